@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "screens/clock_readout.h"
+
+namespace tockwell {
+namespace {
+
+std::string twoDigits(std::int64_t value) {
+    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+}  // namespace
+
+std::string formatClock(std::int64_t seconds) {
+    const std::int64_t v = seconds < 0 ? 0 : seconds;
+    const std::int64_t minutes = v / 60;
+    return twoDigits(minutes) + ":" + twoDigits(v - 60 * minutes);
+}
+
+std::string TockwellTimer::getTimerText() const { return formatClock(state.seconds); }
+
+std::int64_t TockwellStopwatch::inverseTimer() const {
+    const Mode& mode = state.mode;
+    if (mode == ModeRegister::OVERTIME) return state.seconds;
+    const std::int64_t phaseMinutes =
+        mode == ModeRegister::DISCUSSION ? state.profile.discussion : state.profile.talk;
+    // Both sides are within 64 bits and the counter never exceeds its phase length,
+    // but the subtraction is checked so no state can make it overflow.
+    std::int64_t elapsed = 0;
+    if (__builtin_sub_overflow(minutesToSeconds(phaseMinutes), state.seconds, &elapsed)) return 0;
+    return elapsed;
+}
+
+std::string TockwellStopwatch::getTimerText() const { return formatClock(inverseTimer()); }
+
+std::string primaryClockText(const ApplicationState& state) {
+    if (state.timerIsPrimary) return TockwellTimer(state).getTimerText();
+    return TockwellStopwatch(state).getTimerText();
+}
+
+std::string secondaryClockText(const ApplicationState& state) {
+    if (state.timerIsPrimary) return TockwellStopwatch(state).getTimerText();
+    return TockwellTimer(state).getTimerText();
+}
+
+}  // namespace tockwell
