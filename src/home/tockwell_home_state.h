@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "home/home_services.h"
+#include "home/text_field_controller.h"
+#include "state/application_state.h"
+
+namespace tockwell {
+
+// One entry of the preset menu: a preset key or "Custom"; the label is the same text.
+struct DropdownItem {
+    std::string value;
+    std::string label;
+    friend bool operator==(const DropdownItem&, const DropdownItem&) = default;
+};
+
+// The field names of the drawer, which are also their labels.
+inline constexpr std::string_view kTalkField = "Talk";
+inline constexpr std::string_view kDiscussionField = "Discussion";
+inline constexpr std::string_view kReminderField = "Reminder@";
+inline constexpr std::string_view kCustom = "Custom";
+
+// The state object behind the home screen. Every handler of the screen is one of its
+// methods; each changes state inside one setState, after which the build listener
+// tells the screen to rebuild. Plain C++: time, sound, storage and the system are
+// reached through HomeServices, so tests drive it with fakes.
+class TockwellHomeState {
+public:
+    explicit TockwellHomeState(HomeServices services);
+    ~TockwellHomeState();
+    TockwellHomeState(const TockwellHomeState&) = delete;
+    TockwellHomeState& operator=(const TockwellHomeState&) = delete;
+
+    // Lifecycle, driven by the screen layer.
+    void initState();
+    void dispose();
+    // Whether the home screen is attached to the screen tree.
+    void setMounted(bool mounted) { mounted_ = mounted; }
+    bool mounted() const { return mounted_; }
+    // Called once after every state update, so the screen rebuilds.
+    void setBuildListener(std::function<void()> listener) { buildListener_ = std::move(listener); }
+
+    // Runs `change` at once, then tells the build listener.
+    template <typename Change>
+    void setState(Change&& change) {
+        std::forward<Change>(change)();
+        if (buildListener_) buildListener_();
+    }
+
+    // Run control.
+    void onPlayButtonPressed();
+    // Settings toggles.
+    void onBellButtonPressed();
+    void onArrowButtonPressed();
+    void onSecondaryClockPressed();
+    // Preset editing.
+    void onDropdownValueChanged(const std::string& value);
+    void onAnyTextFieldChanged(std::string_view fieldName, const std::string& text);
+    void onSaveButtonPressed();
+    void onDeleteButtonPressed();
+    void onFieldFocusChanged(bool hasFocus);
+    void updateTextFields(bool onlyIfEmpty = false);
+    void buildDropdownMenuIfNeeded();
+
+    // Side effects of a run.
+    void playSound();
+    void toggleWakelock(bool on);
+    void toggleAutoPip(bool on);
+
+    // Start-up tasks (started by initState).
+    void checkAutoPipAvailability();
+    void loadSoundAssets();
+    void loadPreferences();
+
+    // The fields the screens read.
+    ApplicationState state;
+    std::vector<DropdownItem> dropdownItems;
+    std::string activeDropdownValue{kCustom};
+    std::vector<std::pair<std::string, TextFieldController>> textFields;
+    std::unique_ptr<PeriodicTimer> tickTimer;
+    std::shared_ptr<PreferenceStore> prefs;
+    std::unique_ptr<PipController> pipController;
+    bool autoPipAvailable = false;
+    std::unique_ptr<AudioPlayer> player;
+    bool isPlaying = false;
+    bool ready = false;
+    const std::string version{"1.2.4"};
+
+    TextFieldController& textField(std::string_view name);
+
+private:
+    void tick();
+    void mergePreferences();
+    Completion reportFailure(std::string what);
+
+    HomeServices services_;
+    std::function<void()> buildListener_;
+    bool mounted_ = false;
+    bool disposed_ = false;
+    Subscription completionSubscription_;
+    std::unique_ptr<PeriodicTimer> mountWaitTimer_;
+    // What loadPreferences read, applied by the merge once the screen is attached.
+    struct StoredSettings {
+        std::optional<std::vector<std::string>> presets;
+        std::optional<bool> remindMe;
+        std::optional<bool> showSecondaryClock;
+        std::optional<bool> timerIsPrimary;
+        std::optional<std::string> activeDropdownValue;
+    };
+    StoredSettings stored_;
+    // Answers of platform requests may come after dispose(); they check this token.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace tockwell
