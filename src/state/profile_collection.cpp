@@ -29,6 +29,7 @@ void ProfileCollection::add(const Profile& profile) {
 Profile ProfileCollection::at(std::string_view key) const {
     const auto found = index_.find(key);
     assert(found != index_.end() && "at() needs a key that is present");
+    if (found == index_.end()) return Profile(0, 0);  // never read past the entries
     return entries_[found->second].second.clone();
 }
 

@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: MIT
+#include "home/tockwell_home_state.h"
+
+#include <array>
+#include <chrono>
+
+#include "platform/uuid.h"
+#include "state/minutes.h"
+
+namespace tockwell {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kTickPeriod = 1s;
+// How often the settings load looks whether the screen is attached yet.
+constexpr auto kMountPollPeriod = 5ms;
+constexpr auto kPipStatusProbe = 10ms;
+constexpr std::uint32_t kDarkBackground = 0xFF1F1F1Fu;
+constexpr std::string_view kBellAsset = "ding.wav";
+
+// Preference keys.
+constexpr std::string_view kPresetsKey = "presets";
+constexpr std::string_view kActiveDropdownValueKey = "activeDropdownValue";
+constexpr std::string_view kRemindMeKey = "remindMe";
+constexpr std::string_view kShowSecondaryClockKey = "showSecondaryClock";
+constexpr std::string_view kTimerIsPrimaryKey = "timerIsPrimary";
+
+std::int64_t& profileField(Profile& profile, std::string_view fieldName) {
+    if (fieldName == kTalkField) return profile.talk;
+    if (fieldName == kDiscussionField) return profile.discussion;
+    return profile.reminder;
+}
+
+bool isFieldName(std::string_view name) {
+    return name == kTalkField || name == kDiscussionField || name == kReminderField;
+}
+
+}  // namespace
+
+TockwellHomeState::TockwellHomeState(HomeServices services) : services_(services) {
+    for (const std::string_view name : {kTalkField, kDiscussionField, kReminderField}) {
+        textFields.emplace_back(std::string(name), TextFieldController());
+    }
+    pipController = services_.pip.createController(kPipStatusProbe);
+    player = services_.audio.createPlayer(randomUuidV4());
+}
+
+TockwellHomeState::~TockwellHomeState() {
+    if (!disposed_) dispose();
+}
+
+TextFieldController& TockwellHomeState::textField(std::string_view name) {
+    for (auto& [fieldName, controller] : textFields) {
+        if (fieldName == name) return controller;
+    }
+    return textFields.back().second;
+}
+
+// ---- Lifecycle --------------------------------------------------------------------
+
+void TockwellHomeState::initState() {
+    checkAutoPipAvailability();
+    loadSoundAssets();
+    loadPreferences();
+    if (services_.os == OperatingSystem::Android) {
+        services_.systemChrome.setNavigationBarColor(kDarkBackground);
+    }
+}
+
+void TockwellHomeState::checkAutoPipAvailability() {
+    if (services_.os != OperatingSystem::Android) return;
+    pipController->isAutoPipAvailable([this, alive = alive_](std::optional<bool> available) {
+        if (!*alive) return;
+        // Outside a state update: the screen picks it up at its next rebuild.
+        autoPipAvailable = available.value_or(false);
+    });
+}
+
+void TockwellHomeState::dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    *alive_ = false;
+    if (tickTimer) tickTimer->cancel();
+    // A settings load still waiting for the screen has nothing left to apply to.
+    if (mountWaitTimer_) mountWaitTimer_->cancel();
+    pipController->dispose();
+    player->dispose();
+    completionSubscription_.reset();
+    for (auto& field : textFields) field.second.dispose();
+}
+
+// ---- Run control ------------------------------------------------------------------
+
+void TockwellHomeState::onPlayButtonPressed() {
+    setState([this] {
+        if (state.mode == ModeRegister::IDLE) {
+            toggleWakelock(true);
+            toggleAutoPip(true);
+            state.mode = ModeRegister::TALK;
+            // While idle the counter already holds the talk length.
+            tickTimer = services_.scheduler.startPeriodic(kTickPeriod, [this] { tick(); });
+        } else {
+            toggleWakelock(false);
+            toggleAutoPip(false);
+            state.mode = ModeRegister::IDLE;
+            state.reset();
+            if (tickTimer) tickTimer->cancel();
+        }
+    });
+}
+
+void TockwellHomeState::tick() {
+    setState([this] {
+        if (state.seconds == minutesToSeconds(state.profile.reminder) && state.remindMe &&
+            state.mode == ModeRegister::TALK) {
+            playSound();
+        }
+        if (state.seconds == 0 && state.mode != ModeRegister::OVERTIME) {
+            playSound();
+            if (state.mode == ModeRegister::TALK) {
+                state.mode = ModeRegister::DISCUSSION;
+                state.seconds = minutesToSeconds(state.profile.discussion);
+                return;
+            }
+            if (state.mode == ModeRegister::DISCUSSION) {
+                state.mode = ModeRegister::OVERTIME;
+                return;
+            }
+        }
+        // Overtime has no end; stop at the largest count rather than overflow.
+        std::int64_t next = 0;
+        if (!__builtin_add_overflow(state.seconds, state.mode.step, &next)) state.seconds = next;
+    });
+}
+
+// ---- Sound, wake lock, picture-in-picture ------------------------------------------
+
+void TockwellHomeState::playSound() {
+    if (isPlaying) return;  // dropped, not queued
+    isPlaying = true;
+    player->play(kBellAsset, [this, alive = alive_](const std::optional<std::string>& error) {
+        if (!*alive || !error) return;
+        // No completion event will come for a bell that never started: clear the flag
+        // so the next bell can sound.
+        isPlaying = false;
+        services_.errorLog.report("bell: " + *error);
+    });
+}
+
+void TockwellHomeState::loadSoundAssets() {
+    completionSubscription_ =
+        services_.audio.onPlayerCompleted([this](const std::string& playerId) {
+            if (playerId == player->playerId()) isPlaying = false;
+        });
+}
+
+void TockwellHomeState::toggleWakelock(bool on) {
+    if (services_.os == OperatingSystem::Linux) return;
+    services_.wakeLock.toggle(on, reportFailure("wake lock"));
+}
+
+void TockwellHomeState::toggleAutoPip(bool on) {
+    if (!autoPipAvailable) return;
+    pipController->toggleAutoPip(on, 16, 9, reportFailure("picture-in-picture"));
+}
+
+Completion TockwellHomeState::reportFailure(std::string what) {
+    return [&log = services_.errorLog, what = std::move(what)](
+               const std::optional<std::string>& error) {
+        if (error) log.report(what + ": " + *error);
+    };
+}
+
+// ---- Settings -----------------------------------------------------------------------
+
+void TockwellHomeState::loadPreferences() {
+    services_.preferences.obtain([this, alive = alive_](std::shared_ptr<PreferenceStore> store,
+                                                        const std::string& error) {
+        if (!*alive) return;
+        if (store) {
+            prefs = std::move(store);
+            stored_.presets = prefs->getStringList(kPresetsKey);
+            stored_.remindMe = prefs->getBool(kRemindMeKey);
+            stored_.showSecondaryClock = prefs->getBool(kShowSecondaryClockKey);
+            stored_.timerIsPrimary = prefs->getBool(kTimerIsPrimaryKey);
+            stored_.activeDropdownValue = prefs->getString(kActiveDropdownValueKey);
+        } else {
+            // Without a store the app still starts, on the built-in settings; changes
+            // then last until the app closes.
+            services_.errorLog.report("settings: " + error);
+        }
+        mountWaitTimer_ = services_.scheduler.startPeriodic(kMountPollPeriod, [this] {
+            if (!mounted_) return;
+            mountWaitTimer_->cancel();
+            setState([this] { mergePreferences(); });
+        });
+    });
+}
+
+void TockwellHomeState::mergePreferences() {
+    ProfileCollection& profiles = state.profiles;
+    if (!stored_.presets) {
+        profiles.swap(defaultPresets());
+    } else {
+        ProfileCollection loaded;
+        for (const std::string& text : *stored_.presets) {
+            // Texts that are no presets are skipped: what is left is still usable.
+            if (const auto profile = Profile::fromString(text)) loaded.add(*profile);
+        }
+        profiles.swap(loaded);
+    }
+    state.profile = profiles.first();
+    state.reset();
+    if (!stored_.presets || !stored_.presets->empty()) activeDropdownValue = state.profile.key();
+    if (stored_.remindMe) state.remindMe = *stored_.remindMe;
+    if (stored_.showSecondaryClock) state.showSecondaryClock = *stored_.showSecondaryClock;
+    if (stored_.timerIsPrimary) state.timerIsPrimary = *stored_.timerIsPrimary;
+    if (stored_.activeDropdownValue && profiles.includes(*stored_.activeDropdownValue)) {
+        state.profile = profiles.at(*stored_.activeDropdownValue);
+        state.reset();
+        activeDropdownValue = state.profile.key();
+    }
+    updateTextFields(false);
+    stored_ = {};
+    ready = true;
+}
+
+void TockwellHomeState::onBellButtonPressed() {
+    setState([this] { state.remindMe = !state.remindMe; });
+    if (prefs) prefs->setBool(kRemindMeKey, state.remindMe);
+}
+
+void TockwellHomeState::onArrowButtonPressed() {
+    setState([this] { state.showSecondaryClock = !state.showSecondaryClock; });
+    if (prefs) prefs->setBool(kShowSecondaryClockKey, state.showSecondaryClock);
+}
+
+void TockwellHomeState::onSecondaryClockPressed() {
+    setState([this] { state.timerIsPrimary = !state.timerIsPrimary; });
+    if (prefs) prefs->setBool(kTimerIsPrimaryKey, state.timerIsPrimary);
+}
+
+// ---- Preset editing -------------------------------------------------------------------
+
+void TockwellHomeState::onDropdownValueChanged(const std::string& value) {
+    // A value that is neither "Custom" nor a preset cannot come from the menu.
+    if (value != kCustom && !state.profiles.includes(value)) return;
+    setState([this, &value] {
+        activeDropdownValue = value;
+        if (activeDropdownValue != kCustom) {
+            state.profile = state.profiles.at(activeDropdownValue);
+            state.reset();
+        }
+        updateTextFields(false);
+    });
+    if (prefs) prefs->setString(kActiveDropdownValueKey, activeDropdownValue);
+}
+
+void TockwellHomeState::onAnyTextFieldChanged(std::string_view fieldName, const std::string& text) {
+    if (text.empty()) return;
+    setState([&] {
+        const auto minutes = parseMinutes(text);
+        if (!minutes || !isFieldName(fieldName)) return;
+        profileField(state.profile, fieldName) = *minutes;
+        state.reset();
+        const std::string key = state.profile.key();
+        activeDropdownValue = state.profiles.includes(key) ? key : std::string(kCustom);
+    });
+}
+
+void TockwellHomeState::onSaveButtonPressed() {
+    if (activeDropdownValue != kCustom) return;
+    setState([this] {
+        state.profiles.add(state.profile);
+        activeDropdownValue = state.profile.key();
+    });
+    if (prefs) prefs->setStringList(kPresetsKey, state.profiles.exportTexts());
+}
+
+void TockwellHomeState::onDeleteButtonPressed() {
+    if (activeDropdownValue == kCustom) return;
+    setState([this] {
+        state.profiles.remove(activeDropdownValue);
+        if (state.profiles.isEmpty()) {
+            activeDropdownValue = std::string(kCustom);
+        } else {
+            state.profile = state.profiles.first();
+            state.reset();
+            activeDropdownValue = state.profile.key();
+        }
+        updateTextFields(false);
+    });
+    if (prefs) prefs->setStringList(kPresetsKey, state.profiles.exportTexts());
+}
+
+void TockwellHomeState::onFieldFocusChanged(bool hasFocus) {
+    setState([this, hasFocus] {
+        if (!hasFocus) updateTextFields(true);
+    });
+}
+
+void TockwellHomeState::updateTextFields(bool onlyIfEmpty) {
+    const std::array<std::pair<std::string_view, std::int64_t>, 3> values{{
+        {kTalkField, state.profile.talk},
+        {kDiscussionField, state.profile.discussion},
+        {kReminderField, state.profile.reminder},
+    }};
+    for (const auto& [name, value] : values) {
+        TextFieldController& field = textField(name);
+        if (!onlyIfEmpty || field.text().empty()) field.setText(std::to_string(value));
+    }
+}
+
+void TockwellHomeState::buildDropdownMenuIfNeeded() {
+    if (!state.profiles.changed()) return;
+    state.profiles.commit();
+    dropdownItems.clear();
+    for (std::string& key : state.profiles.keys()) dropdownItems.push_back({key, key});
+    dropdownItems.push_back({std::string(kCustom), std::string(kCustom)});
+}
+
+}  // namespace tockwell

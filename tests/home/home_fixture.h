@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "support/fake_services.h"
+#include "home/tockwell_home_state.h"
+
+namespace tockwell::testing {
+
+// A home state on fake services, started the way the screen starts it: initState,
+// then attached, then the settings load's first 5 ms wait applies the settings.
+class HomeFixture : public ::testing::Test {
+protected:
+    explicit HomeFixture(OperatingSystem os = OperatingSystem::Linux) : platform(os) {}
+
+    void create() {
+        home = std::make_unique<TockwellHomeState>(platform.services());
+        home->setBuildListener([this] { ++builds; });
+    }
+
+    void start() {
+        create();
+        home->initState();
+        home->setMounted(true);
+        platform.scheduler.advance(std::chrono::milliseconds(5));
+        ASSERT_TRUE(home->ready);
+        builds = 0;
+    }
+
+    // Starts with an active profile of the given minutes (stored as the only preset).
+    void startWithProfile(const Profile& profile) {
+        platform.preferences.store->values["presets"] =
+            std::vector<std::string>{profile.toString()};
+        start();
+    }
+
+    ApplicationState& state() { return home->state; }
+    std::string fieldText(std::string_view name) { return home->textField(name).text(); }
+
+    FakePlatform platform;
+    std::unique_ptr<TockwellHomeState> home;
+    int builds = 0;
+};
+
+}  // namespace tockwell::testing
