@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "platform/settings/json_settings_store.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/settings/settings_json.h"
+
+namespace tockwell {
+namespace {
+
+std::string prefixed(std::string_view key) {
+    std::string stored(JsonSettingsStore::kKeyPrefix);
+    stored.append(key);
+    return stored;
+}
+
+std::string quoted(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
+}
+
+}  // namespace
+
+std::shared_ptr<JsonSettingsStore> JsonSettingsStore::openFile(
+    const std::filesystem::path& directory, SettingsDiagnostics diagnostics) {
+    auto file = std::make_unique<SettingsFile>(directory, diagnostics);
+    nlohmann::ordered_json values = file->load();
+    std::shared_ptr<JsonSettingsStore> store(
+        new JsonSettingsStore(std::move(file), {}, std::move(diagnostics)));
+    store->values_ = std::move(values);
+    return store;
+}
+
+std::shared_ptr<JsonSettingsStore> JsonSettingsStore::inMemory(std::string reason,
+                                                               SettingsDiagnostics diagnostics) {
+    return std::shared_ptr<JsonSettingsStore>(
+        new JsonSettingsStore(nullptr, std::move(reason), std::move(diagnostics)));
+}
+
+JsonSettingsStore::JsonSettingsStore(std::unique_ptr<SettingsFile> file,
+                                     std::string noDirectoryReason, SettingsDiagnostics diagnostics)
+    : file_(std::move(file)),
+      noDirectoryReason_(std::move(noDirectoryReason)),
+      diagnostics_(std::move(diagnostics)) {}
+
+const nlohmann::ordered_json* JsonSettingsStore::find(std::string_view key) const {
+    const auto found = values_.find(prefixed(key));
+    return found == values_.end() ? nullptr : &*found;
+}
+
+std::optional<bool> JsonSettingsStore::getBool(std::string_view key) const {
+    const nlohmann::ordered_json* value = find(key);
+    if (value == nullptr || !value->is_boolean()) return std::nullopt;
+    return value->get<bool>();
+}
+
+std::optional<std::string> JsonSettingsStore::getString(std::string_view key) const {
+    const nlohmann::ordered_json* value = find(key);
+    if (value == nullptr || !value->is_string()) return std::nullopt;
+    return value->get<std::string>();
+}
+
+std::optional<std::vector<std::string>> JsonSettingsStore::getStringList(
+    std::string_view key) const {
+    const nlohmann::ordered_json* value = find(key);
+    if (value == nullptr || !value->is_array()) return std::nullopt;
+    std::vector<std::string> list;
+    list.reserve(value->size());
+    for (const auto& element : *value) {
+        if (!element.is_string()) return std::nullopt;
+        list.push_back(element.get<std::string>());
+    }
+    return list;
+}
+
+void JsonSettingsStore::setBool(std::string_view key, bool value) {
+    write(key, nlohmann::ordered_json(value));
+}
+
+void JsonSettingsStore::setString(std::string_view key, std::string_view value) {
+    write(key, nlohmann::ordered_json(std::string(value)));
+}
+
+void JsonSettingsStore::setStringList(std::string_view key, const std::vector<std::string>& value) {
+    write(key, nlohmann::ordered_json(value));
+}
+
+void JsonSettingsStore::write(std::string_view key, nlohmann::ordered_json value) {
+    // The app never waits for a write and never sees its result: report, do not throw.
+    try {
+        // An existing key keeps its place; a new one is appended.
+        values_[prefixed(key)] = std::move(value);
+        if (!file_) {
+            diagnostics_("no settings directory (" + noDirectoryReason_ + "); " + quoted(key) +
+                         " is kept in memory only");
+            return;
+        }
+        if (auto error = file_->save(encodeSettings(values_))) {
+            diagnostics_("cannot save " + quoted(key) + ": " + *error +
+                         "; the value is kept in memory");
+        }
+    } catch (const std::exception& error) {
+        diagnostics_("cannot save " + quoted(key) + ": " + error.what());
+    }
+}
+
+}  // namespace tockwell

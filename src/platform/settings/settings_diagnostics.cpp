@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "platform/settings/settings_diagnostics.h"
+
+#include <cstdio>
+#include <string>
+
+namespace tockwell {
+
+void printSettingsDiagnostic(std::string_view line) {
+    // One write call per line, so lines of other threads or processes do not interleave.
+    std::string text = "tockwell: settings: ";
+    text.append(line);
+    text.push_back('\n');
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+std::string displayPath(const std::filesystem::path& path) {
+    try {
+        const std::u8string text = path.u8string();
+        return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+    } catch (const std::exception&) {
+        return "(a path that cannot be shown)";
+    }
+}
+
+}  // namespace tockwell
