@@ -108,6 +108,12 @@ LUMARET_ENGINE_EXPORT void LumaretEngineSetNextFrameCallback(LumaretEngineRef en
 LUMARET_ENGINE_EXPORT LumaretPluginRegistrarRef
 LumaretEngineGetPluginRegistrar(LumaretEngineRef engine, const char* plugin_name);
 
+/* The view of the engine that handed out the registrar, so that a native plugin can
+ * reach the window it works on (on Windows the top-level window is the root ancestor
+ * of the view's native window once the host has made the view its content). */
+LUMARET_ENGINE_EXPORT LumaretViewRef
+LumaretPluginRegistrarGetView(LumaretPluginRegistrarRef registrar);
+
 /* Makes the engine's own output follow standard output and error after the host
  * pointed them somewhere new (a console it opened). */
 LUMARET_ENGINE_EXPORT void LumaretEngineResyncOutputStreams(void);

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// The entry of tockwell.exe: starts the engine that runs the app in one top-level window and
+// runs the message loop until that window is closed.
+#include <objbase.h>
+#include <windows.h>
+
+#include "command_line.h"
+#include "console.h"
+#include "engine_project.h"
+#include "lumaret_window.h"
+
+int APIENTRY wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previousInstance*/, PWSTR /*commandLine*/,
+                      int /*showCommand*/) {
+    // Output goes to the console the program was started from; under a debugger without one,
+    // to a console of its own.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && IsDebuggerPresent()) OpenDebugConsole();
+
+    // The engine and the plugins are created on this thread and expect an apartment.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+
+    EngineProject project(L"data");
+    project.entryPointArguments = CollectCommandLineArguments();
+
+    int exitCode = 1;
+    {
+        LumaretWindow window(project);
+        if (window.Open(L"Tockwell", Point(10, 10), Size(1280, 720))) {
+            window.SetQuitWhenClosed(true);
+
+            MSG message;
+            while (GetMessageW(&message, nullptr, 0, 0)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+
+            CoUninitialize();
+            exitCode = 0;
+        }
+        // The window object goes here: the engine (if still held), its native window and, as
+        // the last window object, the window class.
+    }
+    return exitCode;
+}
