@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 
-#include <shellapi.h>
+// windows.h first: the other system headers build on it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 std::string ToUtf8(const wchar_t* utf16) {
     if (utf16 == nullptr) return {};

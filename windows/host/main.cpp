@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The entry of tockwell.exe: starts the engine that runs the app in one top-level window and
 // runs the message loop until that window is closed.
-#include <objbase.h>
+// windows.h first: the other system headers build on it.
 #include <windows.h>
+
+#include <objbase.h>
 
 #include "command_line.h"
 #include "console.h"

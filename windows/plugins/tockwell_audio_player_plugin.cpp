@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tockwell_audio_player_plugin.h"
 
-#include <mmsystem.h>
+// windows.h first: the other system headers build on it.
 #include <windows.h>
+
+#include <mmsystem.h>
 
 #include <string>
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tockwell_window_manager_plugin.h"
 
-#include <commctrl.h>
+// windows.h first: the other system headers build on it.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cmath>

@@ -12,8 +12,10 @@
 #define LUMARET_ENGINE_IMPLEMENTATION
 #include "lumaret_engine.h"
 
-#include <objbase.h>
+// windows.h first: the other system headers build on it.
 #include <windows.h>
+
+#include <objbase.h>
 
 #include <cstdarg>
 #include <cstdio>
