@@ -6,9 +6,13 @@
 
 namespace tockwell {
 
-// Where the settings file lives, as a platform's directory lookup found it.
+// Where the settings file lives, as the platform's lookup found it.
 struct SettingsDirectory {
-    enum class Status { Found, NoDirectory, CannotOpen };
+    enum class Status {
+        Found,        // `path` names the directory (created when it was missing)
+        NoDirectory,  // the system has no such folder: settings stay in memory only
+        CannotOpen,   // the system refused the request: the store cannot be opened
+    };
     Status status;
     std::filesystem::path path;  // set when Found
     std::string error;           // why not, for the diagnostic line
