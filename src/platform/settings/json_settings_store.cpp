@@ -16,7 +16,12 @@ std::string prefixed(std::string_view key) {
 }
 
 std::string quoted(std::string_view key) {
-    return "\"" + std::string(key) + "\"";
+    std::string text;
+    text.reserve(key.size() + 2);
+    text.push_back('"');
+    text.append(key);
+    text.push_back('"');
+    return text;
 }
 
 }  // namespace

@@ -131,12 +131,19 @@ private:
 }  // namespace
 
 DecodedSettings decodeSettingsText(std::string_view text) {
+    DecodedSettings decoded;
+    // nlohmann's lexer takes a NUL byte for the end of the input, so "{}\0<anything>"
+    // would pass and the rest be lost at the next write. JSON text never holds a raw NUL
+    // (inside texts it must be escaped), so such a file is not JSON.
+    if (text.find('\0') != std::string_view::npos) {
+        decoded.error = "holds a NUL byte";
+        return decoded;
+    }
     OrderedDocumentBuilder builder;
     // Strict: text after the value is an error. The parser itself keeps its nesting on
     // the heap, and rejects texts that are not valid UTF-8.
     const bool complete = Json::sax_parse(text.begin(), text.end(), &builder,
                                           Json::input_format_t::json, /*strict=*/true);
-    DecodedSettings decoded;
     if (!complete) {
         decoded.outcome = DecodedSettings::Outcome::NotJson;
         decoded.error = builder.error().empty() ? "not JSON" : builder.error();
