@@ -14,6 +14,7 @@ test: build build-asan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-short
+	$(MAKE) windows-tests
 
 deps:
 	@bash scripts/install-deps
@@ -34,6 +35,15 @@ fuzz-short: deps
 
 fuzz: deps
 	FUZZ_SECONDS=$${FUZZ_SECONDS:-600} bash fuzz/run
+
+# The Windows host tockwell.exe, cross-compiled with mingw-w64 into build-win/ and tested
+# under Wine on a virtual display, with a stand-in engine (see windows/tests/run.sh).
+.PHONY: windows-tests
+windows-tests: deps
+	@cmake -S windows -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/mingw-w64-x86_64.cmake >/dev/null
+	cmake --build build-win -j $(JOBS)
+	bash windows/tests/run.sh build-win
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

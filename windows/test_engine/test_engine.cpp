@@ -6,6 +6,7 @@
 //
 // Environment switches (read when the call concerned is made):
 //   LUMARET_TEST_LOG              path of the log file; lines are appended; no log without it
+//   LUMARET_TEST_FAIL_ENGINE=1    engine creation fails
 //   LUMARET_TEST_FAIL_VIEW=1      view-controller creation fails
 //   LUMARET_TEST_CLAIM_MESSAGE=N  the engine reports top-level message N (e.g. 0x001D) handled
 //   LUMARET_TEST_DPI=N            the DPI reported for every monitor
@@ -194,6 +195,10 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
 extern "C" {
 
 LumaretEngineRef LumaretEngineCreate(const LumaretEngineProperties* properties) {
+    if (Environment(L"LUMARET_TEST_FAIL_ENGINE") == L"1") {
+        Log("engine_create failed=1");
+        return nullptr;
+    }
     if (properties == nullptr || properties->struct_size < sizeof(LumaretEngineProperties)) {
         Log("engine_create failed=bad_properties");
         return nullptr;

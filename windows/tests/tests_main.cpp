@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: MIT
+#include "table_runner.h"
+
+int main() {
+    return table_runner::RunAll();
+}
