@@ -34,6 +34,8 @@ public:
     explicit SettingsStoreProvider(Scheduler& scheduler,
                                    LocateDirectory locate = locatePlatformSettingsDirectory,
                                    SettingsDiagnostics diagnostics = printSettingsDiagnostic);
+    SettingsStoreProvider(const SettingsStoreProvider&) = delete;
+    SettingsStoreProvider& operator=(const SettingsStoreProvider&) = delete;
 
     // `done` runs on the event loop, never inside this call. It always gets a store.
     void obtain(std::function<void(std::shared_ptr<PreferenceStore>, const std::string& error)>
