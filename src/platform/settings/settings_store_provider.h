@@ -26,7 +26,8 @@ SettingsDirectory locatePlatformSettingsDirectory();
 // store reports that it is kept in memory only. The failure itself is not remembered:
 // each later request tries to open the file again, and the first success becomes the
 // instance for good. Until then, requests share one in-memory store, so values written
-// during the run are not lost when a request is repeated.
+// during the run are not lost when a request is repeated. They are not copied into the
+// file once it opens: from then on the file's values count.
 class SettingsStoreProvider final : public PreferenceStoreProvider {
 public:
     using LocateDirectory = std::function<SettingsDirectory()>;
