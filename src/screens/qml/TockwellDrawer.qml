@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tockwell
+
+// The presets drawer at the end side of the page: choose or delete a stored preset,
+// edit the three minute values, save them as a new preset. It only shows the home
+// state's values and reports what the user does.
+Drawer {
+    id: root
+
+    required property color modeColor
+    required property list<string> dropdownValues
+    required property string activeDropdownValue
+    // "Talk", "Discussion", "Reminder@": labels of the minute fields and the names
+    // their edits are reported under; fieldTexts holds their texts in this order.
+    required property list<string> fieldNames
+    required property list<string> fieldTexts
+    required property string version
+
+    signal dropdownChanged(string value)
+    signal deletePressed
+    signal fieldChanged(string name, string text)
+    signal fieldFocusChanged(bool hasFocus)
+    signal savePressed
+
+    edge: Qt.RightEdge // qmllint disable type property
+    // The usual width of a side drawer, narrower only on a narrower window.
+    width: Math.min(304, parent ? parent.width : 304)
+    height: parent ? parent.height : 0
+
+    // A plain surface: the style's shadow needs shader effects.
+    background: Rectangle {
+        objectName: "drawerBackground"
+        color: "#FF1F1F1F"
+    }
+
+    // The page behind an open drawer is dimmed with translucent black.
+    Overlay.modal: Rectangle {
+        color: "#8A000000"
+    }
+
+    Flickable {
+        objectName: "drawerList"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 2 * column.inset
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+
+            readonly property real inset: 20
+
+            x: inset
+            y: inset
+            width: parent.width - 2 * inset
+            spacing: 0
+
+            Label {
+                objectName: "presetsHeading"
+                text: "Presets:"
+                color: root.modeColor
+                font.pixelSize: 35
+            }
+
+            Item {
+                implicitHeight: 15
+            }
+
+            RowLayout {
+                spacing: 0
+
+                ComboBox {
+                    id: presetMenu
+
+                    objectName: "presetMenu"
+                    Layout.fillWidth: true
+                    flat: true
+                    // The entries' labels are white, the shown one included.
+                    Material.foreground: "white"
+                    model: root.dropdownValues
+                    currentIndex: root.dropdownValues.indexOf(root.activeDropdownValue)
+                    onActivated: index => root.dropdownChanged(root.dropdownValues[index])
+
+                    delegate: MenuItem {
+                        required property int index
+                        required property string modelData
+
+                        width: ListView.view.width
+                        text: modelData
+                        // The popup's list follows the highlighted entry.
+                        highlighted: ListView.isCurrentItem
+                        Material.foreground: "white"
+                    }
+
+                    popup.background: Rectangle {
+                        objectName: "presetMenuBackground"
+                        radius: 2
+                        color: root.modeColor
+                    }
+                }
+
+                TockwellIconButton {
+                    objectName: "deleteButton"
+                    iconName: "delete"
+                    iconSize: 24
+                    iconColor: "white"
+                    onClicked: root.deletePressed()
+                }
+            }
+
+            Item {
+                implicitHeight: 20
+            }
+
+            Label {
+                objectName: "customHeading"
+                text: "Custom:"
+                color: root.modeColor
+                font.pixelSize: 35
+            }
+
+            Item {
+                implicitHeight: 15
+            }
+
+            // The three minute fields, in the order of fieldNames.
+            TockwellMinuteField {
+                Layout.fillWidth: true
+                fieldName: root.fieldNames[0]
+                fieldText: root.fieldTexts[0]
+                modeColor: root.modeColor
+                onEdited: text => root.fieldChanged(fieldName, text)
+                onFieldFocusChanged: hasFocus => root.fieldFocusChanged(hasFocus)
+            }
+
+            Item {
+                implicitHeight: 15
+            }
+
+            TockwellMinuteField {
+                Layout.fillWidth: true
+                fieldName: root.fieldNames[1]
+                fieldText: root.fieldTexts[1]
+                modeColor: root.modeColor
+                onEdited: text => root.fieldChanged(fieldName, text)
+                onFieldFocusChanged: hasFocus => root.fieldFocusChanged(hasFocus)
+            }
+
+            Item {
+                implicitHeight: 15
+            }
+
+            TockwellMinuteField {
+                Layout.fillWidth: true
+                fieldName: root.fieldNames[2]
+                fieldText: root.fieldTexts[2]
+                modeColor: root.modeColor
+                onEdited: text => root.fieldChanged(fieldName, text)
+                onFieldFocusChanged: hasFocus => root.fieldFocusChanged(hasFocus)
+            }
+
+            Item {
+                implicitHeight: 15
+            }
+
+            Button {
+                id: saveButton
+
+                objectName: "saveButton"
+                Layout.fillWidth: true
+                Layout.leftMargin: 25
+                Layout.rightMargin: 25
+                padding: 15
+                topInset: 0
+                bottomInset: 0
+                text: "Save as preset"
+                font.pixelSize: 22
+                // The label as written, not in the style's capitals.
+                font.capitalization: Font.MixedCase
+                icon.source: "icons/save.svg"
+                icon.color: "white"
+                Material.foreground: "white"
+                onClicked: root.savePressed()
+
+                // Flat fill and border: the style's raised look needs shader effects.
+                background: Rectangle {
+                    radius: 10
+                    color: root.modeColor
+                    border.width: 1
+                    border.color: root.modeColor
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        visible: saveButton.down
+                        color: "#33000000"
+                    }
+                }
+            }
+
+            Item {
+                implicitHeight: 20
+            }
+
+            Label {
+                objectName: "versionText"
+                Layout.alignment: Qt.AlignRight // qmllint disable type property
+                text: "v" + root.version
+                color: "white"
+                font.pixelSize: 15
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+
+// The phase header: the mode's name on a box of the mode's colour, scaled uniformly
+// to fit the box, in the app's default text style.
+Rectangle {
+    id: root
+
+    required property string modeName
+    required property color modeColor
+    required property real boxWidth
+    required property real boxHeight
+
+    width: boxWidth
+    height: boxHeight
+    radius: height / 5
+    color: modeColor
+
+    Label {
+        objectName: "headerText"
+        anchors.centerIn: parent
+        text: root.modeName
+        scale: implicitWidth > 0 && implicitHeight > 0
+               ? Math.min(root.width / implicitWidth, root.height / implicitHeight) : 1
+    }
+}

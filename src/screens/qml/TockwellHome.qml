@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Material
+import Tockwell
+
+// The home screen: the home state's build. A plain dark area until the stored
+// settings are applied; then the page (body, action bar, start button, presets
+// drawer), a hint to enlarge a window too small for it, or, while the platform shows
+// the app in picture-in-picture, the compact view.
+Item {
+    id: root
+
+    readonly property bool showsPip: controller.ready && controller.autoPipAvailable
+                                     && controller.inPictureInPicture
+    readonly property bool tooSmall: Metrics.tooSmallForPage(width, height)
+    readonly property bool showsPage: controller.ready && !showsPip && !tooSmall
+
+    objectName: "home"
+
+    HomeController {
+        id: controller
+    }
+
+    Rectangle {
+        objectName: "darkArea"
+        anchors.fill: parent
+        color: "#FF1F1F1F"
+    }
+
+    TockwellIcon {
+        objectName: "enlargeHint"
+        anchors.centerIn: parent
+        visible: controller.ready && !root.showsPip && root.tooSmall
+                 && Metrics.roomForEnlargeHint(root.width, root.height)
+        source: "icons/open_in_full.svg"
+        size: 70
+        color: "white"
+    }
+
+    TockwellPip {
+        objectName: "pip"
+        anchors.fill: parent
+        visible: root.showsPip
+        windowWidth: root.width
+        windowHeight: root.height
+        primaryText: controller.primaryText
+        modeColor: controller.modeColor
+    }
+
+    // The page frame. It exists from the start and is shown once the settings are
+    // applied, so the drawer is an ordinary child; while the page is hidden the drawer
+    // is closed and cannot be dragged open.
+    Item {
+        id: page
+
+        objectName: "page"
+        anchors.fill: parent
+        visible: root.showsPage
+        onVisibleChanged: if (!visible) drawer.close()
+
+        TockwellBody {
+            objectName: "body"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: actionBar.top
+            windowWidth: root.width
+            windowHeight: root.height
+            modeName: controller.modeName
+            modeColor: controller.modeColor
+            primaryText: controller.primaryText
+            secondaryText: controller.secondaryText
+            showSecondaryClock: controller.showSecondaryClock
+            inset: 30
+            onArrowPressed: controller.onArrowButtonPressed()
+            onSecondaryClockTapped: controller.onSecondaryClockPressed()
+        }
+
+        TockwellActionBar {
+            id: actionBar
+
+            objectName: "actionBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            windowWidth: root.width
+            windowHeight: root.height
+            modeColor: controller.modeColor
+            idle: controller.idle
+            remindMe: controller.remindMe
+            reminderText: controller.reminderText
+            profileText: controller.profileText
+            onBellPressed: controller.onBellButtonPressed()
+            // The mode at the moment of the press decides: the drawer opens only while
+            // the timer is idle, as its drag does.
+            onPresetsPressed: if (controller.idle) drawer.open()
+        }
+
+        // Docked on the bar: centred on it, its centre on the bar's top edge.
+        TockwellActionButton {
+            objectName: "actionButton"
+            x: actionBar.x + (actionBar.width - width) / 2
+            y: actionBar.y - height / 2
+            windowWidth: root.width
+            windowHeight: root.height
+            modeColor: controller.modeColor
+            idle: controller.idle
+            onPlayPressed: controller.onPlayButtonPressed()
+        }
+
+        TockwellDrawer {
+            id: drawer
+
+            objectName: "drawer"
+            // The page as its parent gives the drawer the app's font and locale (the
+            // style's default parent, the window's overlay, would give it the
+            // window's); it still slides over the whole view. The style's attributes
+            // reach popups only from the window, so they are handed on here.
+            parent: page
+            Material.theme: root.Material.theme
+            Material.primary: root.Material.primary
+            interactive: controller.idle && page.visible
+            modeColor: controller.modeColor
+            dropdownValues: controller.dropdownValues
+            activeDropdownValue: controller.activeDropdownValue
+            fieldNames: controller.fieldNames
+            fieldTexts: controller.fieldTexts
+            version: controller.version
+            onDropdownChanged: value => controller.onDropdownValueChanged(value)
+            onDeletePressed: controller.onDeleteButtonPressed()
+            onFieldChanged: (name, text) => controller.onAnyTextFieldChanged(name, text)
+            onFieldFocusChanged: hasFocus => controller.onFieldFocusChanged(hasFocus)
+            onSavePressed: controller.onSaveButtonPressed()
+        }
+    }
+}

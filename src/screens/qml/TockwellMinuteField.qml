@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tockwell
+
+// One minute field of the presets drawer: digits only, its name as the label, "min"
+// after the text, and an outline in the mode's colour while it has the keyboard
+// focus (white otherwise).
+TextField {
+    id: root
+
+    required property string fieldName
+    // The text the home state holds for this field.
+    required property string fieldText
+    required property color modeColor
+    readonly property bool labelFloats: activeFocus || length > 0
+
+    signal edited(string text)
+    signal fieldFocusChanged(bool hasFocus)
+
+    objectName: "field" + fieldName
+    implicitHeight: 64
+    topPadding: 16
+    bottomPadding: 16
+    leftPadding: 12
+    rightPadding: 12 + suffix.implicitWidth + 8
+    text: fieldText
+    color: "white"
+    font.pixelSize: 25
+    // Cursor and selection in the mode's colour, like the focused outline.
+    Material.accent: modeColor
+    inputMethodHints: Qt.ImhDigitsOnly // qmllint disable type property
+    validator: DigitsOnlyValidator {}
+    // The filter can leave the text as it was (a typed letter); that is no change.
+    onTextEdited: if (text !== fieldText) edited(text)
+    onActiveFocusChanged: fieldFocusChanged(activeFocus)
+
+    background: Rectangle {
+        objectName: "outline"
+        color: "transparent"
+        radius: 10
+        border.width: 1
+        border.color: root.activeFocus ? root.modeColor : "white"
+
+        // Cuts the outline behind the floating label.
+        Rectangle {
+            visible: root.labelFloats
+            x: label.x - 4
+            y: -1
+            width: label.width * label.scale + 8
+            height: 3
+            color: "#FF1F1F1F"
+        }
+    }
+
+    Label {
+        id: label
+
+        objectName: "label"
+        x: root.leftPadding
+        y: root.labelFloats ? -height * scale / 2 : (root.height - height) / 2
+        transformOrigin: Item.TopLeft
+        scale: root.labelFloats ? 0.75 : 1
+        text: root.fieldName
+        color: "white"
+        font.pixelSize: 20
+    }
+
+    Label {
+        id: suffix
+
+        objectName: "suffix"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.labelFloats
+        text: "min"
+        color: "white"
+        font.pixelSize: 25
+    }
+}

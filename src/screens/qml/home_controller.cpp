@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+#include "home_controller.h"
+
+#include <QtDebug>
+#include <chrono>
+#include <string>
+
+#include "home_environment.h"
+#include "screens/clock_readout.h"
+
+namespace tockwell {
+namespace {
+
+// The switcher probes the picture-in-picture status this often (milliseconds).
+constexpr std::chrono::milliseconds kPipStatusProbe{10};
+
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+HomeController::HomeController(QObject* parent) : QObject(parent) {
+    const HomeServices* services = currentHomeServices();
+    if (!services) {
+        // Without services there is no home state: the screen stays the plain dark
+        // area of a home screen that is not ready.
+        qWarning("HomeController: setHomeServices() was not called before QML loaded");
+        return;
+    }
+    services_.emplace(*services);
+    home_ = std::make_unique<TockwellHomeState>(*services_);
+    home_->setBuildListener([this] { rebuild(); });
+    for (auto& [name, field] : home_->textFields) {
+        field.setChangeListener([this] { emit changed(); });
+    }
+}
+
+HomeController::~HomeController() {
+    pipStatusSubscription_.reset();
+    if (pipSwitcher_) pipSwitcher_->dispose();
+    if (!home_) return;
+    // No signal may reach QML from a controller that is going away.
+    home_->setBuildListener(nullptr);
+    for (auto& [name, field] : home_->textFields) field.setChangeListener(nullptr);
+    home_->setMounted(false);
+    home_->dispose();
+}
+
+void HomeController::componentComplete() {
+    if (!home_) return;
+    home_->initState();
+    home_->setMounted(true);
+}
+
+void HomeController::rebuild() {
+    // What the home screen's build does before it lays anything out.
+    if (home_->ready) home_->buildDropdownMenuIfNeeded();
+    followPipStatusOnceAvailable();
+    emit changed();
+}
+
+void HomeController::followPipStatusOnceAvailable() {
+    // autoPipAvailable is set outside a state update, so it is noticed at the next
+    // rebuild; from then on the switcher follows the platform's status by itself.
+    if (pipSwitcher_ || !home_->autoPipAvailable) return;
+    pipSwitcher_ = services_->pip.createController(kPipStatusProbe);
+    pipStatusSubscription_ = pipSwitcher_->watchStatus([this](PipStatus status) {
+        if (status == pipStatus_) return;
+        pipStatus_ = status;
+        emit changed();
+    });
+}
+
+bool HomeController::ready() const {
+    return home_ && home_->ready;
+}
+
+QString HomeController::modeName() const {
+    if (!home_) return {};
+    const std::string_view name = home_->state.mode.name;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QColor HomeController::modeColor() const {
+    return QColor::fromRgba(home_ ? home_->state.mode.color : ModeRegister::IDLE.color);
+}
+
+bool HomeController::idle() const {
+    return home_ && home_->state.mode == ModeRegister::IDLE;
+}
+
+QString HomeController::primaryText() const {
+    return home_ ? toQString(primaryClockText(home_->state)) : QString();
+}
+
+QString HomeController::secondaryText() const {
+    return home_ ? toQString(secondaryClockText(home_->state)) : QString();
+}
+
+bool HomeController::showSecondaryClock() const {
+    return home_ && home_->state.showSecondaryClock;
+}
+
+bool HomeController::remindMe() const {
+    return home_ && home_->state.remindMe;
+}
+
+QString HomeController::reminderText() const {
+    if (!home_) return {};
+    return toQString(std::to_string(home_->state.profile.reminder) + " min");
+}
+
+QString HomeController::profileText() const {
+    if (!home_) return {};
+    const Profile& profile = home_->state.profile;
+    return toQString(std::to_string(profile.talk) + "+" + std::to_string(profile.discussion) +
+                     " min");
+}
+
+QStringList HomeController::dropdownValues() const {
+    QStringList values;
+    if (!home_) return values;
+    for (const DropdownItem& item : home_->dropdownItems) values.append(toQString(item.value));
+    return values;
+}
+
+QString HomeController::activeDropdownValue() const {
+    return home_ ? toQString(home_->activeDropdownValue) : QString();
+}
+
+QStringList HomeController::fieldNames() const {
+    QStringList names;
+    for (const std::string_view name : {kTalkField, kDiscussionField, kReminderField}) {
+        names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    return names;
+}
+
+QStringList HomeController::fieldTexts() const {
+    QStringList texts;
+    for (const QString& name : fieldNames()) {
+        texts.append(home_ ? toQString(home_->textField(name.toStdString()).text()) : QString());
+    }
+    return texts;
+}
+
+QString HomeController::version() const {
+    return home_ ? toQString(home_->version) : QString();
+}
+
+bool HomeController::autoPipAvailable() const {
+    return home_ && home_->autoPipAvailable;
+}
+
+bool HomeController::inPictureInPicture() const {
+    return pipSwitcher_ && pipStatus_ == PipStatus::On;
+}
+
+void HomeController::onPlayButtonPressed() {
+    if (home_) home_->onPlayButtonPressed();
+}
+
+void HomeController::onBellButtonPressed() {
+    if (home_) home_->onBellButtonPressed();
+}
+
+void HomeController::onArrowButtonPressed() {
+    if (home_) home_->onArrowButtonPressed();
+}
+
+void HomeController::onSecondaryClockPressed() {
+    if (home_) home_->onSecondaryClockPressed();
+}
+
+void HomeController::onDropdownValueChanged(const QString& value) {
+    if (home_) home_->onDropdownValueChanged(value.toStdString());
+}
+
+void HomeController::onAnyTextFieldChanged(const QString& fieldName, const QString& text) {
+    if (!home_) return;
+    const std::string name = fieldName.toStdString();
+    if (!fieldNames().contains(fieldName)) return;
+    // The field's controller holds what the user typed, as an edit of the field would
+    // leave it; the handler then decides what the edit does to the profile.
+    home_->textField(name).setText(text.toStdString());
+    home_->onAnyTextFieldChanged(name, text.toStdString());
+}
+
+void HomeController::onSaveButtonPressed() {
+    if (home_) home_->onSaveButtonPressed();
+}
+
+void HomeController::onDeleteButtonPressed() {
+    if (home_) home_->onDeleteButtonPressed();
+}
+
+void HomeController::onFieldFocusChanged(bool hasFocus) {
+    if (home_) home_->onFieldFocusChanged(hasFocus);
+}
+
+}  // namespace tockwell

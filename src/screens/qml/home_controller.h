@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "home/home_services.h"
+#include "home/tockwell_home_state.h"
+#include "platform/completion.h"
+#include "platform/pip.h"
+
+namespace tockwell {
+
+// Shows the home state to the screens. QML creates one per home screen; it owns the
+// TockwellHomeState, drives its lifecycle (initState when the element is complete,
+// dispose when it goes away), turns every state update into one changed() signal and
+// forwards the screen's handlers. It keeps no data of its own beyond the
+// picture-in-picture status that the switcher follows without state updates.
+class HomeController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    Q_PROPERTY(QString modeName READ modeName NOTIFY changed)
+    Q_PROPERTY(QColor modeColor READ modeColor NOTIFY changed)
+    // Whether the mode is "Idle": the start button starts a run, the drawer may open.
+    Q_PROPERTY(bool idle READ idle NOTIFY changed)
+    Q_PROPERTY(QString primaryText READ primaryText NOTIFY changed)
+    Q_PROPERTY(QString secondaryText READ secondaryText NOTIFY changed)
+    Q_PROPERTY(bool showSecondaryClock READ showSecondaryClock NOTIFY changed)
+    Q_PROPERTY(bool remindMe READ remindMe NOTIFY changed)
+    // "5 min": the active profile's reminder point.
+    Q_PROPERTY(QString reminderText READ reminderText NOTIFY changed)
+    // "20+5 min": the active profile's talk and discussion lengths.
+    Q_PROPERTY(QString profileText READ profileText NOTIFY changed)
+    Q_PROPERTY(QList<QString> dropdownValues READ dropdownValues NOTIFY changed)
+    Q_PROPERTY(QString activeDropdownValue READ activeDropdownValue NOTIFY changed)
+    // The drawer's minute fields: their names (also their labels) and texts, in order.
+    Q_PROPERTY(QList<QString> fieldNames READ fieldNames CONSTANT)
+    Q_PROPERTY(QList<QString> fieldTexts READ fieldTexts NOTIFY changed)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(bool autoPipAvailable READ autoPipAvailable NOTIFY changed)
+    // The platform reports the app in a picture-in-picture window.
+    Q_PROPERTY(bool inPictureInPicture READ inPictureInPicture NOTIFY changed)
+
+public:
+    explicit HomeController(QObject* parent = nullptr);
+    ~HomeController() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    bool ready() const;
+    QString modeName() const;
+    QColor modeColor() const;
+    bool idle() const;
+    QString primaryText() const;
+    QString secondaryText() const;
+    bool showSecondaryClock() const;
+    bool remindMe() const;
+    QString reminderText() const;
+    QString profileText() const;
+    QStringList dropdownValues() const;
+    QString activeDropdownValue() const;
+    QStringList fieldNames() const;
+    QStringList fieldTexts() const;
+    QString version() const;
+    bool autoPipAvailable() const;
+    bool inPictureInPicture() const;
+
+    Q_INVOKABLE void onPlayButtonPressed();
+    Q_INVOKABLE void onBellButtonPressed();
+    Q_INVOKABLE void onArrowButtonPressed();
+    Q_INVOKABLE void onSecondaryClockPressed();
+    Q_INVOKABLE void onDropdownValueChanged(const QString& value);
+    // The user changed a minute field to `text` (already filtered to digits).
+    Q_INVOKABLE void onAnyTextFieldChanged(const QString& fieldName, const QString& text);
+    Q_INVOKABLE void onSaveButtonPressed();
+    Q_INVOKABLE void onDeleteButtonPressed();
+    Q_INVOKABLE void onFieldFocusChanged(bool hasFocus);
+
+signals:
+    // The home state changed: every property may have a new value.
+    void changed();
+
+private:
+    void rebuild();
+    void followPipStatusOnceAvailable();
+
+    std::optional<HomeServices> services_;
+    std::unique_ptr<TockwellHomeState> home_;
+    // The picture-in-picture switcher's own controller and status (off until the
+    // first report), made once automatic picture-in-picture is known to be available.
+    std::unique_ptr<PipController> pipSwitcher_;
+    Subscription pipStatusSubscription_;
+    PipStatus pipStatus_ = PipStatus::Off;
+};
+
+}  // namespace tockwell

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtTest
+import Tockwell
+import TockwellTest
+
+// A test case that shows the app root in a view of a chosen size on fresh fake
+// services. The test window is 1280 x 720; larger views are laid out in full but
+// only the part inside the window can be clicked.
+TestCase {
+    id: testCase
+
+    // Test cases are hidden by default; the screens here must be shown to be tested.
+    visible: true
+    width: 1280
+    height: 720
+    when: windowShown
+
+    Component {
+        id: frameComponent
+
+        Item {}
+    }
+
+    Component {
+        id: appComponent
+
+        Tockwell {}
+    }
+
+    // The app root in a view of `width` x `height`. `ready`: let the settings load
+    // finish; `android`: services of a system with picture-in-picture, available
+    // when `pipAvailable`.
+    function makeApp(width, height, options = {}) {
+        TestPlatform.reset(options.android ?? false)
+        TestPlatform.setPipAvailable(options.pipAvailable ?? false)
+        const frame = createTemporaryObject(frameComponent, testCase,
+                                            {width: width, height: height})
+        const app = createTemporaryObject(appComponent, frame)
+        verify(app, "the app root loads")
+        if (options.ready ?? true)
+            TestPlatform.advance(5)
+        return app
+    }
+
+    // Runs the timer for `seconds` of virtual time.
+    function advanceSeconds(seconds) {
+        TestPlatform.advance(seconds * 1000)
+    }
+
+    function iconName(button) {
+        const path = String(button.icon.source)
+        return path.substring(path.lastIndexOf("/") + 1).replace(".svg", "")
+    }
+}
