@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+#include "main/tockwell_app.h"
+
+#include <utility>
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include "home/home_services.h"
+#include "main/desktop_window_manager.h"
+#include "main/window_preparation.h"
+#include "platform/operating_system.h"
+#include "platform/qt/qt_wake_lock.h"
+
+#if defined(TOCKWELL_HAS_SCREENS)
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "screens/qml/home_environment.h"
+// The screens are a static QML module linked into this library: its plugin has to be
+// named here so that `import Tockwell` finds its types.
+Q_IMPORT_QML_PLUGIN(TockwellPlugin)
+#endif
+
+namespace tockwell {
+namespace {
+
+#if defined(TOCKWELL_HAS_SCREENS)
+// Where the module "Tockwell" keeps its root file: under /qt/qml (Qt 6.5's default,
+// or a module that asks for it), else at the resource root (Qt 6.4's default).
+QUrl rootUrl() {
+    const QString modern = QStringLiteral(":/qt/qml/Tockwell/Tockwell.qml");
+    return QUrl(QStringLiteral("qrc") +
+                (QFile::exists(modern) ? modern : QStringLiteral(":/Tockwell/Tockwell.qml")));
+}
+#else
+// Until the screens are part of the build: the dark background the home screen shows
+// before the settings are applied.
+constexpr char kPlaceholderQml[] = R"(
+import QtQuick
+Rectangle {
+    objectName: "tockwell"
+    anchors.fill: parent
+    color: "#1f1f1f"
+}
+)";
+#endif
+
+}  // namespace
+
+TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder)
+    : QObject(window),
+      window_(window),
+      assetsFolder_(std::move(assetsFolder)),
+      preferences_(scheduler_),
+      audio_(assetsFolder_),
+      wakeLock_(makePlatformWakeLock()),
+      windowManager_(makeDesktopWindowManager(window, scheduler_)) {}
+
+// The root item goes first (the home screen is disposed while its services still
+// exist), then the QML engine, then the services.
+TockwellApp::~TockwellApp() {
+    root_.reset();
+    qmlEngine_.reset();
+}
+
+void TockwellApp::start() {
+    loadFonts();
+#if defined(TOCKWELL_HAS_SCREENS)
+    // The controls' style is fixed before the QML engine loads the first control.
+    selectControlsStyle();
+#endif
+    startApp(
+        currentOperatingSystem(), windowManager_.get(), errorLog_,
+        [window = window_] { return window->devicePixelRatio(); }, [this] { runApp(); });
+}
+
+void TockwellApp::loadFonts() {
+    // Roboto comes with the app, so the text looks the same on every system.
+    const QDir fonts(assetsFolder_ + QStringLiteral("/fonts"));
+    bool loaded = false;
+    for (const QString& file : fonts.entryList({QStringLiteral("Roboto-*.ttf")}, QDir::Files)) {
+        if (QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0) {
+            errorLog_.report("cannot load the font " + fonts.filePath(file).toStdString());
+        } else {
+            loaded = true;
+        }
+    }
+    if (!loaded) errorLog_.report("no Roboto font in " + fonts.path().toStdString());
+    QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+}
+
+void TockwellApp::runApp() {
+    qmlEngine_ = std::make_unique<QQmlEngine>();
+    QQmlComponent component(qmlEngine_.get());
+#if defined(TOCKWELL_HAS_SCREENS)
+    // TODO(settings): preferences_ is the JSON settings store; on systems without it
+    // (Android, iOS, macOS) a store on the platform's preference service goes here.
+    setHomeServices(HomeServices{
+        .scheduler = scheduler_,
+        .preferences = preferences_,
+        .audio = audio_,
+        .wakeLock = *wakeLock_,
+        .pip = pip_,
+        .systemChrome = systemChrome_,
+        .errorLog = errorLog_,
+    });
+    component.loadUrl(rootUrl());
+#else
+    component.setData(kPlaceholderQml, QUrl(QStringLiteral("placeholder:/Tockwell.qml")));
+#endif
+    // The root item gets its parent before its bindings are completed, so it fills
+    // the view from its first frame.
+    QObject* object = component.beginCreate(qmlEngine_->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (item == nullptr) {
+        errorLog_.report("the app root cannot be created: " +
+                         component.errorString().toStdString());
+        delete object;
+        return;
+    }
+    root_.reset(item);
+    item->setParentItem(window_->contentItem());
+    component.completeCreate();
+}
+
+}  // namespace tockwell

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+// main() of the Qt adapter tests: one QGuiApplication for the whole run, on the
+// offscreen platform unless the environment picks another.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
