@@ -30,10 +30,13 @@ TestCase {
 
     // The app root in a view of `width` x `height`. `ready`: let the settings load
     // finish; `android`: services of a system with picture-in-picture, available
-    // when `pipAvailable`.
+    // when `pipAvailable`; `stored`: switches in the preference store at start-up.
     function makeApp(width, height, options = {}) {
         TestPlatform.reset(options.android ?? false)
         TestPlatform.setPipAvailable(options.pipAvailable ?? false)
+        const stored = options.stored ?? {}
+        for (const key in stored)
+            TestPlatform.storeBool(key, stored[key])
         const frame = createTemporaryObject(frameComponent, testCase,
                                             {width: width, height: height})
         const app = createTemporaryObject(appComponent, frame)

@@ -89,8 +89,15 @@ ScreenTestCase {
         verify(findChild(app, "enlargeHint").visible)
     }
 
-    function test_without_picture_in_picture_the_status_is_ignored() {
-        const app = makeApp(1280, 720)
+    function test_without_picture_in_picture_the_status_is_ignored_data() {
+        return [
+            {tag: "linux", android: false, pipAvailable: false},
+            {tag: "android without it", android: true, pipAvailable: false},
+        ]
+    }
+
+    function test_without_picture_in_picture_the_status_is_ignored(data) {
+        const app = makeApp(1280, 720, data)
         TestPlatform.reportPipStatus("on")
         verify(!findChild(app, "pip").visible)
         verify(findChild(app, "page").visible)

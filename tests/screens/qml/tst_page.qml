@@ -183,6 +183,17 @@ ScreenTestCase {
         verify(Qt.colorEqual(presets.icon.color, "#FF000000"))
     }
 
+    function test_stored_switches_show_at_start() {
+        const app = makeApp(1280, 720, {stored: {remindMe: false, showSecondaryClock: true,
+                                                 timerIsPrimary: false}})
+        compare(iconName(findChild(app, "bellButton")), "notifications_off_outlined")
+        compare(iconName(findChild(app, "arrowButton")), "arrow_right_rounded")
+        verify(findChild(app, "secondaryClockArea").visible)
+        // The elapsed time is the large clock.
+        compare(findChild(findChild(app, "primaryClock"), "clockText").text, "00:00")
+        compare(findChild(findChild(app, "secondaryClock"), "clockText").text, "20:00")
+    }
+
     function test_small_clock_shows_and_swaps() {
         const app = makeApp(1280, 720)
         const area = findChild(app, "secondaryClockArea")
