@@ -20,6 +20,7 @@ ScreenTestCase {
             {tag: "drawer-1280x720", width: 1280, height: 720, drawer: true},
             {tag: "drawer-500x600", width: 500, height: 600, drawer: true, focus: "Discussion"},
             {tag: "drawer-450x400", width: 450, height: 400, drawer: true},
+            {tag: "menu-500x600", width: 500, height: 600, drawer: true, menu: true},
             {tag: "hint-399x800", width: 399, height: 600},
             {tag: "pip-320x180", width: 320, height: 180, pip: true, run: 75},
         ]
@@ -50,6 +51,11 @@ ScreenTestCase {
             tryCompare(drawer, "position", 1)
             if (data.focus)
                 findChild(drawer.contentItem, "field" + data.focus).forceActiveFocus()
+            if (data.menu) {
+                const menu = findChild(drawer.contentItem, "presetMenu")
+                mouseClick(menu)
+                tryCompare(menu.popup, "opened", true)
+            }
         }
         waitForRendering(app)
         const image = grabImage(app)
