@@ -52,7 +52,6 @@ bool LumaretEngineDestroy(LumaretEngineRef engine) {
 
 LumaretViewControllerRef LumaretViewControllerCreate(int width, int height,
                                                      LumaretEngineRef engine) {
-    if (width <= 0 || height <= 0) return nullptr;
     return reinterpret_cast<LumaretViewControllerRef>(
         ViewController::create(width, height, toEngine(engine)).release());
 }

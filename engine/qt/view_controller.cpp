@@ -11,7 +11,15 @@
 namespace lumaret {
 
 std::unique_ptr<ViewController> ViewController::create(int width, int height, Engine* engine) {
-    if (engine == nullptr || engine->view() != nullptr) return nullptr;
+    if (engine == nullptr) return nullptr;
+    if (engine->view() != nullptr) {
+        qWarning().noquote() << "lumaret: the engine already runs the app in a view";
+        return nullptr;
+    }
+    if (width <= 0 || height <= 0) {
+        qWarning().noquote() << "lumaret: no view of" << width << "x" << height << "pixels";
+        return nullptr;
+    }
     std::unique_ptr<ViewController> controller(new ViewController());
     controller->window_ = std::make_unique<QQuickWindow>();
     QQuickWindow& window = *controller->window_;

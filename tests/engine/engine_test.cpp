@@ -139,6 +139,17 @@ TEST_F(EngineTest, AViewIsRefusedWhenTheAppCannotBeStarted) {
     }
 }
 
+TEST_F(EngineTest, TheAppRunsInOneViewOfSomeSize) {
+    createEngine(kTestApp);
+    EXPECT_EQ(LumaretViewControllerCreate(0, 720, engine), nullptr);
+    ASSERT_NE(createView(), nullptr);
+    EXPECT_EQ(LumaretViewControllerCreate(1280, 720, engine), nullptr);
+    EXPECT_EQ(engine_test_app_record()->calls, 1);
+    ASSERT_EQ(warnings().size(), 2u);
+    EXPECT_THAT(warnings()[0], HasSubstr("0 x 720"));
+    EXPECT_THAT(warnings()[1], HasSubstr("already"));
+}
+
 TEST_F(EngineTest, TheViewControllerOwnsTheEngineAndTakesTheAppsObjectsAlong) {
     createEngine(kTestApp);
     ASSERT_NE(createView(), nullptr);
