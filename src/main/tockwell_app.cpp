@@ -41,8 +41,8 @@ QUrl rootUrl() {
                 (QFile::exists(modern) ? modern : QStringLiteral(":/Tockwell/Tockwell.qml")));
 }
 #else
-// Until the screens are part of the build: the dark background the home screen shows
-// before the settings are applied.
+// Builds without the screens (they need the home state library) show what the home
+// screen shows before the settings are applied: the dark background.
 constexpr char kPlaceholderQml[] = R"(
 import QtQuick
 Rectangle {
