@@ -78,6 +78,7 @@ Item {
                 // The arrow points where the small clock goes when pressed.
                 iconName: root.showSecondaryClock ? "arrow_right_rounded" : "arrow_left_rounded"
                 iconSize: root.dynamicScale
+                splashRadius: root.dynamicScale / 2
                 iconColor: "white"
                 onClicked: root.arrowPressed()
             }

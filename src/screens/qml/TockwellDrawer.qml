@@ -97,6 +97,20 @@ Drawer {
                         // The popup's list follows the highlighted entry.
                         highlighted: ListView.isCurrentItem
                         Material.foreground: "white"
+                        // A plain highlight: the style's ripple is drawn at the window's
+                        // corner by the software scene graph.
+                        background: Rectangle {
+                            color: parent.highlighted || parent.down ? "#33FFFFFF"
+                                 : parent.hovered ? "#14FFFFFF" : "transparent"
+                        }
+                    }
+
+                    background: Rectangle {
+                        implicitWidth: 120
+                        implicitHeight: 48
+                        radius: 4
+                        color: presetMenu.down ? "#33FFFFFF"
+                             : presetMenu.hovered ? "#14FFFFFF" : "transparent"
                     }
 
                     popup.background: Rectangle {
@@ -110,6 +124,7 @@ Drawer {
                     objectName: "deleteButton"
                     iconName: "delete"
                     iconSize: 24
+                    splashRadius: 17
                     iconColor: "white"
                     onClicked: root.deletePressed()
                 }

@@ -5,7 +5,9 @@ import QtQuick.Controls.Material
 
 // A flat button that shows one Material icon from the module's icons folder, centred
 // at its exact size (the scale makes fractional sizes) and tinted by the button: no
-// shader, so it draws on every scene graph backend.
+// shader, so it draws on every scene graph backend. Its press and hover highlight is a
+// plain circle: the style's ripple is drawn at the window's corner by the software
+// scene graph, and it animates.
 ToolButton {
     id: root
 
@@ -15,12 +17,27 @@ ToolButton {
     required property real iconSize
     // The theme's foreground unless the caller gives a colour.
     property color iconColor: Material.foreground
+    // Radius of the press and hover highlight around the icon, logical pixels.
+    property real splashRadius: Math.max(width, height) / 2
 
     padding: 8
     display: AbstractButton.IconOnly
     focusPolicy: Qt.NoFocus // qmllint disable type property
     icon.source: "icons/" + iconName + ".svg"
     icon.color: iconColor
+
+    background: Item {
+        implicitWidth: root.Material.touchTarget
+        implicitHeight: root.Material.touchTarget
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 2 * root.splashRadius
+            height: 2 * root.splashRadius
+            radius: root.splashRadius
+            color: root.down ? "#33FFFFFF" : root.hovered ? "#14FFFFFF" : "transparent"
+        }
+    }
 
     contentItem: Item {
         implicitWidth: root.iconSize
