@@ -11,6 +11,13 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#if defined(Q_OS_UNIX)
+#include <QSocketNotifier>
+#include <csignal>
+#include <memory>
+#include <unistd.h>
+#endif
+
 #include "lumaret_app.h"
 #include "view_controller.h"
 
@@ -104,8 +111,65 @@ void Engine::reloadSystemFonts() {
     }
 }
 
+#if defined(Q_OS_UNIX)
+namespace {
+
+// Write end of the pipe through which a termination signal reaches the event loop.
+int quitSignalPipe = -1;
+
+void onQuitSignal(int) {
+    // Writing to a pipe is all a signal handler may safely do.
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(quitSignalPipe, &byte, 1);
+}
+
+// While it lives, SIGTERM and SIGINT (a logout, Ctrl+C in a terminal) end the event
+// loop the way closing the window does, so the app shuts down in order: the home
+// screen is disposed and the engine released, instead of the process just vanishing.
+class QuitOnTerminationSignals {
+public:
+    QuitOnTerminationSignals() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        readEnd_ = fds[0];
+        quitSignalPipe = fds[1];
+        notifier_ = std::make_unique<QSocketNotifier>(readEnd_, QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated,
+                         [] { QCoreApplication::quit(); });
+        struct sigaction action {};
+        action.sa_handler = onQuitSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &action, &previousTerm_);
+        ::sigaction(SIGINT, &action, &previousInt_);
+    }
+    ~QuitOnTerminationSignals() {
+        if (readEnd_ < 0) return;
+        ::sigaction(SIGTERM, &previousTerm_, nullptr);
+        ::sigaction(SIGINT, &previousInt_, nullptr);
+        notifier_.reset();
+        ::close(readEnd_);
+        ::close(quitSignalPipe);
+        quitSignalPipe = -1;
+    }
+    QuitOnTerminationSignals(const QuitOnTerminationSignals&) = delete;
+    QuitOnTerminationSignals& operator=(const QuitOnTerminationSignals&) = delete;
+
+private:
+    int readEnd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    struct sigaction previousTerm_ {};
+    struct sigaction previousInt_ {};
+};
+
+}  // namespace
+#endif
+
 int Engine::runLoop() {
     if (QCoreApplication::instance() == nullptr) return 1;
+#if defined(Q_OS_UNIX)
+    QuitOnTerminationSignals quitOnSignals;
+#endif
     return QCoreApplication::exec();
 }
 
