@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The real `tockwell` under Valgrind's memcheck while a talk runs.
+
+The app is started on a virtual X display, its start button clicked, and it runs for
+--seconds (120 by default) before a SIGTERM closes it in order. Memcheck then reports
+memory errors and definite leaks; any of them with a frame in our code (the app
+library, the engine, the runner) fails the test. Reports that lie wholly inside the
+system's libraries (Qt, fontconfig, X) are counted and listed, not failed on: they are
+not ours to fix.
+
+Exit codes: 0 passed, 1 failed, 77 skipped (no valgrind).
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from start_and_bell_test import (Failure, Screen, Window, find_start_button,  # noqa: E402
+                                 start_xvfb, wait_for)
+
+SKIPPED = 77
+OUR_OBJECTS = ("/data/app.so", "liblumaret_engine.so", "/tockwell")
+OUR_FUNCTIONS = ("tockwell::", "lumaret::", "lumaret_app_main", "Lumaret")
+
+
+# Frames of the allocator and the C library, skipped to find who made the call.
+ALLOCATION = ("vgpreload_", "libc.so", "libstdc++.so")
+
+
+def is_ours(frame):
+    obj = frame.findtext("obj") or ""
+    fn = frame.findtext("fn") or ""
+    return obj.endswith(OUR_OBJECTS) or fn.startswith(OUR_FUNCTIONS)
+
+
+def caused_by_us(error):
+    """Whether our code made the faulty access or the lost allocation: one of the first
+    three frames above the allocator is ours. Every stack reaches our main at its
+    bottom, so frames further down say nothing."""
+    frames = [f for f in error.iterfind("stack/frame")
+              if not os.path.basename(f.findtext("obj") or "").startswith(ALLOCATION)]
+    return any(is_ours(f) for f in frames[:3])
+
+
+def describe(error):
+    kind = error.findtext("kind")
+    what = error.findtext("what") or error.findtext("xwhat/text") or ""
+    frames = [f"    {f.findtext('fn') or '?'} ({os.path.basename(f.findtext('obj') or '?')}"
+              f"{':' + f.findtext('line') if f.findtext('line') else ''})"
+              for f in error.iterfind("stack/frame")][:12]
+    return "\n".join([f"{kind}: {what}"] + frames)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tockwell", required=True)
+    parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--seconds", type=int, default=int(os.environ.get("MEMCHECK_SECONDS", 120)))
+    options = parser.parse_args()
+    if shutil.which("valgrind") is None:
+        print("SKIP: valgrind is missing (scripts/install-deps installs it)")
+        return SKIPPED
+
+    shutil.rmtree(options.artifacts, ignore_errors=True)
+    os.makedirs(options.artifacts)
+    report = os.path.join(options.artifacts, "memcheck.xml")
+    with tempfile.TemporaryDirectory(prefix="tockwell-memcheck-") as tmp:
+        data_home = os.path.join(tmp, "data")
+        os.makedirs(os.path.join(data_home, "tockwell"))
+        with open(os.path.join(data_home, "tockwell", "settings_store.json"), "w") as f:
+            # A one-minute talk and discussion: the run passes every phase and bell.
+            f.write('{"lumaret.presets":["1-1-1"]}')
+        runtime = os.path.join(tmp, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        xvfb, display = start_xvfb()
+        log = open(os.path.join(options.artifacts, "tockwell.log"), "w")
+        app = None
+        try:
+            env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=data_home,
+                       XDG_RUNTIME_DIR=runtime, HOME=tmp, QT_QPA_PLATFORM="xcb")
+            env.pop("QT_QUICK_BACKEND", None)
+            app = subprocess.Popen(
+                ["valgrind", "--tool=memcheck", "--leak-check=full",
+                 "--show-leak-kinds=definite", "--errors-for-leak-kinds=definite",
+                 "--num-callers=40", "--xml=yes", f"--xml-file={report}", options.tockwell],
+                env=env, stdout=log, stderr=log)
+            window_id = wait_for("the window under valgrind", lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "^Tockwell$"], env=env,
+                capture_output=True, text=True, timeout=30).stdout.split(), limit=240,
+                step=2)[0]
+            window = Window(env, window_id)
+            screen = Screen(env, options.artifacts)
+            # The first frames are slow under valgrind: wait for the page to be drawn.
+            button = wait_for("the start button", lambda: find_start_button(screen.grab(), window),
+                              limit=180, step=3)
+            window.click(*button)
+            time.sleep(options.seconds)
+            if app.poll() is not None:
+                raise Failure(f"tockwell ended during the run (exit {app.returncode})")
+            app.send_signal(signal.SIGTERM)
+            code = app.wait(timeout=600)
+            print(f"tockwell under memcheck ran {options.seconds} s and exited with {code}")
+        finally:
+            if app is not None and app.poll() is None:
+                app.kill()
+                app.wait()
+            xvfb.kill()
+            log.close()
+
+    errors = ElementTree.parse(report).getroot().findall("error")
+    ours = [e for e in errors if caused_by_us(e)]
+    theirs = len(errors) - len(ours)
+    print(f"memcheck: {len(ours)} reports in our code, {theirs} only in system libraries")
+    for error in ours:
+        print(describe(error))
+    return 1 if ours or code != 0 else 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        sys.exit(1)
