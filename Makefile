@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: run test deps build build-asan fuzz fuzz-short format clean
+.PHONY: run test deps build build-asan bench fuzz fuzz-short format clean
 
 run: build
 	$(BUILD)/tockwell
@@ -28,6 +28,11 @@ build-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DTOCKWELL_BUILD_APP=OFF -DTOCKWELL_SANITIZE=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# Benchmarks against their references (bench/run says what each measures).
+bench: build
+	@bash scripts/install-deps bench
+	BUILD=$(BUILD) python3 bench/run
 
 # Short fuzz runs for every test; `make fuzz` for long ones (FUZZ_SECONDS each target).
 fuzz-short: deps
