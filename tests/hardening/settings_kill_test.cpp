@@ -56,7 +56,8 @@ TEST_F(SettingsKillTest, EveryKillLeavesAWholeSave) {
     int killsAfterASave = 0;
     for (int round = 0; round < 150; ++round) {
         SCOPED_TRACE(round);
-        const long firstSave = (lastSeen + 1) * 1000;  // each process writes new numbers
+        // Each process numbers its saves from a range of its own.
+        const long firstSave = (round + 1) * 1'000'000'000L;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) saveForever(directory, firstSave);
