@@ -16,9 +16,10 @@ int main(int argc, char* argv[]) {
     engine.loadData(R"(
 import QtQuick
 Window {
+    id: root
     width: 1280; height: 720; visible: true; color: "#1f1f1f"; title: "countdown"
     property int seconds: 20 * 60
-    Timer { interval: 1000; repeat: true; running: true; onTriggered: parent.seconds -= 1 }
+    Timer { interval: 1000; repeat: true; running: true; onTriggered: root.seconds -= 1 }
     Text {
         anchors.fill: parent; anchors.margins: 30
         horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter

@@ -24,7 +24,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from start_and_bell_test import (Failure, Screen, Window, find_start_button,  # noqa: E402
-                                 start_xvfb, wait_for)
+                                 start_xvfb, stop_xvfb, wait_for)
 
 SKIPPED = 77
 OUR_OBJECTS = ("/data/app.so", "liblumaret_engine.so", "/tockwell")
@@ -112,7 +112,7 @@ def main():
             if app is not None and app.poll() is None:
                 app.kill()
                 app.wait()
-            xvfb.kill()
+            stop_xvfb(xvfb)
             log.close()
 
     errors = ElementTree.parse(report).getroot().findall("error")

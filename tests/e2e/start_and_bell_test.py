@@ -51,7 +51,31 @@ def run(args, env, limit=20):
 
 
 def start_xvfb():
-    """Starts Xvfb on a free display; returns (process, display)."""
+    """Starts Xvfb on a free display; returns (process, display). A server that picks
+    a display whose socket another, killed server left behind exits at once after
+    naming it; such a start is tried again."""
+    for _ in range(3):
+        xvfb, display = start_xvfb_once()
+        time.sleep(0.3)
+        if xvfb.poll() is None and subprocess.run(
+                ["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL, timeout=20).returncode == 0:
+            return xvfb, display
+        stop_xvfb(xvfb)
+    raise Failure("Xvfb did not start")
+
+
+def stop_xvfb(xvfb):
+    """Ends Xvfb so that it removes its lock and socket (a killed one leaves them)."""
+    xvfb.terminate()
+    try:
+        xvfb.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        xvfb.kill()
+        xvfb.wait()
+
+
+def start_xvfb_once():
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
@@ -245,11 +269,7 @@ def main():
                     app.kill()
                     app.wait()
             log.close()
-            xvfb.terminate()
-            try:
-                xvfb.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                xvfb.kill()
+            stop_xvfb(xvfb)
     # Screenshots are kept only when something failed.
     shutil.rmtree(options.artifacts, ignore_errors=True)
     print("PASS")
