@@ -2,9 +2,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tockwell
 
 // The app root: the theme, font and locale every screen inherits, and the home
-// screen. It fills the view it is loaded into; the window itself belongs to the host.
+// screen. The theme is the Material style's default (light) one with the dark primary
+// colour: texts and icons that no screen colours take its dark text colour. It fills the view it is loaded into; the window itself belongs to the host.
 Page {
     id: root
 
@@ -15,11 +17,10 @@ Page {
     locale: Qt.locale("en_US") // qmllint disable type
     font.family: "Roboto"
 
-    Material.theme: Material.Dark
-    Material.primary: "#FF1F1F1F"
+    Material.primary: Theme.darkBackground
 
     background: Rectangle {
-        color: "#FF1F1F1F"
+        color: Theme.darkBackground
     }
 
     TockwellHome {

@@ -92,9 +92,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "access_time_rounded"
                 iconSize: root.dynamicScale
-                // Dimmed while a run is under way, when the button opens nothing:
-                // ARGB 0x2B2B2BFF, a faint bluish tint over the mode colour.
-                iconColor: root.idle ? "#FF000000" : "#2B2B2BFF"
+                // Dimmed while a run is under way, when the button opens nothing.
+                iconColor: root.idle ? Theme.onPhase : Theme.dimmedIcon
                 onClicked: root.presetsPressed()
             }
         }

@@ -33,7 +33,7 @@ Item {
         display: AbstractButton.IconOnly
         focusPolicy: Qt.NoFocus // qmllint disable type property
         icon.source: root.idle ? "icons/play_arrow_rounded.svg" : "icons/sync_rounded.svg"
-        icon.color: "#FF000000"
+        icon.color: Theme.onPhase
         onClicked: root.playPressed()
 
         contentItem: Item {
@@ -55,7 +55,7 @@ Item {
                 anchors.fill: parent
                 radius: width / 2
                 visible: button.down
-                color: "#33000000"
+                color: Theme.pressShade
             }
         }
     }

@@ -79,7 +79,7 @@ Item {
                 iconName: root.showSecondaryClock ? "arrow_right_rounded" : "arrow_left_rounded"
                 iconSize: root.dynamicScale
                 splashRadius: root.dynamicScale / 2
-                iconColor: "white"
+                iconColor: Theme.onDarkBackground
                 onClicked: root.arrowPressed()
             }
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
+import Tockwell
 
 // One clock: its text in white, scaled uniformly to the largest size that fits the
 // clock's box, centred. The text is laid out at a base size of 400 and scaled, so its
@@ -19,7 +20,7 @@ Item {
         objectName: "clockText"
         anchors.centerIn: parent
         text: root.text
-        color: "white"
+        color: Theme.onDarkBackground
         font.pixelSize: 400
         scale: implicitWidth > 0 && implicitHeight > 0
                ? Math.min(root.width / implicitWidth, root.height / implicitHeight) : 1

@@ -34,12 +34,12 @@ Drawer {
     // A plain surface: the style's shadow needs shader effects.
     background: Rectangle {
         objectName: "drawerBackground"
-        color: "#FF1F1F1F"
+        color: Theme.darkBackground
     }
 
     // The page behind an open drawer is dimmed with translucent black.
     Overlay.modal: Rectangle {
-        color: "#8A000000"
+        color: Theme.scrim
     }
 
     Flickable {
@@ -83,7 +83,7 @@ Drawer {
                     Layout.fillWidth: true
                     flat: true
                     // The entries' labels are white, the shown one included.
-                    Material.foreground: "white"
+                    Material.foreground: Theme.onDarkBackground
                     model: root.dropdownValues
                     currentIndex: root.dropdownValues.indexOf(root.activeDropdownValue)
                     onActivated: index => root.dropdownChanged(root.dropdownValues[index])
@@ -96,12 +96,12 @@ Drawer {
                         text: modelData
                         // The popup's list follows the highlighted entry.
                         highlighted: ListView.isCurrentItem
-                        Material.foreground: "white"
+                        Material.foreground: Theme.onDarkBackground
                         // A plain highlight: the style's ripple is drawn at the window's
                         // corner by the software scene graph.
                         background: Rectangle {
-                            color: parent.highlighted || parent.down ? "#33FFFFFF"
-                                 : parent.hovered ? "#14FFFFFF" : "transparent"
+                            color: parent.highlighted || parent.down ? Theme.pressTint
+                                 : parent.hovered ? Theme.hoverTint : "transparent"
                         }
                     }
 
@@ -109,8 +109,8 @@ Drawer {
                         implicitWidth: 120
                         implicitHeight: 48
                         radius: 4
-                        color: presetMenu.down ? "#33FFFFFF"
-                             : presetMenu.hovered ? "#14FFFFFF" : "transparent"
+                        color: presetMenu.down ? Theme.pressTint
+                             : presetMenu.hovered ? Theme.hoverTint : "transparent"
                     }
 
                     popup.background: Rectangle {
@@ -125,7 +125,7 @@ Drawer {
                     iconName: "delete"
                     iconSize: 24
                     splashRadius: 17
-                    iconColor: "white"
+                    iconColor: Theme.onDarkBackground
                     onClicked: root.deletePressed()
                 }
             }
@@ -200,8 +200,8 @@ Drawer {
                 // The label as written, not in the style's capitals.
                 font.capitalization: Font.MixedCase
                 icon.source: "icons/save.svg"
-                icon.color: "white"
-                Material.foreground: "white"
+                icon.color: Theme.onDarkBackground
+                Material.foreground: Theme.onDarkBackground
                 onClicked: root.savePressed()
 
                 // Flat fill and border: the style's raised look needs shader effects.
@@ -215,7 +215,7 @@ Drawer {
                         anchors.fill: parent
                         radius: 10
                         visible: saveButton.down
-                        color: "#33000000"
+                        color: Theme.pressShade
                     }
                 }
             }
@@ -228,7 +228,7 @@ Drawer {
                 objectName: "versionText"
                 Layout.alignment: Qt.AlignRight // qmllint disable type property
                 text: "v" + root.version
-                color: "white"
+                color: Theme.onDarkBackground
                 font.pixelSize: 15
             }
         }

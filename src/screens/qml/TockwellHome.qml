@@ -24,7 +24,7 @@ Item {
     Rectangle {
         objectName: "darkArea"
         anchors.fill: parent
-        color: "#FF1F1F1F"
+        color: Theme.darkBackground
     }
 
     TockwellIcon {
@@ -34,7 +34,7 @@ Item {
                  && Metrics.roomForEnlargeHint(root.width, root.height)
         source: "icons/open_in_full.svg"
         size: 70
-        color: "white"
+        color: Theme.onDarkBackground
     }
 
     TockwellPip {

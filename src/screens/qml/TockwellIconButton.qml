@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tockwell
 
 // A flat button that shows one Material icon from the module's icons folder, centred
 // at its exact size (the scale makes fractional sizes) and tinted by the button: no
@@ -35,7 +36,7 @@ ToolButton {
             width: 2 * root.splashRadius
             height: 2 * root.splashRadius
             radius: root.splashRadius
-            color: root.down ? "#33FFFFFF" : root.hovered ? "#14FFFFFF" : "transparent"
+            color: root.down ? Theme.pressTint : root.hovered ? Theme.hoverTint : "transparent"
         }
     }
 

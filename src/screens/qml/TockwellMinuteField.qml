@@ -26,7 +26,7 @@ TextField {
     leftPadding: 12
     rightPadding: 12 + suffix.implicitWidth + 8
     text: fieldText
-    color: "white"
+    color: Theme.onDarkBackground
     font.pixelSize: 25
     // Cursor and selection in the mode's colour, like the focused outline.
     Material.accent: modeColor
@@ -41,7 +41,7 @@ TextField {
         color: "transparent"
         radius: 10
         border.width: 1
-        border.color: root.activeFocus ? root.modeColor : "white"
+        border.color: root.activeFocus ? root.modeColor : Theme.onDarkBackground
 
         // Cuts the outline behind the floating label.
         Rectangle {
@@ -50,7 +50,7 @@ TextField {
             y: -1
             width: label.width * label.scale + 8
             height: 3
-            color: "#FF1F1F1F"
+            color: Theme.darkBackground
         }
     }
 
@@ -63,7 +63,7 @@ TextField {
         transformOrigin: Item.TopLeft
         scale: root.labelFloats ? 0.75 : 1
         text: root.fieldName
-        color: "white"
+        color: Theme.onDarkBackground
         font.pixelSize: 20
     }
 
@@ -76,7 +76,7 @@ TextField {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.labelFloats
         text: "min"
-        color: "white"
+        color: Theme.onDarkBackground
         font.pixelSize: 25
     }
 }

@@ -15,7 +15,7 @@ Rectangle {
     readonly property real unit: Metrics.pipInset(windowWidth, windowHeight)
 
     objectName: "pip"
-    color: "#FF1F1F1F"
+    color: Theme.darkBackground
 
     TockwellClock {
         objectName: "pipClock"

@@ -15,6 +15,14 @@ ScreenTestCase {
         const headerText = findChild(header, "headerText")
         const barFill = findChild(app, "barFill")
         const startBackground = startButton(app).background
+        // What the screens leave uncoloured takes the light theme's dark text colour,
+        // which reads on every phase colour.
+        const unstyled = {
+            "header text": headerText,
+            "reminder text": findChild(barFill, "reminderText"),
+            "profile text": findChild(barFill, "profileText"),
+            "bell icon": findChild(findChild(barFill, "bellButton"), "icon"),
+        }
         const modes = [
             {name: "Idle", color: "#FF4CAF50", after: 0},
             {name: "Talk", color: "#FF4CAF50", after: 0},
@@ -30,6 +38,8 @@ ScreenTestCase {
             verify(Qt.colorEqual(header.color, mode.color), mode.name + " header")
             verify(Qt.colorEqual(barFill.color, mode.color), mode.name + " bar")
             verify(Qt.colorEqual(startBackground.color, mode.color), mode.name + " button")
+            for (const what in unstyled)
+                verify(Qt.colorEqual(unstyled[what].color, "#DD000000"), mode.name + " " + what)
         }
     }
 

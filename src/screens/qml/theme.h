@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QObject>
+
+#include "state/colors.h"
+
+namespace tockwell {
+
+// The colours the screens set themselves (`Theme` in the Tockwell module), from
+// state/colors.h. Everything else (text and icons that no screen colours) takes the
+// Material style's default light theme.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QColor darkBackground READ darkBackground CONSTANT)
+    Q_PROPERTY(QColor onDarkBackground READ onDarkBackground CONSTANT)
+    Q_PROPERTY(QColor onPhase READ onPhase CONSTANT)
+    Q_PROPERTY(QColor dimmedIcon READ dimmedIcon CONSTANT)
+    Q_PROPERTY(QColor hoverTint READ hoverTint CONSTANT)
+    Q_PROPERTY(QColor pressTint READ pressTint CONSTANT)
+    Q_PROPERTY(QColor pressShade READ pressShade CONSTANT)
+    Q_PROPERTY(QColor scrim READ scrim CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static QColor darkBackground() { return QColor::fromRgba(colors::kDarkBackground); }
+    static QColor onDarkBackground() { return QColor::fromRgba(colors::kOnDarkBackground); }
+    static QColor onPhase() { return QColor::fromRgba(colors::kOnPhase); }
+    static QColor dimmedIcon() { return QColor::fromRgba(colors::kDimmedIcon); }
+    static QColor hoverTint() { return QColor::fromRgba(colors::kHoverTint); }
+    static QColor pressTint() { return QColor::fromRgba(colors::kPressTint); }
+    static QColor pressShade() { return QColor::fromRgba(colors::kPressShade); }
+    static QColor scrim() { return QColor::fromRgba(colors::kScrim); }
+};
+
+}  // namespace tockwell

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+
+namespace tockwell::colors {
+
+// The app's fixed colours, 32-bit ARGB. The phase colours belong to the modes
+// (state/mode.h); the screens read these through their theme object (`Theme`), so
+// each value is written here and nowhere else.
+
+// The dark background of the page, the drawer, the compact view and the screen shown
+// before the settings are applied; also the theme's primary colour and, on Android,
+// the system navigation bar.
+inline constexpr std::uint32_t kDarkBackground = 0xFF1F1F1Fu;
+// Text and icons on the dark background: the clocks, the drawer's texts, outlines and
+// icons, the arrow button, the enlarge hint.
+inline constexpr std::uint32_t kOnDarkBackground = 0xFFFFFFFFu;
+// Icons on a phase colour that the screens colour themselves: the start button's icon,
+// the presets icon while the timer is idle.
+inline constexpr std::uint32_t kOnPhase = 0xFF000000u;
+// The presets icon while a run is under way (the button then opens nothing): a faint,
+// mostly transparent bluish tint over the phase colour, not an opaque grey.
+inline constexpr std::uint32_t kDimmedIcon = 0x2B2B2BFFu;
+// Highlights of flat buttons and menu entries under the mouse and while pressed.
+inline constexpr std::uint32_t kHoverTint = 0x14FFFFFFu;
+inline constexpr std::uint32_t kPressTint = 0x33FFFFFFu;
+// A filled button (start, save) while pressed: its fill darkened.
+inline constexpr std::uint32_t kPressShade = 0x33000000u;
+// Translucent black over the page behind an open drawer.
+inline constexpr std::uint32_t kScrim = 0x8A000000u;
+
+}  // namespace tockwell::colors
