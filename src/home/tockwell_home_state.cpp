@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "home/tockwell_home_state.h"
 
-#include <array>
 #include <chrono>
 
 #include "platform/uuid.h"
+#include "state/checked_arithmetic.h"
 #include "state/minutes.h"
 
 namespace tockwell {
@@ -18,29 +18,36 @@ constexpr auto kMountPollPeriod = 5ms;
 constexpr auto kPipStatusProbe = 10ms;
 constexpr std::uint32_t kDarkBackground = 0xFF1F1F1Fu;
 constexpr std::string_view kBellAsset = "ding.wav";
+constexpr std::size_t kPresetsSetting = settingIndex(kPresetsKey);
+constexpr std::size_t kActiveDropdownValueSetting = settingIndex(kActiveDropdownValueKey);
 
-// Preference keys.
-constexpr std::string_view kPresetsKey = "presets";
-constexpr std::string_view kActiveDropdownValueKey = "activeDropdownValue";
-constexpr std::string_view kRemindMeKey = "remindMe";
-constexpr std::string_view kShowSecondaryClockKey = "showSecondaryClock";
-constexpr std::string_view kTimerIsPrimaryKey = "timerIsPrimary";
-
-std::int64_t& profileField(Profile& profile, std::string_view fieldName) {
-    if (fieldName == kTalkField) return profile.talk;
-    if (fieldName == kDiscussionField) return profile.discussion;
-    return profile.reminder;
+StoredValue readSetting(const PreferenceStore& store, const SettingMember& member) {
+    switch (member.type) {
+        case SettingType::Bool:
+            if (auto value = store.getBool(member.key)) return *value;
+            break;
+        case SettingType::Text:
+            if (auto value = store.getString(member.key)) return std::move(*value);
+            break;
+        case SettingType::TextList:
+            if (auto value = store.getStringList(member.key)) return std::move(*value);
+            break;
+    }
+    return {};
 }
 
-bool isFieldName(std::string_view name) {
-    return name == kTalkField || name == kDiscussionField || name == kReminderField;
+const MinuteField* findMinuteField(std::string_view name) {
+    for (const MinuteField& field : kMinuteFields) {
+        if (field.name == name) return &field;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 TockwellHomeState::TockwellHomeState(HomeServices services) : services_(services) {
-    for (const std::string_view name : {kTalkField, kDiscussionField, kReminderField}) {
-        textFields.emplace_back(std::string(name), TextFieldController());
+    for (const MinuteField& field : kMinuteFields) {
+        textFields.emplace_back(std::string(field.name), TextFieldController());
     }
     pipController = services_.pip.createController(kPipStatusProbe);
     player = services_.audio.createPlayer(randomUuidV4());
@@ -129,8 +136,7 @@ void TockwellHomeState::tick() {
             }
         }
         // Overtime has no end; stop at the largest count rather than overflow.
-        std::int64_t next = 0;
-        if (!__builtin_add_overflow(state.seconds, state.mode.step, &next)) state.seconds = next;
+        if (const auto next = checkedAdd(state.seconds, state.mode.step)) state.seconds = *next;
     });
 }
 
@@ -180,11 +186,9 @@ void TockwellHomeState::loadPreferences() {
         if (!*alive) return;
         if (store) {
             prefs = std::move(store);
-            stored_.presets = prefs->getStringList(kPresetsKey);
-            stored_.remindMe = prefs->getBool(kRemindMeKey);
-            stored_.showSecondaryClock = prefs->getBool(kShowSecondaryClockKey);
-            stored_.timerIsPrimary = prefs->getBool(kTimerIsPrimaryKey);
-            stored_.activeDropdownValue = prefs->getString(kActiveDropdownValueKey);
+            for (std::size_t i = 0; i < kSettingMembers.size(); ++i) {
+                stored_[i] = readSetting(*prefs, kSettingMembers[i]);
+            }
         } else {
             // Without a store the app still starts, on the built-in settings; changes
             // then last until the app closes.
@@ -199,25 +203,33 @@ void TockwellHomeState::loadPreferences() {
 }
 
 void TockwellHomeState::mergePreferences() {
+    // The presets: the stored ones, else the built-in ones.
+    const auto* storedPresets = storedValue<std::vector<std::string>>(kPresetsSetting);
     ProfileCollection& profiles = state.profiles;
-    if (!stored_.presets) {
+    if (!storedPresets) {
         profiles.swap(defaultPresets());
     } else {
         ProfileCollection loaded;
-        for (const std::string& text : *stored_.presets) {
+        for (const std::string& text : *storedPresets) {
             // Texts that are no presets are skipped: what is left is still usable.
             if (const auto profile = Profile::fromString(text)) loaded.add(*profile);
         }
         profiles.swap(loaded);
     }
+    // The first preset is active; a stored empty list leaves the menu on "Custom".
     state.profile = profiles.first();
     state.reset();
-    if (!stored_.presets || !stored_.presets->empty()) activeDropdownValue = state.profile.key();
-    if (stored_.remindMe) state.remindMe = *stored_.remindMe;
-    if (stored_.showSecondaryClock) state.showSecondaryClock = *stored_.showSecondaryClock;
-    if (stored_.timerIsPrimary) state.timerIsPrimary = *stored_.timerIsPrimary;
-    if (stored_.activeDropdownValue && profiles.includes(*stored_.activeDropdownValue)) {
-        state.profile = profiles.at(*stored_.activeDropdownValue);
+    if (!storedPresets || !storedPresets->empty()) activeDropdownValue = state.profile.key();
+    // The switches, in table order; what is not stored keeps its initial value.
+    for (std::size_t i = 0; i < kSettingMembers.size(); ++i) {
+        const SettingMember& member = kSettingMembers[i];
+        if (!member.switchField) continue;
+        if (const bool* value = storedValue<bool>(i)) state.*member.switchField = *value;
+    }
+    // A stored selection that names a preset.
+    const auto* selection = storedValue<std::string>(kActiveDropdownValueSetting);
+    if (selection && profiles.includes(*selection)) {
+        state.profile = profiles.at(*selection);
         state.reset();
         activeDropdownValue = state.profile.key();
     }
@@ -227,18 +239,21 @@ void TockwellHomeState::mergePreferences() {
 }
 
 void TockwellHomeState::onBellButtonPressed() {
-    setState([this] { state.remindMe = !state.remindMe; });
-    if (prefs) prefs->setBool(kRemindMeKey, state.remindMe);
+    toggleSwitch(&ApplicationState::remindMe);
 }
 
 void TockwellHomeState::onArrowButtonPressed() {
-    setState([this] { state.showSecondaryClock = !state.showSecondaryClock; });
-    if (prefs) prefs->setBool(kShowSecondaryClockKey, state.showSecondaryClock);
+    toggleSwitch(&ApplicationState::showSecondaryClock);
 }
 
 void TockwellHomeState::onSecondaryClockPressed() {
-    setState([this] { state.timerIsPrimary = !state.timerIsPrimary; });
-    if (prefs) prefs->setBool(kTimerIsPrimaryKey, state.timerIsPrimary);
+    toggleSwitch(&ApplicationState::timerIsPrimary);
+}
+
+void TockwellHomeState::toggleSwitch(bool ApplicationState::*field) {
+    setState([this, field] { state.*field = !(state.*field); });
+    const SettingMember* member = settingOfSwitch(field);
+    if (prefs && member) prefs->setBool(member->key, state.*field);
 }
 
 // ---- Preset editing -------------------------------------------------------------------
@@ -261,8 +276,9 @@ void TockwellHomeState::onAnyTextFieldChanged(std::string_view fieldName, const 
     if (text.empty()) return;
     setState([&] {
         const auto minutes = parseMinutes(text);
-        if (!minutes || !isFieldName(fieldName)) return;
-        profileField(state.profile, fieldName) = *minutes;
+        const MinuteField* field = findMinuteField(fieldName);
+        if (!minutes || !field) return;
+        state.profile.*field->minutes = *minutes;
         state.reset();
         const std::string key = state.profile.key();
         activeDropdownValue = state.profiles.includes(key) ? key : std::string(kCustom);
@@ -301,14 +317,11 @@ void TockwellHomeState::onFieldFocusChanged(bool hasFocus) {
 }
 
 void TockwellHomeState::updateTextFields(bool onlyIfEmpty) {
-    const std::array<std::pair<std::string_view, std::int64_t>, 3> values{{
-        {kTalkField, state.profile.talk},
-        {kDiscussionField, state.profile.discussion},
-        {kReminderField, state.profile.reminder},
-    }};
-    for (const auto& [name, value] : values) {
-        TextFieldController& field = textField(name);
-        if (!onlyIfEmpty || field.text().empty()) field.setText(std::to_string(value));
+    for (const MinuteField& minuteField : kMinuteFields) {
+        TextFieldController& field = textField(minuteField.name);
+        if (!onlyIfEmpty || field.text().empty()) {
+            field.setText(std::to_string(state.profile.*minuteField.minutes));
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,7 +12,9 @@
 #include <vector>
 
 #include "home/home_services.h"
+#include "home/settings_members.h"
 #include "home/text_field_controller.h"
+#include "home/version.h"
 #include "state/application_state.h"
 
 namespace tockwell {
@@ -22,10 +26,19 @@ struct DropdownItem {
     friend bool operator==(const DropdownItem&, const DropdownItem&) = default;
 };
 
-// The field names of the drawer, which are also their labels.
-inline constexpr std::string_view kTalkField = "Talk";
-inline constexpr std::string_view kDiscussionField = "Discussion";
-inline constexpr std::string_view kReminderField = "Reminder@";
+// The drawer's three minute fields, in their order: each one's name (also its label
+// and the name its edits are reported under) and the value of the profile it edits.
+struct MinuteField {
+    std::string_view name;
+    std::int64_t Profile::*minutes;
+};
+inline constexpr std::array<MinuteField, 3> kMinuteFields{{
+    {"Talk", &Profile::talk},
+    {"Discussion", &Profile::discussion},
+    {"Reminder@", &Profile::reminder},
+}};
+
+// The preset menu's value for "no stored preset selected"; never a preset key.
 inline constexpr std::string_view kCustom = "Custom";
 
 // The state object behind the home screen. Every handler of the screen is one of its
@@ -92,13 +105,21 @@ public:
     std::unique_ptr<AudioPlayer> player;
     bool isPlaying = false;
     bool ready = false;
-    const std::string version{"1.2.4"};
+    const std::string version{kVersion};
 
     TextFieldController& textField(std::string_view name);
 
 private:
     void tick();
     void mergePreferences();
+    // Flips one switch of `state` in a state update, then writes its new value under
+    // the switch's key (see kSettingMembers).
+    void toggleSwitch(bool ApplicationState::*field);
+    // What loadPreferences read for kSettingMembers[memberIndex], if it is a T.
+    template <typename T>
+    const T* storedValue(std::size_t memberIndex) const {
+        return std::get_if<T>(&stored_[memberIndex]);
+    }
     Completion reportFailure(std::string what);
 
     HomeServices services_;
@@ -107,15 +128,9 @@ private:
     bool disposed_ = false;
     Subscription completionSubscription_;
     std::unique_ptr<PeriodicTimer> mountWaitTimer_;
-    // What loadPreferences read, applied by the merge once the screen is attached.
-    struct StoredSettings {
-        std::optional<std::vector<std::string>> presets;
-        std::optional<bool> remindMe;
-        std::optional<bool> showSecondaryClock;
-        std::optional<bool> timerIsPrimary;
-        std::optional<std::string> activeDropdownValue;
-    };
-    StoredSettings stored_;
+    // What loadPreferences read, one value per member of kSettingMembers, applied by
+    // the merge once the screen is attached.
+    std::array<StoredValue, kSettingMembers.size()> stored_;
     // Answers of platform requests may come after dispose(); they check this token.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

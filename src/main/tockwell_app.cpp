@@ -4,7 +4,6 @@
 #include <utility>
 
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -13,47 +12,21 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include "home/home_services.h"
 #include "main/desktop_window_manager.h"
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
 #include "platform/qt/qt_wake_lock.h"
-
-#if defined(TOCKWELL_HAS_SCREENS)
-#include <QtQml/qqmlextensionplugin.h>
-
+#include "screens/qml/controls_style.h"
 #include "screens/qml/home_environment.h"
+
 // The screens are a static QML module linked into this library: its plugin has to be
 // named here so that `import Tockwell` finds its types.
 Q_IMPORT_QML_PLUGIN(TockwellPlugin)
-#endif
 
 namespace tockwell {
-namespace {
-
-#if defined(TOCKWELL_HAS_SCREENS)
-// Where the module "Tockwell" keeps its root file: under /qt/qml (Qt 6.5's default,
-// or a module that asks for it), else at the resource root (Qt 6.4's default).
-QUrl rootUrl() {
-    const QString modern = QStringLiteral(":/qt/qml/Tockwell/Tockwell.qml");
-    return QUrl(QStringLiteral("qrc") +
-                (QFile::exists(modern) ? modern : QStringLiteral(":/Tockwell/Tockwell.qml")));
-}
-#else
-// Builds without the screens (they need the home state library) show what the home
-// screen shows before the settings are applied: the dark background.
-constexpr char kPlaceholderQml[] = R"(
-import QtQuick
-Rectangle {
-    objectName: "tockwell"
-    anchors.fill: parent
-    color: "#1f1f1f"
-}
-)";
-#endif
-
-}  // namespace
 
 TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder)
     : QObject(window),
@@ -73,10 +46,8 @@ TockwellApp::~TockwellApp() {
 
 void TockwellApp::start() {
     loadFonts();
-#if defined(TOCKWELL_HAS_SCREENS)
     // The controls' style is fixed before the QML engine loads the first control.
     selectControlsStyle();
-#endif
     startApp(
         currentOperatingSystem(), windowManager_.get(), errorLog_,
         [window = window_] { return window->devicePixelRatio(); }, [this] { runApp(); });
@@ -100,10 +71,9 @@ void TockwellApp::loadFonts() {
 void TockwellApp::runApp() {
     qmlEngine_ = std::make_unique<QQmlEngine>();
     QQmlComponent component(qmlEngine_.get());
-#if defined(TOCKWELL_HAS_SCREENS)
     // TODO(settings): preferences_ is the JSON settings store; on systems without it
     // (Android, iOS, macOS) a store on the platform's preference service goes here.
-    setHomeServices(HomeServices{
+    homeEnvironment_ = std::make_unique<HomeEnvironment>(HomeServices{
         .scheduler = scheduler_,
         .preferences = preferences_,
         .audio = audio_,
@@ -112,10 +82,8 @@ void TockwellApp::runApp() {
         .systemChrome = systemChrome_,
         .errorLog = errorLog_,
     });
-    component.loadUrl(rootUrl());
-#else
-    component.setData(kPlaceholderQml, QUrl(QStringLiteral("placeholder:/Tockwell.qml")));
-#endif
+    // The module "Tockwell" keeps its files under /qt/qml (its RESOURCE_PREFIX).
+    component.loadUrl(QUrl(QStringLiteral("qrc:/qt/qml/Tockwell/Tockwell.qml")));
     // The root item gets its parent before its bindings are completed, so it fills
     // the view from its first frame.
     QObject* object = component.beginCreate(qmlEngine_->rootContext());
@@ -128,6 +96,9 @@ void TockwellApp::runApp() {
     }
     root_.reset(item);
     item->setParentItem(window_->contentItem());
+    // The home screen's services go in before the root's bindings are completed.
+    component.setInitialProperties(
+        item, {{QStringLiteral("environment"), QVariant::fromValue(homeEnvironment_.get())}});
     component.completeCreate();
 }
 

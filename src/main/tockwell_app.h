@@ -20,6 +20,8 @@ class QQuickWindow;
 
 namespace tockwell {
 
+class HomeEnvironment;
+
 // The running app in the engine's view: the platform services of the home screen,
 // the desktop window manager, the QML engine and the root `Tockwell` item. It is a
 // QObject child of the view's window, so it lives exactly as long as the view;
@@ -49,6 +51,8 @@ private:
     UnavailablePipService pip_;
     NoSystemChrome systemChrome_;
     std::unique_ptr<WindowManager> windowManager_;
+    // The services above as the home screen gets them (null in builds without screens).
+    std::unique_ptr<HomeEnvironment> homeEnvironment_;
 
     std::unique_ptr<QQmlEngine> qmlEngine_;
     std::unique_ptr<QQuickItem> root_;

@@ -27,7 +27,7 @@ void startWindowPreparation(WindowManager& windowManager, ErrorLog& errorLog,
 
 // The start-up of `main`: on Linux, Windows and macOS the window manager is
 // initialised, and once it has answered the window preparation is started (not
-// waited for) and then `startApp` runs. On other systems `startApp` runs at once and
+// waited for) and then `runApp` runs. On other systems `runApp` runs at once and
 // the window manager (which may be null there) is never used. A failed
 // initialisation is reported and start-up goes on: the app should run even when
 // the window cannot be prepared.

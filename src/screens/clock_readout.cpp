@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "screens/clock_readout.h"
 
+#include "state/checked_arithmetic.h"
+
 namespace tockwell {
 namespace {
 
@@ -25,9 +27,7 @@ std::int64_t TockwellStopwatch::inverseTimer() const {
         mode == ModeRegister::DISCUSSION ? state.profile.discussion : state.profile.talk;
     // Both sides are within 64 bits and the counter never exceeds its phase length,
     // but the subtraction is checked so no state can make it overflow.
-    std::int64_t elapsed = 0;
-    if (__builtin_sub_overflow(minutesToSeconds(phaseMinutes), state.seconds, &elapsed)) return 0;
-    return elapsed;
+    return checkedSubtract(minutesToSeconds(phaseMinutes), state.seconds).value_or(0);
 }
 
 std::string TockwellStopwatch::getTimerText() const { return formatClock(inverseTimer()); }

@@ -8,9 +8,12 @@ namespace tockwell {
 Profile::Profile(std::int64_t talk, std::int64_t discussion, std::int64_t reminder)
     : talk(talk), discussion(discussion), reminder(reminder < 1 ? discussion : reminder) {}
 
+std::string Profile::lengthsText() const {
+    return std::to_string(talk) + "+" + std::to_string(discussion);
+}
+
 std::string Profile::key() const {
-    return std::to_string(talk) + "+" + std::to_string(discussion) + " (" +
-           std::to_string(reminder) + ")";
+    return lengthsText() + " (" + std::to_string(reminder) + ")";
 }
 
 std::string Profile::toString() const {

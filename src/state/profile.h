@@ -19,6 +19,9 @@ public:
     // A new profile built from the current values, with the reminder rule applied.
     Profile clone() const { return Profile(talk, discussion, reminder); }
 
+    // "20+5": the talk and discussion lengths, as the preset key and the action bar
+    // show them.
+    std::string lengthsText() const;
     // "20+5 (5)": names a preset in the menu and in the stored selection.
     std::string key() const;
     // "20-5-5": how a preset is stored.

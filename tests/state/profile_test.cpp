@@ -40,6 +40,7 @@ TEST(ProfileTest, CloneAppliesTheRuleAgain) {
 
 TEST(ProfileTest, TextForms) {
     const Profile profile(20, 5, 5);
+    EXPECT_EQ(profile.lengthsText(), "20+5");
     EXPECT_EQ(profile.key(), "20+5 (5)");
     EXPECT_EQ(profile.toString(), "20-5-5");
 

@@ -10,6 +10,9 @@ import Tockwell
 Page {
     id: root
 
+    // The platform services of the home screen, given by whoever creates the root.
+    required property HomeEnvironment environment
+
     objectName: "tockwell"
     anchors.fill: parent
     title: "Tockwell"
@@ -25,5 +28,6 @@ Page {
 
     TockwellHome {
         anchors.fill: parent
+        environment: root.environment
     }
 }

@@ -10,6 +10,7 @@ import Tockwell
 Item {
     id: root
 
+    required property HomeEnvironment environment
     readonly property bool showsPip: controller.ready && controller.autoPipAvailable
                                      && controller.inPictureInPicture
     readonly property bool tooSmall: Metrics.tooSmallForPage(width, height)
@@ -19,6 +20,8 @@ Item {
 
     HomeController {
         id: controller
+
+        environment: root.environment
     }
 
     Rectangle {

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <string>
 
-#include "home_environment.h"
 #include "screens/clock_readout.h"
 
 namespace tockwell {
@@ -20,21 +19,7 @@ QString toQString(const std::string& text) {
 
 }  // namespace
 
-HomeController::HomeController(QObject* parent) : QObject(parent) {
-    const HomeServices* services = currentHomeServices();
-    if (!services) {
-        // Without services there is no home state: the screen stays the plain dark
-        // area of a home screen that is not ready.
-        qWarning("HomeController: setHomeServices() was not called before QML loaded");
-        return;
-    }
-    services_.emplace(*services);
-    home_ = std::make_unique<TockwellHomeState>(*services_);
-    home_->setBuildListener([this] { rebuild(); });
-    for (auto& [name, field] : home_->textFields) {
-        field.setChangeListener([this] { emit changed(); });
-    }
-}
+HomeController::HomeController(QObject* parent) : QObject(parent) {}
 
 HomeController::~HomeController() {
     pipStatusSubscription_.reset();
@@ -47,10 +32,32 @@ HomeController::~HomeController() {
     home_->dispose();
 }
 
+void HomeController::setEnvironment(HomeEnvironment* environment) {
+    // The home state keeps the services it was made with.
+    if (home_) {
+        qWarning("HomeController: the environment of a running screen cannot change");
+        return;
+    }
+    environment_ = environment;
+}
+
 void HomeController::componentComplete() {
-    if (!home_) return;
+    if (!environment_) {
+        // Without services there is no home state: the screen stays the plain dark
+        // area of a home screen that is not ready.
+        qWarning("HomeController: no environment was given; the screen stays blank");
+        return;
+    }
+    services_.emplace(environment_->services());
+    home_ = std::make_unique<TockwellHomeState>(*services_);
+    home_->setBuildListener([this] { rebuild(); });
+    for (auto& [name, field] : home_->textFields) {
+        field.setChangeListener([this] { emit changed(); });
+    }
     home_->initState();
     home_->setMounted(true);
+    // Bindings made before the home state existed read it now.
+    emit changed();
 }
 
 void HomeController::rebuild() {
@@ -113,9 +120,7 @@ QString HomeController::reminderText() const {
 
 QString HomeController::profileText() const {
     if (!home_) return {};
-    const Profile& profile = home_->state.profile;
-    return toQString(std::to_string(profile.talk) + "+" + std::to_string(profile.discussion) +
-                     " min");
+    return toQString(home_->state.profile.lengthsText() + " min");
 }
 
 QStringList HomeController::dropdownValues() const {
@@ -131,8 +136,8 @@ QString HomeController::activeDropdownValue() const {
 
 QStringList HomeController::fieldNames() const {
     QStringList names;
-    for (const std::string_view name : {kTalkField, kDiscussionField, kReminderField}) {
-        names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    for (const MinuteField& field : kMinuteFields) {
+        names.append(QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())));
     }
     return names;
 }

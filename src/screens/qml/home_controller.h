@@ -12,14 +12,16 @@
 
 #include "home/home_services.h"
 #include "home/tockwell_home_state.h"
+#include "home_environment.h"
 #include "platform/completion.h"
 #include "platform/pip.h"
 
 namespace tockwell {
 
-// Shows the home state to the screens. QML creates one per home screen; it owns the
-// TockwellHomeState, drives its lifecycle (initState when the element is complete,
-// dispose when it goes away), turns every state update into one changed() signal and
+// Shows the home state to the screens. QML creates one per home screen and gives it
+// the screen's services (`environment`); it owns the TockwellHomeState, drives its
+// lifecycle (made and started when the element is complete, disposed when it goes
+// away), turns every state update into one changed() signal and
 // forwards the screen's handlers. It keeps no data of its own beyond the
 // picture-in-picture status that the switcher follows without state updates.
 class HomeController : public QObject, public QQmlParserStatus {
@@ -27,6 +29,10 @@ class HomeController : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
+    // The services of this screen, from the app root. Set once, before the element is
+    // complete; without them the screen stays the plain dark area.
+    Q_PROPERTY(tockwell::HomeEnvironment* environment READ environment WRITE setEnvironment
+                   REQUIRED)
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(QString modeName READ modeName NOTIFY changed)
     Q_PROPERTY(QColor modeColor READ modeColor NOTIFY changed)
@@ -45,7 +51,7 @@ class HomeController : public QObject, public QQmlParserStatus {
     // The drawer's minute fields: their names (also their labels) and texts, in order.
     Q_PROPERTY(QList<QString> fieldNames READ fieldNames CONSTANT)
     Q_PROPERTY(QList<QString> fieldTexts READ fieldTexts NOTIFY changed)
-    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QString version READ version NOTIFY changed)
     Q_PROPERTY(bool autoPipAvailable READ autoPipAvailable NOTIFY changed)
     // The platform reports the app in a picture-in-picture window.
     Q_PROPERTY(bool inPictureInPicture READ inPictureInPicture NOTIFY changed)
@@ -57,6 +63,8 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
+    HomeEnvironment* environment() const { return environment_; }
+    void setEnvironment(HomeEnvironment* environment);
     bool ready() const;
     QString modeName() const;
     QColor modeColor() const;
@@ -94,6 +102,7 @@ private:
     void rebuild();
     void followPipStatusOnceAvailable();
 
+    HomeEnvironment* environment_ = nullptr;
     std::optional<HomeServices> services_;
     std::unique_ptr<TockwellHomeState> home_;
     // The picture-in-picture switcher's own controller and status (off until the

@@ -1,23 +1,31 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
 #include "home/home_services.h"
 
 namespace tockwell {
 
-// The platform services the home screen is built on. The app entry calls this once
-// before it loads the QML root, so the screen's controller finds them when QML
-// creates it. HomeServices holds references: the caller keeps the services alive for
-// as long as the QML engine lives. A second call replaces the first (tests do this
-// between cases); controllers made before keep the services they were made with.
-void setHomeServices(const HomeServices& services);
+// The platform services one home screen is built on, handed to the app root when it
+// is created (`Tockwell`'s required property `environment`) and from there to the
+// screen's controller. Whoever creates the root makes one, so two roots in one
+// process can run on services of their own. It refers to the services without owning
+// them: its maker keeps them alive for as long as the screen exists.
+class HomeEnvironment : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app hands its services to the root at creation")
 
-// The services last given to setHomeServices, or nullptr before the first call.
-const HomeServices* currentHomeServices();
+public:
+    explicit HomeEnvironment(const HomeServices& services, QObject* parent = nullptr)
+        : QObject(parent), services_(services) {}
 
-// Selects the Qt Quick Controls style of the screens ("Material"). Must run before
-// the QML engine loads the first control, so the app entry calls it right after the
-// QGuiApplication exists.
-void selectControlsStyle();
+    const HomeServices& services() const { return services_; }
+
+private:
+    HomeServices services_;
+};
 
 }  // namespace tockwell

@@ -28,21 +28,24 @@ TestCase {
         Tockwell {}
     }
 
-    // The app root in a view of `width` x `height`. `ready`: let the settings load
-    // finish; `android`: services of a system with picture-in-picture, available
-    // when `pipAvailable`; `stored`: switches in the preference store at start-up.
+    // The app root in a view of `width` x `height` at `x` (0 unless given), on fresh
+    // services of its own (`TestPlatform.latest()` until the next app is made).
+    // `ready`: let the settings load finish; `android`: services of a system with
+    // picture-in-picture, available when `pipAvailable`; `stored`: switches in the
+    // preference store at start-up.
     function makeApp(width, height, options = {}) {
-        TestPlatform.reset(options.android ?? false)
-        TestPlatform.setPipAvailable(options.pipAvailable ?? false)
+        const services = TestPlatform.reset(options.android ?? false)
+        services.setPipAvailable(options.pipAvailable ?? false)
         const stored = options.stored ?? {}
         for (const key in stored)
-            TestPlatform.storeBool(key, stored[key])
+            services.storeBool(key, stored[key])
         const frame = createTemporaryObject(frameComponent, testCase,
-                                            {width: width, height: height})
-        const app = createTemporaryObject(appComponent, frame)
+                                            {x: options.x ?? 0, width: width, height: height})
+        const app = createTemporaryObject(appComponent, frame,
+                                          {environment: services.environment})
         verify(app, "the app root loads")
         if (options.ready ?? true)
-            TestPlatform.advance(5)
+            services.advance(5)
         return app
     }
 

@@ -1,54 +1,58 @@
 // SPDX-License-Identifier: MIT
 #include "test_platform.h"
 
+#include <QQmlEngine>
 #include <QtGlobal>
 #include <chrono>
 
-#include "home_environment.h"
-
 namespace tockwell::testing {
 
-void TestPlatform::reset(bool android) {
-    services_.push_back(std::make_unique<ScreenTestServices>(android ? OperatingSystem::Android
-                                                                     : OperatingSystem::Linux));
-    setHomeServices(services_.back()->services());
+ScreenTestServices::ScreenTestServices(OperatingSystem os, QObject* parent)
+    : QObject(parent), os_(os) {
+    QQmlEngine::setObjectOwnership(&environment_, QQmlEngine::CppOwnership);
 }
 
-ScreenTestServices& TestPlatform::current() {
-    if (services_.empty()) reset();
-    return *services_.back();
+void ScreenTestServices::advance(int milliseconds) {
+    scheduler_.advance(std::chrono::milliseconds(milliseconds));
 }
 
-void TestPlatform::advance(int milliseconds) {
-    current().scheduler.advance(std::chrono::milliseconds(milliseconds));
+void ScreenTestServices::setPipAvailable(bool available) {
+    pip_.setAvailable(available);
 }
 
-void TestPlatform::setPipAvailable(bool available) {
-    current().pip.setAvailable(available);
-}
-
-void TestPlatform::reportPipStatus(const QString& status) {
+void ScreenTestServices::reportPipStatus(const QString& status) {
     PipStatus value = PipStatus::NotAvailable;
     if (status == QLatin1String("on")) value = PipStatus::On;
     if (status == QLatin1String("off")) value = PipStatus::Off;
-    current().pip.reportStatus(value);
+    pip_.reportStatus(value);
 }
 
-void TestPlatform::storeBool(const QString& key, bool value) {
-    current().preferences.store->values[key.toStdString()] = value;
+void ScreenTestServices::storeBool(const QString& key, bool value) {
+    preferences_.store->values[key.toStdString()] = value;
+}
+
+QStringList ScreenTestServices::writtenKeys() const {
+    QStringList keys;
+    for (const auto& [key, value] : preferences_.store->writes) {
+        keys.append(QString::fromStdString(key));
+    }
+    return keys;
+}
+
+ScreenTestServices* TestPlatform::reset(bool android) {
+    services_.push_back(new ScreenTestServices(
+        android ? OperatingSystem::Android : OperatingSystem::Linux, this));
+    QQmlEngine::setObjectOwnership(services_.back(), QQmlEngine::CppOwnership);
+    return services_.back();
+}
+
+ScreenTestServices* TestPlatform::latest() {
+    if (services_.empty()) reset();
+    return services_.back();
 }
 
 QString TestPlatform::screenshotFolder() const {
     return qEnvironmentVariable("TOCKWELL_SCREENSHOTS");
-}
-
-QStringList TestPlatform::writtenKeys() const {
-    QStringList keys;
-    if (services_.empty()) return keys;
-    for (const auto& [key, value] : services_.back()->preferences.store->writes) {
-        keys.append(QString::fromStdString(key));
-    }
-    return keys;
 }
 
 }  // namespace tockwell::testing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "home/home_services.h"
+#include "home_environment.h"
 #include "platform/pip.h"
 #include "support/fake_services.h"
 
@@ -59,26 +60,46 @@ private:
     std::vector<std::shared_ptr<Listener>> listeners_;
 };
 
-// The services of one test: virtual time, an in-memory preference store, recording
-// audio, wake lock and system bars, and scripted picture-in-picture.
-struct ScreenTestServices {
-    explicit ScreenTestServices(OperatingSystem os) : os(os) {}
+// The services of one home screen: virtual time, an in-memory preference store,
+// recording audio, wake lock and system bars, and scripted picture-in-picture. QML
+// tests hand `environment` to the app root and drive the rest through the methods.
+class ScreenTestServices : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(tockwell::HomeEnvironment* environment READ environment CONSTANT)
+
+public:
+    ScreenTestServices(OperatingSystem os, QObject* parent);
+
+    HomeEnvironment* environment() { return &environment_; }
+
+    // Moves virtual time forward, running every timer and posted task on the way.
+    Q_INVOKABLE void advance(int milliseconds);
+    Q_INVOKABLE void setPipAvailable(bool available);
+    Q_INVOKABLE void reportPipStatus(const QString& status);
+    // A stored preference, as the next start-up will read it.
+    Q_INVOKABLE void storeBool(const QString& key, bool value);
+    // The preference keys written so far, in order.
+    Q_INVOKABLE QStringList writtenKeys() const;
+
+private:
     HomeServices services() {
-        return HomeServices{scheduler, preferences, audio, wakeLock, pip, chrome, errors, os};
+        return HomeServices{scheduler_, preferences_, audio_, wakeLock_, pip_, chrome_, errors_, os_};
     }
 
-    OperatingSystem os;
-    FakeScheduler scheduler;
-    FakePreferenceProvider preferences{scheduler};
-    FakeAudioService audio{scheduler};
-    FakeWakeLock wakeLock;
-    ScriptedPipService pip{scheduler};
-    FakeSystemChrome chrome;
-    RecordingErrorLog errors;
+    OperatingSystem os_;
+    FakeScheduler scheduler_;
+    FakePreferenceProvider preferences_{scheduler_};
+    FakeAudioService audio_{scheduler_};
+    FakeWakeLock wakeLock_;
+    ScriptedPipService pip_{scheduler_};
+    FakeSystemChrome chrome_;
+    RecordingErrorLog errors_;
+    HomeEnvironment environment_{services()};
 };
 
 // The platform as QML tests see it (`TestPlatform`): each test starts from fresh
-// services, then moves virtual time and scripts the platform's answers.
+// services, then moves virtual time and scripts the platform's answers, on the
+// services made last unless it holds on to the ones `reset` returned.
 class TestPlatform : public QObject {
     Q_OBJECT
 
@@ -88,23 +109,22 @@ public:
     // Fresh services for the next home screen, on Linux or on Android (where the
     // home state asks for picture-in-picture). Services of earlier tests stay alive,
     // since their screens may still be going away.
-    Q_INVOKABLE void reset(bool android = false);
-    // Moves virtual time forward, running every timer and posted task on the way.
-    Q_INVOKABLE void advance(int milliseconds);
-    Q_INVOKABLE void setPipAvailable(bool available);
-    Q_INVOKABLE void reportPipStatus(const QString& status);
-    // A stored preference, as the next start-up will read it.
-    Q_INVOKABLE void storeBool(const QString& key, bool value);
+    Q_INVOKABLE tockwell::testing::ScreenTestServices* reset(bool android = false);
+    // The services made last.
+    Q_INVOKABLE tockwell::testing::ScreenTestServices* latest();
+    // On the services made last: see ScreenTestServices.
+    Q_INVOKABLE void advance(int milliseconds) { latest()->advance(milliseconds); }
+    Q_INVOKABLE void setPipAvailable(bool available) { latest()->setPipAvailable(available); }
+    Q_INVOKABLE void reportPipStatus(const QString& status) { latest()->reportPipStatus(status); }
+    Q_INVOKABLE void storeBool(const QString& key, bool value) { latest()->storeBool(key, value); }
+    Q_INVOKABLE QStringList writtenKeys() { return latest()->writtenKeys(); }
     // Where the screenshot cases save their pictures: $TOCKWELL_SCREENSHOTS, or
     // empty when they are not wanted.
     Q_INVOKABLE QString screenshotFolder() const;
-    // The preference keys written so far, in order.
-    Q_INVOKABLE QStringList writtenKeys() const;
 
 private:
-    ScreenTestServices& current();
-
-    std::vector<std::unique_ptr<ScreenTestServices>> services_;
+    // Children of this object, so QML never takes them over.
+    std::vector<ScreenTestServices*> services_;
 };
 
 }  // namespace tockwell::testing

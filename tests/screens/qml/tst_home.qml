@@ -20,6 +20,34 @@ ScreenTestCase {
         verify(findChild(app, "drawer").interactive)
     }
 
+    // Each root runs on the services it was created with: two screens in one process
+    // share no timer, store or state.
+    function test_two_screens_run_on_services_of_their_own() {
+        const left = makeApp(640, 720, {stored: {remindMe: false}})
+        const leftServices = TestPlatform.latest()
+        const right = makeApp(640, 720, {x: 640})
+        const rightServices = TestPlatform.latest()
+        const clockText = app => findChild(findChild(app, "primaryClock"), "clockText").text
+        compare(iconName(findChild(left, "bellButton")), "notifications_off_outlined")
+        compare(iconName(findChild(right, "bellButton")), "notifications_active_outlined")
+
+        mouseClick(findChild(left, "startButton"))
+        leftServices.advance(3000)
+        compare(findChild(left, "headerText").text, "Talk")
+        compare(clockText(left), "19:57")
+        compare(findChild(right, "headerText").text, "Idle")
+        compare(clockText(right), "20:00")
+
+        mouseClick(findChild(right, "startButton"))
+        rightServices.advance(10000)
+        compare(clockText(right), "19:50")
+        compare(clockText(left), "19:57")
+
+        mouseClick(findChild(right, "bellButton"))
+        compare(rightServices.writtenKeys(), ["remindMe"])
+        compare(leftServices.writtenKeys(), [])
+    }
+
     function test_small_window_data() {
         return [
             {tag: "399x800 is too narrow", width: 399, height: 800, page: false, hint: true},

@@ -5,7 +5,7 @@
 #include <QtQuickTest/quicktest.h>
 #include <QQmlEngine>
 
-#include "home_environment.h"
+#include "controls_style.h"
 #include "test_platform.h"
 
 Q_IMPORT_QML_PLUGIN(TockwellPlugin)
@@ -17,7 +17,6 @@ public slots:
     // Before any QML loads, as in the app.
     void applicationAvailable() {
         tockwell::selectControlsStyle();
-        platform_.reset();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {

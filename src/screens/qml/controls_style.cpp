@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "controls_style.h"
+
+#include <QQuickStyle>
+
+namespace tockwell {
+
+void selectControlsStyle() {
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+}
+
+}  // namespace tockwell
