@@ -109,7 +109,9 @@ Drawer {
                         implicitWidth: 120
                         implicitHeight: 48
                         radius: 4
-                        color: presetMenu.down ? Theme.pressTint
+                        // Tinted while pressed, not while its menu is open: a menu
+                        // shorter than the box (one entry) would leave a strip of it.
+                        color: presetMenu.pressed ? Theme.pressTint
                              : presetMenu.hovered ? Theme.hoverTint : "transparent"
                     }
 
