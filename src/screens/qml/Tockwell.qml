@@ -5,8 +5,9 @@ import QtQuick.Controls.Material
 import Tockwell
 
 // The app root: the theme, font and locale every screen inherits, and the home
-// screen. The theme is the Material style's default (light) one with the dark primary
-// colour: texts and icons that no screen colours take its dark text colour. It fills the view it is loaded into; the window itself belongs to the host.
+// screen. It fills the view it is loaded into; the window itself belongs to the host.
+// The theme is the Material style's default (light) one with the dark primary colour:
+// texts and icons that no screen colours take its dark text colour.
 Page {
     id: root
 

@@ -89,6 +89,8 @@ Drawer {
                     onActivated: index => root.dropdownChanged(root.dropdownValues[index])
 
                     delegate: MenuItem {
+                        id: entry
+
                         required property int index
                         required property string modelData
 
@@ -100,8 +102,8 @@ Drawer {
                         // A plain highlight: the style's ripple is drawn at the window's
                         // corner by the software scene graph.
                         background: Rectangle {
-                            color: parent.highlighted || parent.down ? Theme.pressTint
-                                 : parent.hovered ? Theme.hoverTint : "transparent"
+                            color: entry.highlighted || entry.down ? Theme.pressTint
+                                 : entry.hovered ? Theme.hoverTint : "transparent"
                         }
                     }
 

@@ -137,7 +137,8 @@ QString HomeController::activeDropdownValue() const {
 QStringList HomeController::fieldNames() const {
     QStringList names;
     for (const MinuteField& field : kMinuteFields) {
-        names.append(QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())));
+        names.append(
+            QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())));
     }
     return names;
 }

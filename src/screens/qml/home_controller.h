@@ -31,8 +31,8 @@ class HomeController : public QObject, public QQmlParserStatus {
 
     // The services of this screen, from the app root. Set once, before the element is
     // complete; without them the screen stays the plain dark area.
-    Q_PROPERTY(tockwell::HomeEnvironment* environment READ environment WRITE setEnvironment
-                   REQUIRED)
+    Q_PROPERTY(
+        tockwell::HomeEnvironment* environment READ environment WRITE setEnvironment REQUIRED)
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(QString modeName READ modeName NOTIFY changed)
     Q_PROPERTY(QColor modeColor READ modeColor NOTIFY changed)

@@ -40,8 +40,8 @@ QStringList ScreenTestServices::writtenKeys() const {
 }
 
 ScreenTestServices* TestPlatform::reset(bool android) {
-    services_.push_back(new ScreenTestServices(
-        android ? OperatingSystem::Android : OperatingSystem::Linux, this));
+    services_.push_back(
+        new ScreenTestServices(android ? OperatingSystem::Android : OperatingSystem::Linux, this));
     QQmlEngine::setObjectOwnership(services_.back(), QQmlEngine::CppOwnership);
     return services_.back();
 }

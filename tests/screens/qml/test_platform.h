@@ -83,7 +83,8 @@ public:
 
 private:
     HomeServices services() {
-        return HomeServices{scheduler_, preferences_, audio_, wakeLock_, pip_, chrome_, errors_, os_};
+        return HomeServices{
+            scheduler_, preferences_, audio_, wakeLock_, pip_, chrome_, errors_, os_};
     }
 
     OperatingSystem os_;
