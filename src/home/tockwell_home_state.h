@@ -107,6 +107,7 @@ public:
     bool ready = false;
     const std::string version{kVersion};
 
+    // The controller of the minute field `name`, one of kMinuteFields' names.
     TextFieldController& textField(std::string_view name);
 
 private:

@@ -50,7 +50,7 @@ void HomeController::componentComplete() {
     }
     services_.emplace(environment_->services());
     home_ = std::make_unique<TockwellHomeState>(*services_);
-    home_->setBuildListener([this] { rebuild(); });
+    home_->setBuildListener([this] { onStateUpdated(); });
     for (auto& [name, field] : home_->textFields) {
         field.setChangeListener([this] { emit changed(); });
     }
@@ -60,8 +60,7 @@ void HomeController::componentComplete() {
     emit changed();
 }
 
-void HomeController::rebuild() {
-    // What the home screen's build does before it lays anything out.
+void HomeController::onStateUpdated() {
     if (home_->ready) home_->buildDropdownMenuIfNeeded();
     followPipStatusOnceAvailable();
     emit changed();

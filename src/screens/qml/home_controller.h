@@ -99,7 +99,9 @@ signals:
     void changed();
 
 private:
-    void rebuild();
+    // After every state update of the home state: what the screen's build does
+    // before it lays anything out, then changed().
+    void onStateUpdated();
     void followPipStatusOnceAvailable();
 
     HomeEnvironment* environment_ = nullptr;

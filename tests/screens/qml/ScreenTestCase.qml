@@ -34,7 +34,7 @@ TestCase {
     // picture-in-picture, available when `pipAvailable`; `stored`: switches in the
     // preference store at start-up.
     function makeApp(width, height, options = {}) {
-        const services = TestPlatform.reset(options.android ?? false)
+        const services = TestPlatform.makeServices(options.android ?? false)
         services.setPipAvailable(options.pipAvailable ?? false)
         const stored = options.stored ?? {}
         for (const key in stored)

@@ -39,7 +39,7 @@ QStringList ScreenTestServices::writtenKeys() const {
     return keys;
 }
 
-ScreenTestServices* TestPlatform::reset(bool android) {
+ScreenTestServices* TestPlatform::makeServices(bool android) {
     services_.push_back(
         new ScreenTestServices(android ? OperatingSystem::Android : OperatingSystem::Linux, this));
     QQmlEngine::setObjectOwnership(services_.back(), QQmlEngine::CppOwnership);
@@ -47,7 +47,7 @@ ScreenTestServices* TestPlatform::reset(bool android) {
 }
 
 ScreenTestServices* TestPlatform::latest() {
-    if (services_.empty()) reset();
+    if (services_.empty()) makeServices();
     return services_.back();
 }
 

@@ -100,7 +100,7 @@ private:
 
 // The platform as QML tests see it (`TestPlatform`): each test starts from fresh
 // services, then moves virtual time and scripts the platform's answers, on the
-// services made last unless it holds on to the ones `reset` returned.
+// services made last unless it holds on to the ones `makeServices` returned.
 class TestPlatform : public QObject {
     Q_OBJECT
 
@@ -110,7 +110,7 @@ public:
     // Fresh services for the next home screen, on Linux or on Android (where the
     // home state asks for picture-in-picture). Services of earlier tests stay alive,
     // since their screens may still be going away.
-    Q_INVOKABLE tockwell::testing::ScreenTestServices* reset(bool android = false);
+    Q_INVOKABLE tockwell::testing::ScreenTestServices* makeServices(bool android = false);
     // The services made last.
     Q_INVOKABLE tockwell::testing::ScreenTestServices* latest();
     // On the services made last: see ScreenTestServices.
