@@ -5,6 +5,7 @@
 
 #include "platform/uuid.h"
 #include "state/checked_arithmetic.h"
+#include "state/colors.h"
 #include "state/minutes.h"
 
 namespace tockwell {
@@ -16,7 +17,6 @@ constexpr auto kTickPeriod = 1s;
 // How often the settings load looks whether the screen is attached yet.
 constexpr auto kMountPollPeriod = 5ms;
 constexpr auto kPipStatusProbe = 10ms;
-constexpr std::uint32_t kDarkBackground = 0xFF1F1F1Fu;
 constexpr std::string_view kBellAsset = "ding.wav";
 constexpr std::size_t kPresetsSetting = settingIndex(kPresetsKey);
 constexpr std::size_t kActiveDropdownValueSetting = settingIndex(kActiveDropdownValueKey);
@@ -71,7 +71,7 @@ void TockwellHomeState::initState() {
     loadSoundAssets();
     loadPreferences();
     if (services_.os == OperatingSystem::Android) {
-        services_.systemChrome.setNavigationBarColor(kDarkBackground);
+        services_.systemChrome.setNavigationBarColor(colors::kDarkBackground);
     }
 }
 
