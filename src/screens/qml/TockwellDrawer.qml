@@ -50,7 +50,11 @@ Drawer {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        ScrollBar.vertical: ScrollBar {}
+        // Its colour is the dark theme's, as it sits on the dark surface (the light
+        // theme's would not show on it).
+        ScrollBar.vertical: ScrollBar {
+            Material.theme: Material.Dark
+        }
 
         ColumnLayout {
             id: column
