@@ -50,6 +50,34 @@ TockwellHomeState::~TockwellHomeState() {
     if (!disposed_) dispose();
 }
 
+TockwellHomeState::StateListenerId TockwellHomeState::addStateListener(
+    std::function<void()> listener) {
+    const StateListenerId id = nextStateListenerId_++;
+    stateListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void TockwellHomeState::removeStateListener(StateListenerId id) {
+    std::erase_if(stateListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void TockwellHomeState::notifyStateListeners() {
+    // A listener may add or remove listeners while it runs: the ones present when the
+    // update happened are called, each once, unless removed before its turn.
+    std::vector<StateListenerId> ids;
+    ids.reserve(stateListeners_.size());
+    for (const auto& entry : stateListeners_) ids.push_back(entry.first);
+    for (const StateListenerId id : ids) {
+        for (const auto& [listenerId, listener] : stateListeners_) {
+            if (listenerId != id) continue;
+            // A copy: the listener may remove itself, which frees the stored one.
+            const std::function<void()> call = listener;
+            call();
+            break;
+        }
+    }
+}
+
 TextFieldController& TockwellHomeState::textField(std::string_view name) {
     for (auto& [fieldName, controller] : textFields) {
         if (fieldName == name) return controller;

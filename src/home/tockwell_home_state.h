@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,12 +48,18 @@ public:
     bool mounted() const { return mounted_; }
     // Called once after every state update, so the screen rebuilds.
     void setBuildListener(std::function<void()> listener) { buildListener_ = std::move(listener); }
+    // More observers of state updates beside the screen (the remote view): each is
+    // called after the build listener, in the order added, until removed.
+    using StateListenerId = std::uint64_t;
+    StateListenerId addStateListener(std::function<void()> listener);
+    void removeStateListener(StateListenerId id);
 
-    // Runs `change` at once, then tells the build listener.
+    // Runs `change` at once, then tells the build listener and the state listeners.
     template <typename Change>
     void setState(Change&& change) {
         std::forward<Change>(change)();
         if (buildListener_) buildListener_();
+        if (!stateListeners_.empty()) notifyStateListeners();
     }
 
     // Run control.
@@ -98,11 +105,14 @@ public:
 
 private:
     void tick();
+    void notifyStateListeners();
     void mergePreferences();
     Completion reportFailure(std::string what);
 
     HomeServices services_;
     std::function<void()> buildListener_;
+    std::vector<std::pair<StateListenerId, std::function<void()>>> stateListeners_;
+    StateListenerId nextStateListenerId_ = 1;
     bool mounted_ = false;
     bool disposed_ = false;
     Subscription completionSubscription_;

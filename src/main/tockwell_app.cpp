@@ -24,6 +24,14 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "screens/qml/home_environment.h"
+// Remote view wiring.
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "remote/remote_control.h"
+#include "remote/remote_options.h"
+#include "screens/qml/home_controller.h"
 // The screens are a static QML module linked into this library: its plugin has to be
 // named here so that `import Tockwell` finds its types.
 Q_IMPORT_QML_PLUGIN(TockwellPlugin)
@@ -67,6 +75,7 @@ TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder)
 // The root item goes first (the home screen is disposed while its services still
 // exist), then the QML engine, then the services.
 TockwellApp::~TockwellApp() {
+    remote_.reset();  // remote view wiring: it uses the home state
     root_.reset();
     qmlEngine_.reset();
 }
@@ -129,6 +138,30 @@ void TockwellApp::runApp() {
     root_.reset(item);
     item->setParentItem(window_->contentItem());
     component.completeCreate();
+    startRemoteView();
+}
+
+// ---- Remote view wiring: its options on a command line of its own, and the object
+// that holds it, on the home screen's state. -----------------------------------------
+void TockwellApp::startRemoteView() {
+#if defined(TOCKWELL_HAS_SCREENS)
+    auto* controller = root_->findChild<HomeController*>();
+    if (controller == nullptr || controller->homeState() == nullptr) return;
+    QCommandLineParser parser;
+    remote::addRemoteOptions(parser);
+    // Other options (Qt's own) are not the remote view's business here.
+    parser.parse(QStringList{QStringLiteral("tockwell")} + arguments_);
+    QString error;
+    const std::optional<remote::RemoteOptions> options = remote::readRemoteOptions(parser, &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return;
+    }
+    auto remote = std::make_unique<remote::RemoteControl>(
+        *controller->homeState(), QFileInfo(assetsFolder_).absolutePath(), window_);
+    remote->applyCommandLine(*options);
+    remote_ = std::move(remote);
+#endif
 }
 
 }  // namespace tockwell

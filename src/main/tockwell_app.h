@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_error_log.h"
@@ -33,6 +34,8 @@ public:
     // `main`: fonts and style, then (on the desktop) the window manager and the
     // window preparation, then the root item.
     void start();
+    // The arguments the host passed, without the program name (remote view wiring).
+    void setArguments(QStringList arguments) { arguments_ = std::move(arguments); }
 
 private:
     void loadFonts();
@@ -52,6 +55,11 @@ private:
 
     std::unique_ptr<QQmlEngine> qmlEngine_;
     std::unique_ptr<QQuickItem> root_;
+
+    // Remote view wiring: made once the home screen exists, gone before it.
+    void startRemoteView();
+    QStringList arguments_;
+    std::unique_ptr<QObject> remote_;
 };
 
 }  // namespace tockwell

@@ -54,6 +54,10 @@ public:
     explicit HomeController(QObject* parent = nullptr);
     ~HomeController() override;
 
+    // The home state behind the screen (nullptr without services), for the features
+    // that act through its handlers (the remote view).
+    TockwellHomeState* homeState() const { return home_.get(); }
+
     void classBegin() override {}
     void componentComplete() override;
 
