@@ -4,6 +4,15 @@
 #include <QNetworkInterface>
 
 namespace tockwell::remote {
+namespace {
+
+// 10/8, 172.16/12 and 192.168/16: the addresses of home and office networks.
+bool isPrivateIpv4(const QHostAddress& address) {
+    const quint32 ip = address.toIPv4Address();
+    return (ip >> 24) == 10 || (ip >> 20) == ((172U << 4) | 1U) || (ip >> 16) == ((192U << 8) | 168U);
+}
+
+}  // namespace
 
 QHostAddress linkAddressForAnyInterface() {
     QHostAddress fallback;
@@ -17,7 +26,7 @@ QHostAddress linkAddressForAnyInterface() {
         for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
             const QHostAddress address = entry.ip();
             if (address.protocol() != QAbstractSocket::IPv4Protocol) continue;
-            if (address.isPrivateUse()) return address;
+            if (isPrivateIpv4(address)) return address;
             if (fallback.isNull() && !address.isLinkLocal()) fallback = address;
         }
     }

@@ -253,7 +253,8 @@ void RemoteHttpServer::broadcastState() {
         const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
                                 std::chrono::system_clock::now().time_since_epoch())
                                 .count();
-        updateLog_->write(QByteArray::number(seq_) + ' ' + QByteArray::number(micros) + '\n');
+        updateLog_->write(QByteArray::number(seq_) + ' ' + QByteArray::number(micros) + ' ' +
+                          QByteArray::fromStdString(home_.snapshot().primaryText) + '\n');
         updateLog_->flush();
     }
     message_ = QString::fromStdString(stateMessage(home_.snapshot(), seq_));

@@ -100,7 +100,9 @@ TEST(RequestPolicy, DecidesEveryKindOfRequest) {
         SCOPED_TRACE(c.what);
         const Decision decision = decide(headOf(c.request), secrets());
         EXPECT_EQ(decision.verdict, c.verdict);
-        if (c.verdict != Verdict::NotFound) EXPECT_EQ(decision.access, c.access);
+        if (c.verdict != Verdict::NotFound) {
+            EXPECT_EQ(decision.access, c.access);
+        }
     }
 }
 
