@@ -94,15 +94,18 @@ void GatedTcpServer::readHead(QTcpSocket* socket) {
     case RequestHeadReader::Status::Complete:
         break;
     }
-    // A body or a second request behind the head: not what the page sends.
+    const Decision decision = decide(gate.reader.head(), secrets_);
+    if (decision.verdict == Verdict::NotFound) {
+        answer(socket, kNotFound);
+        return;
+    }
+    // A body or a second request behind a link's head: not what the page sends.
     if (static_cast<std::size_t>(bytes.size()) != gate.reader.headBytes()) {
         answer(socket, kBadRequest);
         return;
     }
-    const Decision decision = decide(gate.reader.head(), secrets_);
     switch (decision.verdict) {
     case Verdict::NotFound:
-        answer(socket, kNotFound);
         return;
     case Verdict::ServePage:
         servePage(socket);

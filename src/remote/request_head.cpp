@@ -110,7 +110,17 @@ RequestHeadReader::Status RequestHeadReader::feed(std::string_view bytes) {
     const std::size_t searchFrom =
         buffer_.size() >= kHeadEnd.size() - 1 ? buffer_.size() - (kHeadEnd.size() - 1) : 0;
     const std::size_t room = limit_ - buffer_.size();
+    const std::size_t appendedFrom = buffer_.size();
     buffer_.append(bytes.substr(0, std::min(room + 1, bytes.size())));
+    // A line feed without its carriage return is no HTTP/1.1: said at once, rather
+    // than after waiting for an end that such a client will never send.
+    for (std::size_t i = appendedFrom; i < buffer_.size(); ++i) {
+        if (buffer_[i] == '\n' && (i == 0 || buffer_[i - 1] != '\r')) {
+            status_ = Status::Malformed;
+            buffer_.clear();
+            return status_;
+        }
+    }
     const std::size_t end = buffer_.find(kHeadEnd, searchFrom);
     if (end == std::string::npos || end + kHeadEnd.size() > limit_) {
         if (buffer_.size() >= limit_) status_ = Status::TooLarge;

@@ -30,6 +30,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from start_and_bell_test import (GREEN, Failure, Screen, Window, close_to,  # noqa: E402
@@ -80,6 +81,30 @@ class App:
 
     def listening_ports(self):
         """TCP ports this process listens on (IPv4 and IPv6)."""
+        inodes = self._socket_inodes()
+        ports = set()
+        for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+            with open(table) as f:
+                for line in f.readlines()[1:]:
+                    fields = line.split()
+                    if fields[3] == "0A" and fields[9] in inodes:  # 0A: LISTEN
+                        ports.add(int(fields[1].split(":")[1], 16))
+        return ports
+
+    def established_connections(self, port):
+        """Connections to `port` this process has accepted and not closed."""
+        inodes = self._socket_inodes()
+        count = 0
+        for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+            with open(table) as f:
+                for line in f.readlines()[1:]:
+                    fields = line.split()
+                    if fields[3] == "01" and fields[9] in inodes and \
+                            int(fields[1].split(":")[1], 16) == port:
+                        count += 1
+        return count
+
+    def _socket_inodes(self):
         inodes = set()
         fd_dir = f"/proc/{self.process.pid}/fd"
         for fd in os.listdir(fd_dir):
@@ -90,14 +115,7 @@ class App:
             m = re.match(r"socket:\[(\d+)\]", target)
             if m:
                 inodes.add(m.group(1))
-        ports = set()
-        for table in ("/proc/net/tcp", "/proc/net/tcp6"):
-            with open(table) as f:
-                for line in f.readlines()[1:]:
-                    fields = line.split()
-                    if fields[3] == "0A" and fields[9] in inodes:  # 0A: LISTEN
-                        ports.add(int(fields[1].split(":")[1], 16))
-        return ports
+        return inodes
 
     def threads(self):
         return len(os.listdir(f"/proc/{self.process.pid}/task"))
@@ -211,7 +229,11 @@ def start_browser(tmp):
         options.add_argument(flag)
     service = Service(shutil.which("chromedriver"), log_output=os.path.join(tmp, "driver.log")) \
         if "log_output" in Service.__init__.__code__.co_varnames else Service(shutil.which("chromedriver"))
-    return webdriver.Chrome(service=service, options=options)
+    driver = webdriver.Chrome(service=service, options=options)
+    # Headless windows are at least 500 pixels wide: a phone's viewport is emulated.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 2, "mobile": True})
+    return driver
 
 
 def text_of(driver, element_id):
@@ -279,7 +301,7 @@ def check_refusals(port, view, control, log):
     closed_with("unmasked frame", lambda ws: ws.send_raw(bytes([0x81, 0x04]) + b"bell"))
     closed_with("reserved opcode", lambda ws: ws.send_raw(bytes([0x83, 0x80, 1, 2, 3, 4])))
     closed_with("oversized message", lambda ws: ws.send_raw(
-        bytes([0x81, 0xFE]) + (70000).to_bytes(2, "big")[:2] + b"\0\0\0\0" + b"a" * 200))
+        bytes([0x81, 0x80 | 126]) + (1000).to_bytes(2, "big") + b"\0\0\0\0" + b"a" * 1000))
     print("WebSocket refusals: foreign/missing origin and wrong token 404; unknown command, "
           "view-link command, binary, unmasked, reserved and oversized frames close")
 
@@ -296,8 +318,10 @@ def check_refusals(port, view, control, log):
     log.ticking(3)
 
 
-def check_connection_flood(port, control_path, log):
-    """1000 connections at once: at most 32 are held, the rest are closed at once."""
+def check_connection_flood(app, port, control_path, log):
+    """1000 connections at once: the app holds at most 32 of them and closes the rest
+    at once. (The kernel completes handshakes the app has not accepted yet, so the
+    clients' side says little: the app's own sockets are counted.)"""
     sockets = []
     for _ in range(1000):
         s = socket.socket()
@@ -309,31 +333,31 @@ def check_connection_flood(port, control_path, log):
         sockets.append(s)
     start = time.monotonic()
     log_before = log.entries()
-    time.sleep(4)
-    held = 0
+    most = 0
+    while time.monotonic() - start < 5:
+        most = max(most, app.established_connections(port))
+        time.sleep(0.1)
+    closed = 0
     for s in sockets:
         try:
-            data = s.recv(1)
-            if data == b"":
-                continue  # closed by the server
-            held += 1
+            if s.recv(1) == b"":
+                closed += 1
         except BlockingIOError:
-            held += 1  # still open, nothing sent
+            pass
         except OSError:
-            pass  # reset or never accepted
-    # While all of them are open, a real client finds no place.
-    refused_page = rc.status_of(rc.get(port, control_path)) is None
+            closed += 1
     for s in sockets:
         s.close()
     updates = len(log.entries()) - len(log_before)
-    if held > 32:
-        raise Failure(f"1000 connections: {held} held open, at most 32 may be")
+    if most > 32:
+        raise Failure(f"1000 connections: the app held {most} at once, at most 32 may be")
     if updates < (time.monotonic() - start) - 3:
         raise Failure(f"1000 connections: the app's clock advanced only {updates} times")
-    print(f"1000 connections: {held} held, the rest closed; a page request meanwhile "
-          f"{'refused' if refused_page else 'served'}; {updates} clock updates meanwhile")
+    print(f"1000 connections: the app held at most {most} at once, {closed} were closed by it; "
+          f"{updates} clock updates meanwhile")
     # Once they are gone, the page is served again.
-    wait_for("the page after the flood", lambda: rc.status_of(rc.get(port, control_path)) == 200, 15)
+    wait_for("the page after the flood",
+             lambda: rc.status_of(rc.get(port, control_path)) == 200, 15)
     log.ticking(3)
 
 
@@ -394,8 +418,9 @@ def main():
                          "^Tockwell remote view$"], env, limit=30).split()[0]
             screen = Screen(env, options.artifacts)
             screen.grab()
-            run(["xdotool", "windowactivate", "--sync", panel], env)
-            run(["xdotool", "key", "--window", panel, "Escape"], env)
+            # No window manager here: the test gives the panel the focus itself.
+            run(["xdotool", "windowfocus", "--sync", panel], env)
+            run(["xdotool", "key", "Escape"], env)
             wait_for("the panel to close", lambda: subprocess.run(
                 ["xdotool", "search", "--onlyvisible", "--name", "^Tockwell remote view$"],
                 env=env, capture_output=True).returncode != 0, 10)
@@ -446,7 +471,7 @@ def main():
             print(f"bell: lumaret.remindMe {before} -> {not before}")
 
             check_refusals(port, view, control, log)
-            check_connection_flood(port, control.split(str(port), 1)[1], log)
+            check_connection_flood(app, port, control.split(str(port), 1)[1], log)
 
             # The page found its way back and still shows the app's clock.
             wait_for("the page after the floods", lambda: not visible(driver, "status") and
@@ -485,5 +510,7 @@ if __name__ == "__main__":
         sys.exit(main())
     except (Failure, subprocess.SubprocessError, OSError) as error:
         print(f"FAIL: {error}", file=sys.stderr)
+        if not isinstance(error, Failure):
+            traceback.print_exc()
         print("screenshots and the app's output are in the artifacts folder", file=sys.stderr)
         sys.exit(1)

@@ -2,6 +2,7 @@
 #include "remote/request_head.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,29 @@ TEST(RequestHeadReader, HoldsAtMostTheLimit) {
     for (int i = 0; i < 8191; ++i) ASSERT_EQ(reader.feed("a"), Status::Incomplete);
     EXPECT_EQ(reader.feed("a"), Status::TooLarge);
     EXPECT_EQ(reader.feed("\r\n\r\n"), Status::TooLarge);  // final
+}
+
+TEST(RequestHeadReader, ABareLineFeedIsMalformedAtOnce) {
+    const struct {
+        const char* what;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"in the request line", {"GET /\n"}},
+        {"at the very start", {"\n"}},
+        {"after a header", {"GET / HTTP/1.1\r\nHost: h\n"}},
+        {"split from the line before", {"GET / HTTP/1.1\r\n", "\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestHeadReader reader(kLimit);
+        Status status = Status::Incomplete;
+        for (const std::string& piece : c.pieces) status = reader.feed(piece);
+        EXPECT_EQ(status, Status::Malformed);
+    }
+    // A CR in one piece and its LF in the next is a line end.
+    RequestHeadReader reader(kLimit);
+    EXPECT_EQ(reader.feed("GET / HTTP/1.1\r"), Status::Incomplete);
+    EXPECT_EQ(reader.feed("\nHost: h\r\n\r\n"), Status::Complete);
 }
 
 TEST(RequestHeadReader, BytesAfterTheHeadAreNotPartOfIt) {
