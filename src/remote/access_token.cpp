@@ -40,8 +40,7 @@ bool tokenMatches(std::string_view token, std::string_view candidate) {
     // lengths take part the same way.
     unsigned difference = token.size() == candidate.size() ? 0U : 1U;
     for (std::size_t i = 0; i < candidate.size(); ++i) {
-        const unsigned char expected =
-            i < token.size() ? static_cast<unsigned char>(token[i]) : 0U;
+        const unsigned char expected = i < token.size() ? static_cast<unsigned char>(token[i]) : 0U;
         difference |= expected ^ static_cast<unsigned char>(candidate[i]);
     }
     // An empty token (never made by newAccessToken) matches nothing.

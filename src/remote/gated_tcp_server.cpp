@@ -79,20 +79,20 @@ void GatedTcpServer::readHead(QTcpSocket* socket) {
         return;
     }
     const QByteArray bytes = socket->peek(socket->bytesAvailable());
-    const auto status = gate.reader.feed(
-        std::string_view(bytes.constData() + gate.fed, static_cast<std::size_t>(bytes.size() - gate.fed)));
+    const auto status = gate.reader.feed(std::string_view(
+        bytes.constData() + gate.fed, static_cast<std::size_t>(bytes.size() - gate.fed)));
     gate.fed = bytes.size();
     switch (status) {
-    case RequestHeadReader::Status::Incomplete:
-        return;
-    case RequestHeadReader::Status::TooLarge:
-        answer(socket, kHeadTooLarge);
-        return;
-    case RequestHeadReader::Status::Malformed:
-        answer(socket, kBadRequest);
-        return;
-    case RequestHeadReader::Status::Complete:
-        break;
+        case RequestHeadReader::Status::Incomplete:
+            return;
+        case RequestHeadReader::Status::TooLarge:
+            answer(socket, kHeadTooLarge);
+            return;
+        case RequestHeadReader::Status::Malformed:
+            answer(socket, kBadRequest);
+            return;
+        case RequestHeadReader::Status::Complete:
+            break;
     }
     const Decision decision = decide(gate.reader.head(), secrets_);
     if (decision.verdict == Verdict::NotFound) {
@@ -105,23 +105,23 @@ void GatedTcpServer::readHead(QTcpSocket* socket) {
         return;
     }
     switch (decision.verdict) {
-    case Verdict::NotFound:
-        return;
-    case Verdict::ServePage:
-        servePage(socket);
-        return;
-    case Verdict::OpenLivePage:
-        gates_.erase(socket);
-        socket->disconnect(this);
-        socket->disconnect(socket);
-        socket->setReadBufferSize(0);
-        track(socket);
-        if (openLivePage_) {
-            openLivePage_(socket);
-        } else {
-            socket->abort();
-        }
-        return;
+        case Verdict::NotFound:
+            return;
+        case Verdict::ServePage:
+            servePage(socket);
+            return;
+        case Verdict::OpenLivePage:
+            gates_.erase(socket);
+            socket->disconnect(this);
+            socket->disconnect(socket);
+            socket->setReadBufferSize(0);
+            track(socket);
+            if (openLivePage_) {
+                openLivePage_(socket);
+            } else {
+                socket->abort();
+            }
+            return;
     }
 }
 

@@ -9,7 +9,8 @@ namespace {
 // 10/8, 172.16/12 and 192.168/16: the addresses of home and office networks.
 bool isPrivateIpv4(const QHostAddress& address) {
     const quint32 ip = address.toIPv4Address();
-    return (ip >> 24) == 10 || (ip >> 20) == ((172U << 4) | 1U) || (ip >> 16) == ((192U << 8) | 168U);
+    return (ip >> 24) == 10 || (ip >> 20) == ((172U << 4) | 1U) ||
+           (ip >> 16) == ((192U << 8) | 168U);
 }
 
 }  // namespace

@@ -37,9 +37,8 @@ public:
         }
         if (image.isNull()) image = QImage(1, 1, QImage::Format_Grayscale8), image.fill(0xFF);
         // Eight pixels a module unless the panel asks for a size.
-        const QSize target = requestedSize.isValid() && !requestedSize.isEmpty()
-                                 ? requestedSize
-                                 : image.size() * 8;
+        const QSize target =
+            requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : image.size() * 8;
         image = image.scaled(target, Qt::KeepAspectRatio, Qt::FastTransformation);
         if (size) *size = image.size();
         return image;
@@ -81,14 +80,15 @@ void RemoteControl::applyCommandLine(const RemoteOptions& options) {
 
 bool RemoteControl::loadLibrary() {
     if (createServer_ != nullptr) return true;
-    library_ = std::make_unique<QLibrary>(QDir(libraryFolder_).filePath(QStringLiteral("remote.so")));
+    library_ =
+        std::make_unique<QLibrary>(QDir(libraryFolder_).filePath(QStringLiteral("remote.so")));
     if (!library_->load()) {
         error_ = QStringLiteral("Remote view: cannot load %1: %2")
                      .arg(library_->fileName(), library_->errorString());
         return false;
     }
-    createServer_ = reinterpret_cast<TockwellRemoteCreateServer>(
-        library_->resolve(TOCKWELL_REMOTE_ENTRY));
+    createServer_ =
+        reinterpret_cast<TockwellRemoteCreateServer>(library_->resolve(TOCKWELL_REMOTE_ENTRY));
     if (createServer_ == nullptr) {
         error_ = QStringLiteral("Remote view: %1 has no server entry.").arg(library_->fileName());
         return false;

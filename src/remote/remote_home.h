@@ -9,13 +9,13 @@ namespace tockwell::remote {
 
 // What a remote page shows: the app's home screen as its header and clocks show it.
 struct RemoteSnapshot {
-    bool ready = false;          // the stored settings are applied; before, nothing to show
-    std::string modeName;        // "Idle", "Talk", "Discussion", "Overtime"
-    std::uint32_t modeColor = 0; // ARGB
-    std::string primaryText;     // the large clock, "19:59"
-    std::string secondaryText;   // the small clock
+    bool ready = false;           // the stored settings are applied; before, nothing to show
+    std::string modeName;         // "Idle", "Talk", "Discussion", "Overtime"
+    std::uint32_t modeColor = 0;  // ARGB
+    std::string primaryText;      // the large clock, "19:59"
+    std::string secondaryText;    // the small clock
     bool showSecondaryClock = false;
-    bool remindMe = true;        // the reminder bell is on
+    bool remindMe = true;  // the reminder bell is on
     friend bool operator==(const RemoteSnapshot&, const RemoteSnapshot&) = default;
 };
 

@@ -58,8 +58,7 @@ struct RemoteHttpServer::LivePage {
 };
 
 RemoteHttpServer::RemoteHttpServer(RemoteHome& home)
-    : home_(home),
-      webSockets_(QStringLiteral("Tockwell"), QWebSocketServer::NonSecureMode) {
+    : home_(home), webSockets_(QStringLiteral("Tockwell"), QWebSocketServer::NonSecureMode) {
     sweepTimer_.setInterval(kHeartbeatPeriod);
     connect(&sweepTimer_, &QTimer::timeout, this, [this] { sweep(); });
     webSockets_.setMaxPendingConnections(kMaxClients);
@@ -114,8 +113,7 @@ QString RemoteHttpServer::start(const ServerOptions& options) {
                 .arg(options.port)
                 .arg(bind.toString());
         }
-        return QStringLiteral("Remote view: cannot listen on %1: %2")
-            .arg(where, error);
+        return QStringLiteral("Remote view: cannot listen on %1: %2").arg(where, error);
     }
     listener_ = listener;
 
@@ -124,8 +122,8 @@ QString RemoteHttpServer::start(const ServerOptions& options) {
     secrets_.viewToken = *viewToken;
     secrets_.controlToken = *controlToken;
     secrets_.hosts.clear();
-    const QList<QHostAddress> reachable = everyInterface ? localIpv4Addresses()
-                                                         : QList<QHostAddress>{bind};
+    const QList<QHostAddress> reachable =
+        everyInterface ? localIpv4Addresses() : QList<QHostAddress>{bind};
     for (const QHostAddress& address : reachable) {
         secrets_.hosts.push_back(hostText(address, options.port).toStdString());
     }
@@ -180,8 +178,8 @@ void RemoteHttpServer::takeLivePages() {
         socket->setMaxAllowedIncomingFrameSize(kMaxIncomingMessageBytes);
         socket->setMaxAllowedIncomingMessageSize(kMaxIncomingMessageBytes);
         // The gate passed only our own links; which one is in the path.
-        page->access = linkAccess(socket->requestUrl().path().toStdString(), secrets_)
-                           .value_or(Access::View);
+        page->access =
+            linkAccess(socket->requestUrl().path().toStdString(), secrets_).value_or(Access::View);
         const Clock::time_point now = Clock::now();
         page->lastHeard = page->lastPing = now;
         connect(socket, &QWebSocket::textMessageReceived, this,
@@ -233,12 +231,12 @@ void RemoteHttpServer::onMessage(LivePage& page, const QString& message) {
         return;
     }
     switch (*command) {
-    case RemoteCommand::StartStop:
-        home_.pressStartStop();
-        break;
-    case RemoteCommand::Bell:
-        home_.pressBell();
-        break;
+        case RemoteCommand::StartStop:
+            home_.pressStartStop();
+            break;
+        case RemoteCommand::Bell:
+            home_.pressBell();
+            break;
     }
 }
 

@@ -14,7 +14,8 @@ const QString kBind = QStringLiteral("remote-bind");
 
 void addRemoteOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
-        kRemote, QStringLiteral("Switch the remote view on and print its view and control links.")));
+        kRemote,
+        QStringLiteral("Switch the remote view on and print its view and control links.")));
     parser.addOption(QCommandLineOption(
         kPort, QStringLiteral("Port of the remote view (default %1).").arg(kDefaultPort),
         QStringLiteral("N"), QString::number(kDefaultPort)));

@@ -57,8 +57,8 @@ std::optional<Access> linkAccess(std::string_view target, const LinkSecrets& sec
 Decision decide(const RequestHead& head, const LinkSecrets& secrets) {
     const Decision notFound{};
     const std::optional<std::string_view> host = head.header("host");
-    if (!host || std::find(secrets.hosts.begin(), secrets.hosts.end(), *host) ==
-                     secrets.hosts.end()) {
+    if (!host ||
+        std::find(secrets.hosts.begin(), secrets.hosts.end(), *host) == secrets.hosts.end()) {
         return notFound;
     }
     // The page is fetched and opened without a body; anything with one is not ours.

@@ -15,9 +15,9 @@ enum class Access { View, Control };
 
 // The decision of the gate on one complete request head.
 enum class Verdict {
-    NotFound,       // 404 and nothing else: any request that is not one of the two below
-    ServePage,      // GET of a link: the page
-    OpenLivePage,   // WebSocket upgrade on a link, from the page's own origin
+    NotFound,      // 404 and nothing else: any request that is not one of the two below
+    ServePage,     // GET of a link: the page
+    OpenLivePage,  // WebSocket upgrade on a link, from the page's own origin
 };
 
 struct Decision {
