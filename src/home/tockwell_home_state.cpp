@@ -194,8 +194,8 @@ void TockwellHomeState::toggleAutoPip(bool on) {
 }
 
 Completion TockwellHomeState::reportFailure(std::string what) {
-    return [&log = services_.errorLog,
-            what = std::move(what)](const std::optional<std::string>& error) {
+    return [&log = services_.errorLog, what = std::move(what)](
+               const std::optional<std::string>& error) {
         if (error) log.report(what + ": " + *error);
     };
 }
@@ -203,27 +203,27 @@ Completion TockwellHomeState::reportFailure(std::string what) {
 // ---- Settings -----------------------------------------------------------------------
 
 void TockwellHomeState::loadPreferences() {
-    services_.preferences.obtain(
-        [this, alive = alive_](std::shared_ptr<PreferenceStore> store, const std::string& error) {
-            if (!*alive) return;
-            if (store) {
-                prefs = std::move(store);
-                stored_.presets = prefs->getStringList(kPresetsKey);
-                stored_.remindMe = prefs->getBool(kRemindMeKey);
-                stored_.showSecondaryClock = prefs->getBool(kShowSecondaryClockKey);
-                stored_.timerIsPrimary = prefs->getBool(kTimerIsPrimaryKey);
-                stored_.activeDropdownValue = prefs->getString(kActiveDropdownValueKey);
-            } else {
-                // Without a store the app still starts, on the built-in settings; changes
-                // then last until the app closes.
-                services_.errorLog.report("settings: " + error);
-            }
-            mountWaitTimer_ = services_.scheduler.startPeriodic(kMountPollPeriod, [this] {
-                if (!mounted_) return;
-                mountWaitTimer_->cancel();
-                setState([this] { mergePreferences(); });
-            });
+    services_.preferences.obtain([this, alive = alive_](std::shared_ptr<PreferenceStore> store,
+                                                        const std::string& error) {
+        if (!*alive) return;
+        if (store) {
+            prefs = std::move(store);
+            stored_.presets = prefs->getStringList(kPresetsKey);
+            stored_.remindMe = prefs->getBool(kRemindMeKey);
+            stored_.showSecondaryClock = prefs->getBool(kShowSecondaryClockKey);
+            stored_.timerIsPrimary = prefs->getBool(kTimerIsPrimaryKey);
+            stored_.activeDropdownValue = prefs->getString(kActiveDropdownValueKey);
+        } else {
+            // Without a store the app still starts, on the built-in settings; changes
+            // then last until the app closes.
+            services_.errorLog.report("settings: " + error);
+        }
+        mountWaitTimer_ = services_.scheduler.startPeriodic(kMountPollPeriod, [this] {
+            if (!mounted_) return;
+            mountWaitTimer_->cancel();
+            setState([this] { mergePreferences(); });
         });
+    });
 }
 
 void TockwellHomeState::mergePreferences() {
