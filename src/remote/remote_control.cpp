@@ -35,7 +35,11 @@ public:
             const std::lock_guard lock(mutex_);
             image = id.startsWith(QStringLiteral("control")) ? control_ : view_;
         }
-        if (image.isNull()) image = QImage(1, 1, QImage::Format_Grayscale8), image.fill(0xFF);
+        if (image.isNull()) {
+            // Switched off: a blank square where the code was.
+            image = QImage(1, 1, QImage::Format_Grayscale8);
+            image.fill(0xFF);
+        }
         // Eight pixels a module unless the panel asks for a size.
         const QSize target =
             requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : image.size() * 8;

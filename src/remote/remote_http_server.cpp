@@ -2,9 +2,12 @@
 #include "remote/remote_http_server.h"
 
 #include <chrono>
+#include <mutex>
+#include <string_view>
 
 #include <QHostAddress>
 #include <QHttpServerResponse>
+#include <QLoggingCategory>
 #include <QTcpSocket>
 #include <QWebSocket>
 
@@ -27,6 +30,27 @@ QString hostText(const QHostAddress& address, quint16 port) {
                              ? QStringLiteral("[%1]").arg(address.toString())
                              : address.toString();
     return host + QLatin1Char(':') + QString::number(port);
+}
+
+// The request paths carry the secrets: the HTTP and WebSocket modules' own messages,
+// which name requests when logging rules switch them on, stay off whatever the rules
+// say. Installed once; other categories keep the filter that was there.
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+
+void filterServerCategories(QLoggingCategory* category) {
+    if (previousFilter != nullptr) previousFilter(category);
+    const std::string_view name = category->categoryName();
+    if (name.starts_with("qt.httpserver") || name.starts_with("qt.websockets")) {
+        for (const QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg}) {
+            category->setEnabled(type, false);
+        }
+    }
+}
+
+void silenceServerLogging() {
+    static std::once_flag once;
+    std::call_once(
+        once, [] { previousFilter = QLoggingCategory::installFilter(filterServerCategories); });
 }
 
 QHttpServerResponse pageResponse(const QByteArray& page) {
@@ -86,6 +110,7 @@ RemoteHttpServer::~RemoteHttpServer() {
 }
 
 QString RemoteHttpServer::start(const ServerOptions& options) {
+    silenceServerLogging();
     QHostAddress bind(QHostAddress::AnyIPv4);
     if (!options.bindAddress.isEmpty() && !bind.setAddress(options.bindAddress)) {
         return QStringLiteral("Remote view: \"%1\" is not an IP address (--remote-bind).")
