@@ -123,9 +123,10 @@ void onQuitSignal(int) {
     [[maybe_unused]] const auto written = ::write(quitSignalPipe, &byte, 1);
 }
 
-// While it lives, SIGTERM and SIGINT (a logout, Ctrl+C in a terminal) end the event
-// loop the way closing the window does, so the app shuts down in order: the home
-// screen is disposed and the engine released, instead of the process just vanishing.
+// While it lives, SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C in a terminal, the
+// terminal closing) end the event loop the way closing the window does, so the app
+// shuts down in order: the home screen is disposed and the engine released, instead of
+// the process just vanishing.
 class QuitOnTerminationSignals {
 public:
     QuitOnTerminationSignals() {
@@ -140,13 +141,15 @@ public:
         action.sa_handler = onQuitSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &action, &previousTerm_);
-        ::sigaction(SIGINT, &action, &previousInt_);
+        handle(SIGTERM, action, previousTerm_);
+        handle(SIGINT, action, previousInt_);
+        handle(SIGHUP, action, previousHup_);
     }
     ~QuitOnTerminationSignals() {
         if (readEnd_ < 0) return;
         ::sigaction(SIGTERM, &previousTerm_, nullptr);
         ::sigaction(SIGINT, &previousInt_, nullptr);
+        ::sigaction(SIGHUP, &previousHup_, nullptr);
         notifier_.reset();
         ::close(readEnd_);
         ::close(quitSignalPipe);
@@ -156,10 +159,18 @@ public:
     QuitOnTerminationSignals& operator=(const QuitOnTerminationSignals&) = delete;
 
 private:
+    // A signal the process was started ignoring stays ignored: `nohup` ignores SIGHUP,
+    // a shell ignores SIGINT for the jobs it starts in the background.
+    static void handle(int signal, const struct sigaction& action, struct sigaction& previous) {
+        ::sigaction(signal, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
+    }
+
     int readEnd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
     struct sigaction previousTerm_ {};
     struct sigaction previousInt_ {};
+    struct sigaction previousHup_ {};
 };
 
 }  // namespace
