@@ -22,7 +22,7 @@ using tockwell::runner::DisplayCheck;
 constexpr int kInitialWidth = 1280;
 constexpr int kInitialHeight = 720;
 // How long the process may take to end once the app has shut down, in seconds.
-constexpr int kExitGraceSeconds = 5;
+constexpr int kExitGraceSeconds = 3;
 
 // Checks the display Qt is going to use, where the runner can (see DisplayCheck).
 // Returns false, after saying why, when there is none; `connection` keeps the
