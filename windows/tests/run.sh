@@ -9,10 +9,12 @@ set -euo pipefail
 
 build=$(realpath "${1:-build-win}")
 
-# A display of our own, large enough for a 1280 x 720 window at 175 %.
+# A display of our own, large enough for a 1280 x 720 window at 175 %; -noreset keeps
+# the server from resetting (and turning a starting client away) whenever its last
+# client leaves between two runs.
 if [[ -z "${TOCKWELL_WINE_DISPLAY_READY:-}" ]]; then
   export TOCKWELL_WINE_DISPLAY_READY=1
-  exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" bash "$0" "$build"
+  exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp -noreset" bash "$0" "$build"
 fi
 
 export WINEPREFIX="$build/wineprefix"
