@@ -12,10 +12,10 @@
 #include <QSGRendererInterface>
 
 #if defined(Q_OS_UNIX)
+#include <unistd.h>
 #include <QSocketNotifier>
 #include <csignal>
 #include <memory>
-#include <unistd.h>
 #endif
 
 #include "lumaret_app.h"

@@ -36,23 +36,25 @@ bool displayIsReachable(int argc, char** argv,
     const DisplayCheck check =
         tockwell::runner::displayCheckFor(tockwell::runner::displaySettingsOf(argc, argv));
     switch (check.kind) {
-    case DisplayCheck::Kind::None:
-        return true;
-    case DisplayCheck::Kind::ConnectX:
-        connection = tockwell::runner::XConnection::open(check.xDisplay);
-        if (connection) return true;
-        std::fprintf(stderr, "tockwell: cannot connect to display \"%s\".\n",
-                     check.xDisplay.c_str());
-        break;
-    case DisplayCheck::Kind::NoDisplay:
-        std::fputs("tockwell: cannot connect to display: none is set (DISPLAY and "
-                   "WAYLAND_DISPLAY are empty).\n",
-                   stderr);
-        break;
+        case DisplayCheck::Kind::None:
+            return true;
+        case DisplayCheck::Kind::ConnectX:
+            connection = tockwell::runner::XConnection::open(check.xDisplay);
+            if (connection) return true;
+            std::fprintf(stderr, "tockwell: cannot connect to display \"%s\".\n",
+                         check.xDisplay.c_str());
+            break;
+        case DisplayCheck::Kind::NoDisplay:
+            std::fputs(
+                "tockwell: cannot connect to display: none is set (DISPLAY and "
+                "WAYLAND_DISPLAY are empty).\n",
+                stderr);
+            break;
     }
-    std::fputs("Tockwell needs a graphical session. Without one, run it on a virtual display:\n"
-               "  xvfb-run -a tockwell\n",
-               stderr);
+    std::fputs(
+        "Tockwell needs a graphical session. Without one, run it on a virtual display:\n"
+        "  xvfb-run -a tockwell\n",
+        stderr);
     return false;
 #endif
 }

@@ -139,8 +139,7 @@ private:
     // the player is destroyed first.
     void answerLater(Completion started, std::string error) {
         QMetaObject::invokeMethod(
-            &context_,
-            [started = std::move(started), error = std::move(error)] { started(error); },
+            &context_, [started = std::move(started), error = std::move(error)] { started(error); },
             Qt::QueuedConnection);
     }
 

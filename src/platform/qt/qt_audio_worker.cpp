@@ -42,7 +42,9 @@ struct AudioWorker::Sound {
 
 AudioWorker::AudioWorker(Events events) : events_(std::move(events)) {}
 
-AudioWorker::~AudioWorker() { releaseAll(); }
+AudioWorker::~AudioWorker() {
+    releaseAll();
+}
 
 AudioWorker::Sound& AudioWorker::soundOf(int player) {
     auto& slot = sounds_[player];
@@ -133,9 +135,9 @@ void AudioWorker::onStatusChanged(int player) {
     Sound& sound = *found->second;
     if (sound.effect->status() != QSoundEffect::Error) return;
     if (const auto request = std::exchange(sound.pendingRequest, std::nullopt)) {
-        events_.started(player, *request,
-                        "the sound cannot be played (" +
-                            sound.effect->source().toString().toStdString() + ")");
+        events_.started(
+            player, *request,
+            "the sound cannot be played (" + sound.effect->source().toString().toStdString() + ")");
     }
 }
 

@@ -90,8 +90,7 @@ private:
 
     static void aimAtNextDueTime(State& state) {
         using namespace std::chrono;
-        const nanoseconds untilDue =
-            state.period * (state.delivered + 1) - elapsed(state);
+        const nanoseconds untilDue = state.period * (state.delivered + 1) - elapsed(state);
         // Rounded up to whole milliseconds, the QTimer's unit, so it never fires
         // before the due time; a firing that still comes early delivers nothing and
         // aims again.
