@@ -9,6 +9,9 @@
 #include "lumaret_app.h"
 
 #if defined(_WIN32)
+#include <functional>
+#include <utility>
+
 #include <QEvent>
 #include <QWindow>
 

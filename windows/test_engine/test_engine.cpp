@@ -328,8 +328,9 @@ void LumaretEngineResyncOutputStreams(void) {
 
 uint32_t LumaretGetDpiForMonitor(void* monitor) {
     const std::wstring forced = Environment(L"LUMARET_TEST_DPI");
-    const uint32_t dpi = forced.empty() ? lumaret::monitorDpi(static_cast<HMONITOR>(monitor))
-                                        : static_cast<uint32_t>(wcstoul(forced.c_str(), nullptr, 10));
+    const uint32_t dpi = forced.empty()
+                             ? lumaret::monitorDpi(static_cast<HMONITOR>(monitor))
+                             : static_cast<uint32_t>(wcstoul(forced.c_str(), nullptr, 10));
     Log("get_dpi_for_monitor monitor_null=%d dpi=%u", monitor == nullptr ? 1 : 0, dpi);
     return dpi;
 }

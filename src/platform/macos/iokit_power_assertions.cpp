@@ -19,9 +19,8 @@ MacWakeLock::PowerAssertions iokitPowerAssertions() {
                 *id = assertion;
                 return static_cast<std::int32_t>(result);
             },
-        .release = [](std::uint32_t id) {
-            return static_cast<std::int32_t>(IOPMAssertionRelease(id));
-        },
+        .release =
+            [](std::uint32_t id) { return static_cast<std::int32_t>(IOPMAssertionRelease(id)); },
     };
 }
 

@@ -26,11 +26,10 @@ std::unique_ptr<QSettings> openNativeSettings() {
 }
 
 QSettingsStoreProvider& nativeProvider() {
-    static QSettingsStoreProvider provider(openNativeSettings, postToQtEventLoop,
-                                           [](const std::string& line) {
-                                               qWarning().noquote()
-                                                   << "tockwell:" << QString::fromStdString(line);
-                                           });
+    static QSettingsStoreProvider provider(
+        openNativeSettings, postToQtEventLoop, [](const std::string& line) {
+            qWarning().noquote() << "tockwell:" << QString::fromStdString(line);
+        });
     return provider;
 }
 
