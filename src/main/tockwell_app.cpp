@@ -18,6 +18,7 @@
 #include "main/desktop_window_manager.h"
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
+#include "platform/qt/platform_preferences.h"
 #include "platform/qt/qt_wake_lock.h"
 
 #if defined(TOCKWELL_HAS_SCREENS)
@@ -101,11 +102,9 @@ void TockwellApp::runApp() {
     qmlEngine_ = std::make_unique<QQmlEngine>();
     QQmlComponent component(qmlEngine_.get());
 #if defined(TOCKWELL_HAS_SCREENS)
-    // TODO(settings): preferences_ is the JSON settings store; on systems without it
-    // (Android, iOS, macOS) a store on the platform's preference service goes here.
     setHomeServices(HomeServices{
         .scheduler = scheduler_,
-        .preferences = preferences_,
+        .preferences = platformPreferenceStoreProvider(preferences_),
         .audio = audio_,
         .wakeLock = *wakeLock_,
         .pip = pip_,

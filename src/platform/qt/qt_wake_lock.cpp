@@ -5,6 +5,8 @@
 
 #if defined(_WIN32)
 #include "platform/windows/wake_lock_windows.h"
+#elif defined(__APPLE__) && !TARGET_OS_IPHONE
+#include "platform/macos/wake_lock_macos.h"
 #endif
 
 namespace tockwell {
@@ -31,6 +33,8 @@ public:
 std::unique_ptr<WakeLock> makePlatformWakeLock() {
 #if defined(_WIN32)
     return std::make_unique<WindowsWakeLock>();
+#elif defined(__APPLE__) && !TARGET_OS_IPHONE
+    return std::make_unique<MacWakeLock>();
 #else
     if (currentOperatingSystem() == OperatingSystem::Linux) return std::make_unique<NoWakeLock>();
     return std::make_unique<UnsupportedWakeLock>();
