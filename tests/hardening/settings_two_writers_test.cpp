@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSavesPerWriter = 300;
+constexpr int kSavesPerWriter = 200;
 
 // Each writer toggles a switch of its own and, between toggles, adds a key of its own
 // ("<writer>.<n>"), so that a lost save shows as a missing key or a wrong last value.

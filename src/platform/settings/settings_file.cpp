@@ -147,8 +147,8 @@ void SettingsFile::removeLeftoverTemporaryFiles() {
         removed += removeTemporaryFilesOfEndedWriters(target.path);
     }
     if (removed > 0) {
-        diagnostics_("removed " + std::to_string(removed) +
-                     " temporary files that ended processes left beside " + displayPath(path_));
+        diagnostics_("removed " + std::to_string(removed) + " temporary file(s) that ended " +
+                     "processes left beside " + displayPath(path_));
     }
 }
 

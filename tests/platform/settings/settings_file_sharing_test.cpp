@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/settings/json_settings_store.h"
+#include "platform/settings/temporary_file_name.h"
 #include "settings_test_files.h"
 
 namespace tockwell {
@@ -118,6 +119,8 @@ TEST_F(SettingsFileSharingTest, WritesGoThroughALinkToTheFileItNames) {
         fs::create_directories(directory);
         fs::create_directories(dotfiles);
         if (c.targetExists) writeFile(c.target, R"({"lumaret.remindMe":false})");
+        // A save through the link that crashed left its temporary file beside the target.
+        writeFile(temporaryFilePath(c.target, idOfAnEndedProcess(), 0), "{");
         if (!c.secondLink.empty()) fs::create_symlink(c.secondLink, dotfiles / "current.json");
         fs::create_symlink(c.linkText, file());
 
@@ -134,7 +137,10 @@ TEST_F(SettingsFileSharingTest, WritesGoThroughALinkToTheFileItNames) {
         EXPECT_EQ(fileNames(dotfiles),
                   c.secondLink.empty() ? StringList{"tockwell.json"}
                                        : (StringList{"current.json", "tockwell.json"}));
-        EXPECT_TRUE(diagnostics.lines.empty()) << diagnostics.lines.front();
+        ASSERT_EQ(diagnostics.lines.size(), 1u);
+        EXPECT_NE(diagnostics.lines[0].find("removed 1 temporary file"), std::string::npos)
+            << diagnostics.lines[0];
+        diagnostics.lines.clear();
     }
 }
 
@@ -204,7 +210,7 @@ TEST_F(SettingsFileSharingTest, LeftoversOfEndedWritersAreRemovedAtStart) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesBesideTheLock(directory), expected);
     ASSERT_EQ(diagnostics.lines.size(), 1u);
-    EXPECT_NE(diagnostics.lines[0].find("3 temporary files"), std::string::npos)
+    EXPECT_NE(diagnostics.lines[0].find("removed 3 temporary file"), std::string::npos)
         << diagnostics.lines[0];
 }
 
