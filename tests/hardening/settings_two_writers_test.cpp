@@ -80,8 +80,8 @@ TEST(SettingsTwoWritersTest, TwoProcessesSavingDifferentKeysLoseNothing) {
         EXPECT_EQ(json.value(std::string("lumaret.") + writer.toggle, !kLastToggle), kLastToggle);
         int missing = 0;
         for (int save = 0; save < kSavesPerWriter; ++save) {
-            const std::string key = std::string("lumaret.") + writer.name + "." +
-                                    std::to_string(save);
+            const std::string key =
+                std::string("lumaret.") + writer.name + "." + std::to_string(save);
             if (!json.contains(key)) ++missing;
         }
         EXPECT_EQ(missing, 0) << "saves lost of " << kSavesPerWriter;

@@ -84,7 +84,9 @@ bool processIsRunning(std::uint64_t processId) {
     return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
 }
 
-std::uint64_t currentProcessId() { return static_cast<std::uint64_t>(::getpid()); }
+std::uint64_t currentProcessId() {
+    return static_cast<std::uint64_t>(::getpid());
+}
 
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path,
                                                  std::string_view bytes) {

@@ -38,8 +38,7 @@ std::atomic<unsigned long> temporaryFileCounter{0};
 
 bool processIsRunning(std::uint64_t processId) {
     if (processId == 0 || processId > 0xFFFFFFFFu) return false;
-    const HANDLE process =
-        OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(processId));
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(processId));
     // Refused access means that the process exists, under another user.
     if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
     const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
@@ -47,7 +46,9 @@ bool processIsRunning(std::uint64_t processId) {
     return running;
 }
 
-std::uint64_t currentProcessId() { return GetCurrentProcessId(); }
+std::uint64_t currentProcessId() {
+    return GetCurrentProcessId();
+}
 
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path,
                                                  std::string_view bytes) {

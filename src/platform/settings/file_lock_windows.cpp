@@ -18,13 +18,15 @@ std::string describeError(const std::string& what, DWORD error) {
     return what + ": Windows error " + std::to_string(error);
 }
 
-HANDLE asHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE asHandle(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
 
 // The lock covers the lock file's first byte.
 DWORD lockBlocking(HANDLE file) {
     OVERLAPPED start{};
     return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &start) ? ERROR_SUCCESS
-                                                                       : GetLastError();
+                                                                      : GetLastError();
 }
 
 // A blocking LockFileEx() in a thread of its own, so that the caller can stop waiting
@@ -72,17 +74,18 @@ FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseco
     // Shared for reading, writing and deleting, so that the lock file never stands in the
     // way of anyone.
     const HANDLE file = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        error_ = describeError("cannot open the lock file " + displayPath(lockFile), GetLastError());
+        error_ =
+            describeError("cannot open the lock file " + displayPath(lockFile), GetLastError());
         return;
     }
     OVERLAPPED start{};
-    DWORD error = LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                             &start)
-                      ? ERROR_SUCCESS
-                      : GetLastError();
+    DWORD error =
+        LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start)
+            ? ERROR_SUCCESS
+            : GetLastError();
     if (error == ERROR_LOCK_VIOLATION) {
         error = lockWithin(file, patience);
         if (error == WAIT_TIMEOUT) {

@@ -33,8 +33,8 @@ std::shared_ptr<JsonSettingsStore> JsonSettingsStore::openFile(
     // A file that cannot be read was reported once by load(); the store then keeps its
     // values in memory, silently, and never touches the file.
     if (!loaded.readable) file.reset();
-    std::shared_ptr<JsonSettingsStore> store(new JsonSettingsStore(
-        std::move(file), std::nullopt, std::move(diagnostics)));
+    std::shared_ptr<JsonSettingsStore> store(
+        new JsonSettingsStore(std::move(file), std::nullopt, std::move(diagnostics)));
     store->values_ = std::move(loaded.values);
     return store;
 }
@@ -104,8 +104,8 @@ void JsonSettingsStore::write(std::string_view key, nlohmann::ordered_json value
         stored = std::move(value);
         if (!file_) {
             if (noDirectoryReason_) {
-                diagnostics_("no settings directory (" + *noDirectoryReason_ + "); " +
-                             quoted(key) + " is kept in memory only");
+                diagnostics_("no settings directory (" + *noDirectoryReason_ + "); " + quoted(key) +
+                             " is kept in memory only");
             }
             return;
         }

@@ -53,7 +53,8 @@ public:
 
 private:
     JsonSettingsStore(std::unique_ptr<SettingsFile> file,
-                      std::optional<std::string> noDirectoryReason, SettingsDiagnostics diagnostics);
+                      std::optional<std::string> noDirectoryReason,
+                      SettingsDiagnostics diagnostics);
 
     const nlohmann::ordered_json* find(std::string_view key) const;
     void write(std::string_view key, nlohmann::ordered_json value);

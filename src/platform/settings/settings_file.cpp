@@ -53,7 +53,8 @@ FileOnDisk readSettingsFile(const fs::path& path, std::uintmax_t maxSize) {
     // a pipe would block start-up.
     if (!fs::is_regular_file(status)) return unusable("is not a regular file");
 
-    const std::string tooLarge = "is larger than " + std::to_string(maxSize / (1024 * 1024)) + " MiB";
+    const std::string tooLarge =
+        "is larger than " + std::to_string(maxSize / (1024 * 1024)) + " MiB";
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size > maxSize) return unusable(tooLarge);
     errno = 0;
@@ -182,7 +183,8 @@ std::optional<std::string> SettingsFile::saveMember(const std::string& key,
     }
     // An existing member keeps its place; a new one is appended.
     members[key] = value;
-    std::optional<std::string> failure = replaceFileAtomically(target.path, encodeSettings(members));
+    std::optional<std::string> failure =
+        replaceFileAtomically(target.path, encodeSettings(members));
     if (!failure && !lock.held()) diagnostics_(lock.error() + "; saved without the lock");
     return failure;
 }
@@ -200,8 +202,8 @@ std::optional<std::string> SettingsFile::moveUnusableFileAside(const fs::path& f
             return "cannot move the unusable " + displayPath(file) + " aside to " +
                    displayPath(aside) + ": " + error.message();
         }
-        diagnostics_("kept the unusable settings file as " + displayPath(aside) + " (" +
-                     reason + ")");
+        diagnostics_("kept the unusable settings file as " + displayPath(aside) + " (" + reason +
+                     ")");
         return std::nullopt;
     }
     return "cannot move the unusable " + displayPath(file) + " aside: every name is taken";

@@ -326,12 +326,11 @@ TEST_F(JsonSettingsStoreTest, AWriteIntoAReadOnlyDirectoryFails) {
         constexpr uid_t kNobody = 65534;
         if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
         store->setBool("remindMe", false);
-        const bool failedAsExpected = store->getBool("remindMe") == false &&
-                                      diagnostics.lines.size() == 1 &&
-                                      diagnostics.anyContains("cannot create") &&
-                                      readFile(file()) == R"({"lumaret.remindMe":true})" &&
-                                      fileNames(directory) ==
-                                          StringList{"settings_store.json", kLock};
+        const bool failedAsExpected =
+            store->getBool("remindMe") == false && diagnostics.lines.size() == 1 &&
+            diagnostics.anyContains("cannot create") &&
+            readFile(file()) == R"({"lumaret.remindMe":true})" &&
+            fileNames(directory) == StringList{"settings_store.json", kLock};
         ::_exit(failedAsExpected ? 0 : 1);
     }
     int status = 0;

@@ -100,17 +100,16 @@ TEST_F(SettingsFileSharingTest, WritesGoThroughALinkToTheFileItNames) {
     const fs::path dotfiles = temporary.path() / "dotfiles";
     const struct {
         const char* name;
-        fs::path linkText;     // what the link in the settings folder holds
-        fs::path secondLink;   // when set: a link in dotfiles that the first one names
-        fs::path target;       // the file that holds the settings in the end
+        fs::path linkText;    // what the link in the settings folder holds
+        fs::path secondLink;  // when set: a link in dotfiles that the first one names
+        fs::path target;      // the file that holds the settings in the end
         bool targetExists;
     } cases[] = {
         {"absolute", dotfiles / "tockwell.json", {}, dotfiles / "tockwell.json", true},
         {"relative", "../dotfiles/tockwell.json", {}, dotfiles / "tockwell.json", true},
-        {"a link to a link", dotfiles / "current.json", "tockwell.json",
-         dotfiles / "tockwell.json", true},
-        {"target not yet made", "../dotfiles/tockwell.json", {}, dotfiles / "tockwell.json",
-         false},
+        {"a link to a link", dotfiles / "current.json", "tockwell.json", dotfiles / "tockwell.json",
+         true},
+        {"target not yet made", "../dotfiles/tockwell.json", {}, dotfiles / "tockwell.json", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,9 +133,9 @@ TEST_F(SettingsFileSharingTest, WritesGoThroughALinkToTheFileItNames) {
                   c.targetExists ? R"({"lumaret.remindMe":false,"lumaret.showSecondaryClock":true})"
                                  : R"({"lumaret.showSecondaryClock":true})");
         EXPECT_EQ(namesBesideTheLock(directory), StringList{"settings_store.json"});
-        EXPECT_EQ(fileNames(dotfiles),
-                  c.secondLink.empty() ? StringList{"tockwell.json"}
-                                       : (StringList{"current.json", "tockwell.json"}));
+        EXPECT_EQ(fileNames(dotfiles), c.secondLink.empty()
+                                           ? StringList{"tockwell.json"}
+                                           : (StringList{"current.json", "tockwell.json"}));
         ASSERT_EQ(diagnostics.lines.size(), 1u);
         EXPECT_NE(diagnostics.lines[0].find("removed 1 temporary file"), std::string::npos)
             << diagnostics.lines[0];
@@ -158,8 +157,8 @@ TEST_F(SettingsFileSharingTest, AnUnusableFileBehindALinkIsKeptAsideBesideIt) {
 
 TEST_F(SettingsFileSharingTest, SavesKeepTheModeOfTheFile) {
     const mode_t oldMask = ::umask(022);
-    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604),
-                                 fs::perms(0644), fs::perms(0400)}) {
+    for (const fs::perms mode :
+         {fs::perms(0600), fs::perms(0640), fs::perms(0604), fs::perms(0644), fs::perms(0400)}) {
         SCOPED_TRACE(static_cast<int>(mode));
         writeFile(file(), "{}");
         fs::permissions(file(), mode);
@@ -184,8 +183,7 @@ TEST_F(SettingsFileSharingTest, LeftoversOfEndedWritersAreRemovedAtStart) {
     const std::string ended = std::to_string(idOfAnEndedProcess());
     const std::string living = std::to_string(::getpid());
     const StringList leftovers = {
-        "settings_store.json.tmp-" + ended + "-0",
-        "settings_store.json.tmp-" + ended + "-17",
+        "settings_store.json.tmp-" + ended + "-0", "settings_store.json.tmp-" + ended + "-17",
         "settings_store.json.tmp-4000000000-3",  // above any process id
     };
     const StringList kept = {
