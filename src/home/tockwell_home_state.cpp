@@ -212,7 +212,8 @@ void TockwellHomeState::mergePreferences() {
     }
     state.profile = profiles.first();
     state.reset();
-    if (!stored_.presets || !stored_.presets->empty()) activeDropdownValue = state.profile.key();
+    // With no preset loaded (an empty list, or only unreadable texts) "Custom" stays.
+    if (!profiles.isEmpty()) activeDropdownValue = state.profile.key();
     if (stored_.remindMe) state.remindMe = *stored_.remindMe;
     if (stored_.showSecondaryClock) state.showSecondaryClock = *stored_.showSecondaryClock;
     if (stored_.timerIsPrimary) state.timerIsPrimary = *stored_.timerIsPrimary;
