@@ -7,12 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "home_controller.h"
 #include "main/key_map.h"
+#include "main/window_mode_controller.h"
 
 namespace tockwell {
-
-class HomeController;
-class WindowModeController;
 
 // The keys, the context menu and the start options of the command line, turned into
 // the home state's own handlers (start/stop, bell, small clock, swap, preset choice)

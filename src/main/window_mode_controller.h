@@ -8,11 +8,10 @@
 #include <QSize>
 #include <QTimer>
 
+#include "home_controller.h"
 #include "main/window_modes.h"
 
 namespace tockwell {
-
-class HomeController;
 
 // Applies the window modes (normal, full screen, the compact always-on-top timer,
 // keep on top) to the app's window, remembers the compact timer's place and the

@@ -38,7 +38,7 @@ DBusDisplayInhibitor::~DBusDisplayInhibitor() {
             if (value.userType() == qMetaTypeId<QDBusObjectPath>()) {
                 held_ = Held{.portalRequest = value.value<QDBusObjectPath>()};
             } else {
-                held_ = Held{.cookie = value.toUInt()};
+                held_ = Held{.portalRequest = std::nullopt, .cookie = value.toUInt()};
             }
         }
     }
@@ -123,7 +123,7 @@ void DBusDisplayInhibitor::requestThroughScreenSaver(Completion done) {
                                   std::move(done));
                              return;
                          }
-                         held(Held{.cookie = reply.value()});
+                         held(Held{.portalRequest = std::nullopt, .cookie = reply.value()});
                          if (done) done(std::nullopt);
                      });
 }
