@@ -173,13 +173,7 @@ void WindowModeController::apply(const WindowLook& look) {
     flags.setFlag(Qt::FramelessWindowHint, look.frameless);
     flags.setFlag(Qt::WindowStaysOnTopHint, look.onTop);
     const bool flagsChange = flags != window_->flags();
-    if (flagsChange) {
-        // Window managers read the frame and layer hints when a window is mapped, so a
-        // change takes effect through a hide and show.
-        const bool visible = window_->isVisible();
-        if (visible) window_->hide();
-        window_->setFlags(flags);
-    }
+    if (flagsChange) window_->setFlags(flags);
     // The compact timer is far below the normal window's minimum size, which is set
     // at start and kept aside meanwhile.
     const QSize compactMinimum(kCompactMinimumWidth, kCompactMinimumHeight);

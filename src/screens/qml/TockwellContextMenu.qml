@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Tockwell
 
 // The main screen's context menu (right click, or the Menu key): the window modes,
@@ -10,6 +11,15 @@ Menu {
 
     required property WindowModeController windowModes
     required property ShortcutActions shortcuts
+
+    // A plain panel: the style's own background is drawn with a shadow effect that
+    // the software scene graph cannot draw, which left the entries without one.
+    background: Rectangle {
+        implicitWidth: 220
+        color: root.Material.dialogColor
+        border.color: root.Material.dividerColor
+        radius: 4
+    }
 
     MenuItem {
         objectName: "menuFullScreen"

@@ -25,6 +25,9 @@ Item {
     objectName: "home"
     focus: true
     Keys.onPressed: event => event.accepted = shortcuts.handleKey(event.key, event.modifiers)
+    // The keys reach the home screen from the start: the window's root does not pass
+    // the focus on by itself.
+    Component.onCompleted: forceActiveFocus()
 
     HomeController {
         id: controller
@@ -192,6 +195,7 @@ Item {
             onFieldChanged: (name, text) => controller.onAnyTextFieldChanged(name, text)
             onFieldFocusChanged: hasFocus => controller.onFieldFocusChanged(hasFocus)
             onSavePressed: controller.onSaveButtonPressed()
+            onClosed: root.forceActiveFocus()
         }
     }
 
@@ -201,6 +205,8 @@ Item {
         objectName: "contextMenu"
         windowModes: windowModes
         shortcuts: shortcuts
+        // Popups do not hand the keyboard focus back by themselves.
+        onClosed: root.forceActiveFocus()
     }
 
     TockwellKeysOverlay {
