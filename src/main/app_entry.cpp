@@ -26,7 +26,9 @@ QStringList argumentList(int argc, const char* const* argv) {
     return arguments;
 }
 
-QString version() { return QStringLiteral(TOCKWELL_VERSION); }
+QString version() {
+    return QStringLiteral(TOCKWELL_VERSION);
+}
 
 }  // namespace
 
@@ -69,7 +71,6 @@ extern "C" LUMARET_APP_EXPORT void lumaret_app_main(const LumaretAppContext* con
 
     auto* window = static_cast<QQuickWindow*>(context->view_window);
     // The app object is the window's child: it lives as long as the view.
-    auto* app =
-        new tockwell::TockwellApp(window, QString::fromUtf8(context->assets_path), options);
+    auto* app = new tockwell::TockwellApp(window, QString::fromUtf8(context->assets_path), options);
     app->start();
 }

@@ -15,17 +15,19 @@ constexpr char kProgram[] = "tockwell";
 // QGuiApplication's own options: it takes them out of its copy of the arguments, the
 // app gets them unchanged and leaves them to Qt.
 const QStringList kQtOptionsWithValue = {
-    QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
-    QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("qmljsdebugger"),
-    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("geometry"), QStringLiteral("title"),
-    QStringLiteral("display"), QStringLiteral("name"), QStringLiteral("style"),
-    QStringLiteral("stylesheet"), QStringLiteral("session"), QStringLiteral("fontengine"),
+    QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+    QStringLiteral("geometry"),      QStringLiteral("title"),
+    QStringLiteral("display"),       QStringLiteral("name"),
+    QStringLiteral("style"),         QStringLiteral("stylesheet"),
+    QStringLiteral("session"),       QStringLiteral("fontengine"),
     QStringLiteral("dialogs"),
 };
 const QStringList kQtFlags = {
-    QStringLiteral("reverse"), QStringLiteral("nograb"), QStringLiteral("dograb"),
-    QStringLiteral("sync"), QStringLiteral("widgetcount"),
+    QStringLiteral("reverse"), QStringLiteral("nograb"),      QStringLiteral("dograb"),
+    QStringLiteral("sync"),    QStringLiteral("widgetcount"),
 };
 
 // The argument without its one or two leading dashes and any "=value".
@@ -84,8 +86,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments, const QString& 
     const QCommandLineOption fullScreen(QStringLiteral("full-screen"),
                                         QStringLiteral("Open in full screen."));
     const QCommandLineOption compact(
-        QStringLiteral("compact"),
-        QStringLiteral("Open as the small always-on-top timer window."));
+        QStringLiteral("compact"), QStringLiteral("Open as the small always-on-top timer window."));
     const QCommandLineOption screen(
         QStringLiteral("screen"),
         QStringLiteral("Open on this screen: its name, or its number counted from 0."),
@@ -94,8 +95,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments, const QString& 
                                     QStringLiteral("Select the preset with this key, for "
                                                    "example \"20+5 (5)\"."),
                                     QStringLiteral("KEY"));
-    const QCommandLineOption start(QStringLiteral("start"),
-                                   QStringLiteral("Start a run at once."));
+    const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("Start a run at once."));
     parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start});
 
     if (!parser.parse(QStringList{QLatin1String(kProgram)} + withoutQtOptions(arguments))) {
@@ -130,7 +130,8 @@ CommandLineResult parseCommandLine(const QStringList& arguments, const QString& 
     if (parser.isSet(compact)) options.windowMode = StartWindowMode::Compact;
     if (parser.isSet(screen)) {
         const QString value = parser.value(screen);
-        if (value.trimmed().isEmpty()) return usageError(QStringLiteral("--screen needs a name or a number"));
+        if (value.trimmed().isEmpty())
+            return usageError(QStringLiteral("--screen needs a name or a number"));
         options.screen = value;
     }
     if (parser.isSet(preset)) {
@@ -159,18 +160,16 @@ std::optional<int> screenIndex(const CommandLineOptions& options, const QStringL
 std::optional<CommandLineExit> checkScreen(const CommandLineOptions& options,
                                            const QStringList& screenNames) {
     if (!options.screen || screenIndex(options, screenNames)) return std::nullopt;
-    return usageError(QStringLiteral("no screen '%1'; the screens are: %2")
-                          .arg(*options.screen,
-                               screenNames.isEmpty()
-                                   ? QStringLiteral("(none)")
-                                   : [&] {
-                                         QStringList listed;
-                                         for (int i = 0; i < screenNames.size(); ++i) {
-                                             listed += QStringLiteral("%1 %2").arg(i).arg(
-                                                 screenNames[i]);
-                                         }
-                                         return listed.join(QStringLiteral(", "));
-                                     }()));
+    return usageError(
+        QStringLiteral("no screen '%1'; the screens are: %2")
+            .arg(
+                *options.screen, screenNames.isEmpty() ? QStringLiteral("(none)") : [&] {
+                    QStringList listed;
+                    for (int i = 0; i < screenNames.size(); ++i) {
+                        listed += QStringLiteral("%1 %2").arg(i).arg(screenNames[i]);
+                    }
+                    return listed.join(QStringLiteral(", "));
+                }()));
 }
 
 void printCommandLineExit(const CommandLineExit& exit) {

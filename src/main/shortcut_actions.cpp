@@ -15,7 +15,8 @@ void ShortcutActions::setHome(HomeController* home) {
     if (home_ == home) return;
     if (home_) disconnect(home_, nullptr, this, nullptr);
     home_ = home;
-    if (home_) connect(home_, &HomeController::changed, this, &ShortcutActions::applyStartOnceReady);
+    if (home_)
+        connect(home_, &HomeController::changed, this, &ShortcutActions::applyStartOnceReady);
     emit homeChanged();
     applyStartOnceReady();
 }
@@ -42,17 +43,28 @@ void ShortcutActions::setStartRun(bool start) {
 
 QStringList ShortcutActions::keyRows() const {
     return {
-        tr("Space, Enter, Page Down"), tr("Start or stop the run"),
-        tr("B"),                       tr("Reminder bell on or off"),
-        tr("S"),                       tr("Show or hide the small clock"),
-        tr("X"),                       tr("Swap the large and the small clock"),
-        tr("P"),                       tr("Presets (while idle)"),
-        tr("1 to 9"),                  tr("Choose a preset (while idle)"),
-        tr("F11, F"),                  tr("Full screen on or off"),
-        tr("Escape"),                  tr("Leave full screen or the compact timer"),
-        tr("Menu, right click"),       tr("Full screen, compact timer, keep on top"),
-        tr("Ctrl+Q"),                  tr("Quit"),
-        tr("?, F1"),                   tr("These keys"),
+        tr("Space, Enter, Page Down"),
+        tr("Start or stop the run"),
+        tr("B"),
+        tr("Reminder bell on or off"),
+        tr("S"),
+        tr("Show or hide the small clock"),
+        tr("X"),
+        tr("Swap the large and the small clock"),
+        tr("P"),
+        tr("Presets (while idle)"),
+        tr("1 to 9"),
+        tr("Choose a preset (while idle)"),
+        tr("F11, F"),
+        tr("Full screen on or off"),
+        tr("Escape"),
+        tr("Leave full screen or the compact timer"),
+        tr("Menu, right click"),
+        tr("Full screen, compact timer, keep on top"),
+        tr("Ctrl+Q"),
+        tr("Quit"),
+        tr("?, F1"),
+        tr("These keys"),
     };
 }
 
@@ -61,7 +73,8 @@ bool ShortcutActions::handleKey(int key, int modifiers) {
     const KeyContext context{
         .idle = home_->idle(),
         .keysShown = keysShown_,
-        .specialWindowMode = windowModes_ && (windowModes_->fullScreen() || windowModes_->compact()),
+        .specialWindowMode =
+            windowModes_ && (windowModes_->fullScreen() || windowModes_->compact()),
     };
     const KeyCommand command = commandForKey(key, static_cast<unsigned>(modifiers), context);
     if (command.action == KeyAction::None) return false;
@@ -71,45 +84,45 @@ bool ShortcutActions::handleKey(int key, int modifiers) {
 
 void ShortcutActions::run(const KeyCommand& command) {
     switch (command.action) {
-    case KeyAction::None:
-        break;
-    case KeyAction::StartStop:
-        home_->onPlayButtonPressed();
-        break;
-    case KeyAction::ToggleBell:
-        home_->onBellButtonPressed();
-        break;
-    case KeyAction::ToggleSmallClock:
-        home_->onArrowButtonPressed();
-        break;
-    case KeyAction::SwapClocks:
-        home_->onSecondaryClockPressed();
-        break;
-    case KeyAction::OpenPresets:
-        // The drawer belongs to the full page, not to the compact timer.
-        if (!windowModes_ || !windowModes_->compact()) emit openPresetsRequested();
-        break;
-    case KeyAction::ChoosePreset:
-        choosePreset(command.preset);
-        break;
-    case KeyAction::ToggleFullScreen:
-        if (windowModes_) windowModes_->toggleFullScreen();
-        break;
-    case KeyAction::LeaveWindowMode:
-        if (windowModes_) windowModes_->leave();
-        break;
-    case KeyAction::CloseKeys:
-        closeKeys();
-        break;
-    case KeyAction::ShowKeys:
-        showKeys();
-        break;
-    case KeyAction::ContextMenu:
-        if (!windowModes_ || !windowModes_->compact()) emit contextMenuRequested();
-        break;
-    case KeyAction::Quit:
-        quit();
-        break;
+        case KeyAction::None:
+            break;
+        case KeyAction::StartStop:
+            home_->onPlayButtonPressed();
+            break;
+        case KeyAction::ToggleBell:
+            home_->onBellButtonPressed();
+            break;
+        case KeyAction::ToggleSmallClock:
+            home_->onArrowButtonPressed();
+            break;
+        case KeyAction::SwapClocks:
+            home_->onSecondaryClockPressed();
+            break;
+        case KeyAction::OpenPresets:
+            // The drawer belongs to the full page, not to the compact timer.
+            if (!windowModes_ || !windowModes_->compact()) emit openPresetsRequested();
+            break;
+        case KeyAction::ChoosePreset:
+            choosePreset(command.preset);
+            break;
+        case KeyAction::ToggleFullScreen:
+            if (windowModes_) windowModes_->toggleFullScreen();
+            break;
+        case KeyAction::LeaveWindowMode:
+            if (windowModes_) windowModes_->leave();
+            break;
+        case KeyAction::CloseKeys:
+            closeKeys();
+            break;
+        case KeyAction::ShowKeys:
+            showKeys();
+            break;
+        case KeyAction::ContextMenu:
+            if (!windowModes_ || !windowModes_->compact()) emit contextMenuRequested();
+            break;
+        case KeyAction::Quit:
+            quit();
+            break;
     }
 }
 

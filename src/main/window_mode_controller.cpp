@@ -121,7 +121,8 @@ void WindowModeController::toggleCompact() {
         screens.push_back(toRect(screen->availableGeometry()));
     }
     const QScreen* screen = window_->screen();
-    const WindowRect area = screen ? toRect(screen->availableGeometry()) : WindowRect{0, 0, 800, 600};
+    const WindowRect area =
+        screen ? toRect(screen->availableGeometry()) : WindowRect{0, 0, 800, 600};
     const WindowLook look = modes_.toggleCompact(currentPlace(), area, screens);
     if (wasCompact) storeCompactPlace();
     apply(look);
@@ -180,21 +181,22 @@ void WindowModeController::apply(const WindowLook& look) {
     if (look.mode == WindowMode::Compact && window_->minimumSize() != compactMinimum) {
         normalMinimumSize_ = window_->minimumSize();
     }
-    window_->setMinimumSize(look.mode == WindowMode::Compact ? compactMinimum
-                                                             : normalMinimumSize_);
+    window_->setMinimumSize(look.mode == WindowMode::Compact ? compactMinimum : normalMinimumSize_);
     switch (look.mode) {
-    case WindowMode::FullScreen:
-        window_->showFullScreen();
-        break;
-    case WindowMode::Normal:
-    case WindowMode::Compact:
-        window_->showNormal();
-        if (look.place) window_->setGeometry(toQRect(*look.place));
-        break;
+        case WindowMode::FullScreen:
+            window_->showFullScreen();
+            break;
+        case WindowMode::Normal:
+        case WindowMode::Compact:
+            window_->showNormal();
+            if (look.place) window_->setGeometry(toQRect(*look.place));
+            break;
     }
     if (flagsChange) window_->requestActivate();
-    if (look.mode != WindowMode::FullScreen) showPointer();
-    else pointerTimer_.start();
+    if (look.mode != WindowMode::FullScreen)
+        showPointer();
+    else
+        pointerTimer_.start();
     emit modeChanged();
 }
 
@@ -207,14 +209,14 @@ void WindowModeController::showPointer() {
 bool WindowModeController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && fullScreen()) {
         switch (event->type()) {
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonPress:
-        case QEvent::HoverMove:
-            showPointer();
-            pointerTimer_.start();
-            break;
-        default:
-            break;
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonPress:
+            case QEvent::HoverMove:
+                showPointer();
+                pointerTimer_.start();
+                break;
+            default:
+                break;
         }
     }
     return QObject::eventFilter(watched, event);

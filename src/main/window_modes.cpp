@@ -27,12 +27,12 @@ WindowModes::WindowModes(bool keepOnTop, std::optional<WindowRect> compactPlace)
 
 WindowLook WindowModes::look() const {
     switch (mode_) {
-    case WindowMode::FullScreen:
-        return {.mode = mode_, .onTop = keepOnTop_};
-    case WindowMode::Compact:
-        return {.mode = mode_, .frameless = true, .onTop = true, .place = compactPlace_};
-    case WindowMode::Normal:
-        break;
+        case WindowMode::FullScreen:
+            return {.mode = mode_, .onTop = keepOnTop_};
+        case WindowMode::Compact:
+            return {.mode = mode_, .frameless = true, .onTop = true, .place = compactPlace_};
+        case WindowMode::Normal:
+            break;
     }
     return {.mode = mode_, .onTop = keepOnTop_, .place = normalPlace_};
 }

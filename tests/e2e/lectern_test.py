@@ -8,7 +8,7 @@ window manager (openbox) and a private session bus with a stand-in inhibit servi
   off (settings file).
 - F11 makes the window full screen (_NET_WM_STATE_FULLSCREEN, the screen's size); Escape leaves.
 - The context menu (right click) switches keep on top (_NET_WM_STATE_ABOVE, settings file).
-- C from the menu: the compact timer, about 300 x 90, frameless, above others; Escape brings back
+- Compact timer from the menu: the compact timer, about 300 x 90, frameless, above others; Escape brings back
   the window at its old size; the compact place is in the settings file.
 - A run started with --start is released when the app gets SIGTERM.
 Screenshots of each state are kept in the artifacts folder when SAVE_SHOTS is set or a check
@@ -193,6 +193,8 @@ def main():
             window.right_click(width // 2, height // 3)
             time.sleep(1)
             shoot(screen, "context-menu", options.artifacts)
+            if min(screen.at(x + width // 2 + 100, y + height // 3 + 4)) <= 200:
+                raise Failure("no context menu at the pointer after a right click")
             window.key("Escape")
             time.sleep(1)
             window.key("Menu")
@@ -208,12 +210,18 @@ def main():
                      lambda: (stored_settings(settings)[1] or {}).get("lumaret.keepOnTop") is True,
                      10)
 
-            # Context menu: the compact timer.
-            window.key("Menu")
-            time.sleep(1.5)
-            window.key("Down", "Down")
-            time.sleep(0.5)
-            window.key("Return")
+            # Context menu by mouse: the compact timer, the second entry. The menu opens
+            # at the pointer, a light panel; its entries are 48 pixels high below an
+            # 8 pixel margin.
+            menu_x, menu_y = width // 3, height // 4
+
+            def menu_open():
+                window.right_click(menu_x, menu_y)
+                time.sleep(1)
+                wx, wy = window.geometry()[:2]
+                return min(screen.grab().at(wx + menu_x + 100, wy + menu_y + 4)) > 200
+            wait_for("the context menu at the pointer", menu_open, 20, step=0.5)
+            window.click(menu_x + 60, menu_y + 8 + 48 + 24)
 
             def compact():
                 ids = run(["xdotool", "search", "--onlyvisible", "--name", "^Tockwell$"],

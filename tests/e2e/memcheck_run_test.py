@@ -85,7 +85,10 @@ def main():
         app = None
         try:
             env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=data_home,
-                       XDG_RUNTIME_DIR=runtime, HOME=tmp, QT_QPA_PLATFORM="xcb")
+                       XDG_RUNTIME_DIR=runtime, HOME=tmp, QT_QPA_PLATFORM="xcb",
+                       # A bus address that leads nowhere: Qt's accessibility bridge would
+                       # otherwise have libdbus fork to launch a session bus of its own.
+                       DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(runtime, "no-bus"))
             env.pop("QT_QUICK_BACKEND", None)
             app = subprocess.Popen(
                 ["valgrind", "--tool=memcheck", "--leak-check=full",

@@ -79,8 +79,8 @@ TEST(WindowModesTest, CompactPlaceOnTheScreens) {
 TEST(WindowModesTest, StoredPlaceText) {
     EXPECT_EQ(placeToText({-20, 30, 300, 90}), "-20,30,300,90");
     EXPECT_EQ(placeFromText("-20,30,300,90"), (WindowRect{-20, 30, 300, 90}));
-    for (const char* bad : {"", "1,2,3", "1,2,3,4,5", "1,2,0,4", "1,2,3,-4", "a,b,c,d",
-                            "1, 2,3,4", "1,2,3,4 ", "99999999999,0,1,1"}) {
+    for (const char* bad : {"", "1,2,3", "1,2,3,4,5", "1,2,0,4", "1,2,3,-4", "a,b,c,d", "1, 2,3,4",
+                            "1,2,3,4 ", "99999999999,0,1,1"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(placeFromText(bad), std::nullopt);
     }

@@ -82,11 +82,10 @@ void DBusDisplayInhibitor::toggle(bool on, Completion done) {
 }
 
 void DBusDisplayInhibitor::requestThroughPortal(Completion done) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QLatin1String(kPortalService), QLatin1String(kPortalPath), QLatin1String(kPortalInterface),
-        QStringLiteral("Inhibit"));
-    call << QString() << kPortalIdleFlag
-         << QVariantMap{{QStringLiteral("reason"), kReason}};
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QLatin1String(kPortalService), QLatin1String(kPortalPath),
+                                       QLatin1String(kPortalInterface), QStringLiteral("Inhibit"));
+    call << QString() << kPortalIdleFlag << QVariantMap{{QStringLiteral("reason"), kReason}};
     pending_ = std::make_unique<QDBusPendingCallWatcher>(bus_->asyncCall(call, kCallTimeoutMs));
     QObject::connect(pending_.get(), &QDBusPendingCallWatcher::finished,
                      [this, done = std::move(done)](QDBusPendingCallWatcher* watcher) mutable {
@@ -137,15 +136,14 @@ void DBusDisplayInhibitor::held(Held what) {
 void DBusDisplayInhibitor::release(bool waitForIt) {
     if (!held_ || !bus_) return;
     const Held what = *std::exchange(held_, std::nullopt);
-    QDBusMessage call =
-        what.portalRequest
-            ? QDBusMessage::createMethodCall(QLatin1String(kPortalService),
-                                             what.portalRequest->path(),
-                                             QLatin1String(kRequestInterface),
-                                             QStringLiteral("Close"))
-            : QDBusMessage::createMethodCall(
-                  QLatin1String(kScreenSaverService), QLatin1String(kScreenSaverPath),
-                  QLatin1String(kScreenSaverInterface), QStringLiteral("UnInhibit"));
+    QDBusMessage call = what.portalRequest
+                            ? QDBusMessage::createMethodCall(
+                                  QLatin1String(kPortalService), what.portalRequest->path(),
+                                  QLatin1String(kRequestInterface), QStringLiteral("Close"))
+                            : QDBusMessage::createMethodCall(QLatin1String(kScreenSaverService),
+                                                             QLatin1String(kScreenSaverPath),
+                                                             QLatin1String(kScreenSaverInterface),
+                                                             QStringLiteral("UnInhibit"));
     if (!what.portalRequest) call << what.cookie;
     if (waitForIt) {
         // At the end the event loop no longer runs: the call must be out before the

@@ -70,9 +70,7 @@ public:
         return lines_;
     }
     // What was recorded after the event loop ran a little longer: nothing more may come.
-    const std::vector<std::string>& settle() {
-        return waitFor(lines_.size() + 1, 500);
-    }
+    const std::vector<std::string>& settle() { return waitFor(lines_.size() + 1, 500); }
 
 private:
     QProcess process_;
@@ -150,10 +148,14 @@ TEST_F(DBusDisplayInhibitorTest, ReleasedAtTheEnd) {
         bool waitForTheAnswer;
         std::vector<std::string> expected;
     } cases[] = {
-        {"held by the screensaver", {"--screensaver"}, true,
+        {"held by the screensaver",
+         {"--screensaver"},
+         true,
          {kInhibit + "1", "screensaver-uninhibit 1"}},
         {"held by the portal", {"--portal"}, true, {kPortalInhibit, "portal-close " + kRequest}},
-        {"portal answer on its way", {"--portal"}, false,
+        {"portal answer on its way",
+         {"--portal"},
+         false,
          {kPortalInhibit, "portal-close " + kRequest}},
     };
     for (const auto& c : cases) {
@@ -212,9 +214,9 @@ TEST_F(DBusDisplayInhibitorTest, NoBusOrNoServiceGivesOneMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Reports runs;
-        auto inhibitor =
-            c.bus ? inhibitorOn(bus.address())
-                  : std::make_unique<DBusDisplayInhibitor>([] { return std::nullopt; });
+        auto inhibitor = c.bus
+                             ? inhibitorOn(bus.address())
+                             : std::make_unique<DBusDisplayInhibitor>([] { return std::nullopt; });
         for (int run = 0; run < 3; ++run) {
             const int answered = runs.answers;
             inhibitor->toggle(true, runs.completion());

@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
 #include <QStringList>
