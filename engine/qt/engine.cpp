@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "engine.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -45,6 +49,26 @@ void chooseRenderer() {
     }
 }
 
+#if defined(__linux__)
+// Lets the app check its arguments before QGuiApplication connects to a display: the
+// app library is found from the executable's own folder, as create() finds it later.
+// Ends the process when the app's check asks so.
+void runAppArgumentsCheck(const LumaretEngineProperties& properties,
+                          const std::vector<const char*>& appArgv) {
+    const QString folder = QFileInfo(QString::fromStdString(executablePath())).absolutePath();
+    QLibrary library(resolveProjectPaths(properties, folder).appLibrary);
+    if (!library.load()) return;  // reported when the view loads it
+    auto check = reinterpret_cast<LumaretAppArgumentsCheck>(
+        library.resolve(LUMARET_APP_ARGUMENTS_CHECK));
+    if (check == nullptr) return;
+    const int exitCode = check(static_cast<int>(appArgv.size()) - 1, appArgv.data());
+    if (exitCode < 0) return;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(exitCode);
+}
+#endif
+
 }  // namespace
 
 std::unique_ptr<Engine> Engine::create(const LumaretEngineProperties& properties) {
@@ -61,6 +85,9 @@ std::unique_ptr<Engine> Engine::create(const LumaretEngineProperties& properties
         engine->entryPointName_ = LUMARET_APP_DEFAULT_ENTRY_POINT;
     }
 
+#if defined(__linux__)
+    if (QCoreApplication::instance() == nullptr) runAppArgumentsCheck(properties, engine->appArgv_);
+#endif
     engine->makeApplication();
     chooseRenderer();
 

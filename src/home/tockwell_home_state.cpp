@@ -155,8 +155,8 @@ void TockwellHomeState::loadSoundAssets() {
         });
 }
 
+// On every system, Linux included: there the display is kept awake over D-Bus.
 void TockwellHomeState::toggleWakelock(bool on) {
-    if (services_.os == OperatingSystem::Linux) return;
     services_.wakeLock.toggle(on, reportFailure("wake lock"));
 }
 

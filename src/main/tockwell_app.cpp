@@ -12,9 +12,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QUrl>
 
 #include "home/home_services.h"
+#include "main/app_identity.h"
 #include "main/desktop_window_manager.h"
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
@@ -56,10 +58,11 @@ Rectangle {
 
 }  // namespace
 
-TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder)
+TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLineOptions options)
     : QObject(window),
       window_(window),
       assetsFolder_(std::move(assetsFolder)),
+      options_(std::move(options)),
       preferences_(scheduler_),
       audio_(assetsFolder_),
       wakeLock_(makePlatformWakeLock()),
@@ -73,6 +76,8 @@ TockwellApp::~TockwellApp() {
 }
 
 void TockwellApp::start() {
+    applyAppIdentity(*window_);
+    placeOnChosenScreen();
     loadFonts();
 #if defined(TOCKWELL_HAS_SCREENS)
     // The controls' style is fixed before the QML engine loads the first control.
@@ -81,6 +86,21 @@ void TockwellApp::start() {
     startApp(
         currentOperatingSystem(), windowManager_.get(), errorLog_,
         [window = window_] { return window->devicePixelRatio(); }, [this] { runApp(); });
+}
+
+// The window opens on the screen the command line names (checked by the entry),
+// centred on it; full screen and the compact timer then use that screen.
+void TockwellApp::placeOnChosenScreen() {
+    QStringList names;
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) names += screen->name();
+    const auto index = screenIndex(options_, names);
+    if (!index) return;
+    QScreen* screen = screens[*index];
+    window_->setScreen(screen);
+    QRect place = window_->geometry();
+    place.moveCenter(screen->availableGeometry().center());
+    window_->setGeometry(place);
 }
 
 void TockwellApp::loadFonts() {
@@ -127,6 +147,13 @@ void TockwellApp::runApp() {
     }
     root_.reset(item);
     item->setParentItem(window_->contentItem());
+    // What the command line asks, for the home screen's window modes and start.
+    const char* windowMode = "normal";
+    if (options_.windowMode == StartWindowMode::FullScreen) windowMode = "full-screen";
+    if (options_.windowMode == StartWindowMode::Compact) windowMode = "compact";
+    item->setProperty("startWindowMode", QString::fromLatin1(windowMode));
+    item->setProperty("startPreset", options_.preset.value_or(QString()));
+    item->setProperty("startRun", options_.start);
     component.completeCreate();
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include "main/command_line.h"
 #include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_error_log.h"
 #include "platform/qt/qt_pip.h"
@@ -27,7 +28,8 @@ namespace tockwell {
 // the services it uses after it.
 class TockwellApp : public QObject {
 public:
-    TockwellApp(QQuickWindow* window, QString assetsFolder);
+    // `options`: what the command line asks (screen, window mode, preset, start).
+    TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLineOptions options = {});
     ~TockwellApp() override;
 
     // `main`: fonts and style, then (on the desktop) the window manager and the
@@ -37,9 +39,11 @@ public:
 private:
     void loadFonts();
     void runApp();
+    void placeOnChosenScreen();
 
     QQuickWindow* window_;
     QString assetsFolder_;
+    CommandLineOptions options_;
 
     QtErrorLog errorLog_;
     QtScheduler scheduler_;
