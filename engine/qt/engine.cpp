@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "engine.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
 #if defined(Q_OS_UNIX)
+#include <unistd.h>
 #include <QSocketNotifier>
 #include <csignal>
 #include <memory>
-#include <unistd.h>
 #endif
 
 #include "lumaret_app.h"
@@ -45,6 +49,26 @@ void chooseRenderer() {
     }
 }
 
+#if defined(__linux__)
+// Lets the app check its arguments before QGuiApplication connects to a display: the
+// app library is found from the executable's own folder, as create() finds it later.
+// Ends the process when the app's check asks so.
+void runAppArgumentsCheck(const LumaretEngineProperties& properties,
+                          const std::vector<const char*>& appArgv) {
+    const QString folder = QFileInfo(QString::fromStdString(executablePath())).absolutePath();
+    QLibrary library(resolveProjectPaths(properties, folder).appLibrary);
+    if (!library.load()) return;  // reported when the view loads it
+    auto check = reinterpret_cast<LumaretAppArgumentsCheck>(
+        library.resolve(LUMARET_APP_ARGUMENTS_CHECK));
+    if (check == nullptr) return;
+    const int exitCode = check(static_cast<int>(appArgv.size()) - 1, appArgv.data());
+    if (exitCode < 0) return;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(exitCode);
+}
+#endif
+
 }  // namespace
 
 std::unique_ptr<Engine> Engine::create(const LumaretEngineProperties& properties) {
@@ -61,6 +85,9 @@ std::unique_ptr<Engine> Engine::create(const LumaretEngineProperties& properties
         engine->entryPointName_ = LUMARET_APP_DEFAULT_ENTRY_POINT;
     }
 
+#if defined(__linux__)
+    if (QCoreApplication::instance() == nullptr) runAppArgumentsCheck(properties, engine->appArgv_);
+#endif
     engine->makeApplication();
     chooseRenderer();
 
@@ -123,9 +150,10 @@ void onQuitSignal(int) {
     [[maybe_unused]] const auto written = ::write(quitSignalPipe, &byte, 1);
 }
 
-// While it lives, SIGTERM and SIGINT (a logout, Ctrl+C in a terminal) end the event
-// loop the way closing the window does, so the app shuts down in order: the home
-// screen is disposed and the engine released, instead of the process just vanishing.
+// While it lives, SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C in a terminal, the
+// terminal closing) end the event loop the way closing the window does, so the app
+// shuts down in order: the home screen is disposed and the engine released, instead of
+// the process just vanishing.
 class QuitOnTerminationSignals {
 public:
     QuitOnTerminationSignals() {
@@ -140,13 +168,15 @@ public:
         action.sa_handler = onQuitSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &action, &previousTerm_);
-        ::sigaction(SIGINT, &action, &previousInt_);
+        handle(SIGTERM, action, previousTerm_);
+        handle(SIGINT, action, previousInt_);
+        handle(SIGHUP, action, previousHup_);
     }
     ~QuitOnTerminationSignals() {
         if (readEnd_ < 0) return;
         ::sigaction(SIGTERM, &previousTerm_, nullptr);
         ::sigaction(SIGINT, &previousInt_, nullptr);
+        ::sigaction(SIGHUP, &previousHup_, nullptr);
         notifier_.reset();
         ::close(readEnd_);
         ::close(quitSignalPipe);
@@ -156,10 +186,18 @@ public:
     QuitOnTerminationSignals& operator=(const QuitOnTerminationSignals&) = delete;
 
 private:
+    // A signal the process was started ignoring stays ignored: `nohup` ignores SIGHUP,
+    // a shell ignores SIGINT for the jobs it starts in the background.
+    static void handle(int signal, const struct sigaction& action, struct sigaction& previous) {
+        ::sigaction(signal, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
+    }
+
     int readEnd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
     struct sigaction previousTerm_ {};
     struct sigaction previousInt_ {};
+    struct sigaction previousHup_ {};
 };
 
 }  // namespace

@@ -183,8 +183,8 @@ void TockwellHomeState::loadSoundAssets() {
         });
 }
 
+// On every system, Linux included: there the display is kept awake over D-Bus.
 void TockwellHomeState::toggleWakelock(bool on) {
-    if (services_.os == OperatingSystem::Linux) return;
     services_.wakeLock.toggle(on, reportFailure("wake lock"));
 }
 
@@ -240,7 +240,8 @@ void TockwellHomeState::mergePreferences() {
     }
     state.profile = profiles.first();
     state.reset();
-    if (!stored_.presets || !stored_.presets->empty()) activeDropdownValue = state.profile.key();
+    // With no preset loaded (an empty list, or only unreadable texts) "Custom" stays.
+    if (!profiles.isEmpty()) activeDropdownValue = state.profile.key();
     if (stored_.remindMe) state.remindMe = *stored_.remindMe;
     if (stored_.showSecondaryClock) state.showSecondaryClock = *stored_.showSecondaryClock;
     if (stored_.timerIsPrimary) state.timerIsPrimary = *stored_.timerIsPrimary;

@@ -12,25 +12,25 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QUrl>
 
 #include "home/home_services.h"
+#include "main/app_identity.h"
 #include "main/desktop_window_manager.h"
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
+#include "platform/qt/platform_preferences.h"
 #include "platform/qt/qt_wake_lock.h"
 
 #if defined(TOCKWELL_HAS_SCREENS)
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "screens/qml/home_environment.h"
-// Remote view wiring.
-#include <QCommandLineParser>
 #include <QFileInfo>
-#include <cstdio>
 
+#include "main/shortcut_actions.h"
 #include "remote/remote_control.h"
-#include "remote/remote_options.h"
 #include "screens/qml/home_controller.h"
 // The screens are a static QML module linked into this library: its plugin has to be
 // named here so that `import Tockwell` finds its types.
@@ -63,10 +63,11 @@ Rectangle {
 
 }  // namespace
 
-TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder)
+TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLineOptions options)
     : QObject(window),
       window_(window),
       assetsFolder_(std::move(assetsFolder)),
+      options_(std::move(options)),
       preferences_(scheduler_),
       audio_(assetsFolder_),
       wakeLock_(makePlatformWakeLock()),
@@ -75,12 +76,14 @@ TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder)
 // The root item goes first (the home screen is disposed while its services still
 // exist), then the QML engine, then the services.
 TockwellApp::~TockwellApp() {
-    remote_.reset();  // remote view wiring: it uses the home state
+    remote_.reset();  // the remote view uses the home state
     root_.reset();
     qmlEngine_.reset();
 }
 
 void TockwellApp::start() {
+    applyAppIdentity(*window_);
+    placeOnChosenScreen();
     loadFonts();
 #if defined(TOCKWELL_HAS_SCREENS)
     // The controls' style is fixed before the QML engine loads the first control.
@@ -89,6 +92,21 @@ void TockwellApp::start() {
     startApp(
         currentOperatingSystem(), windowManager_.get(), errorLog_,
         [window = window_] { return window->devicePixelRatio(); }, [this] { runApp(); });
+}
+
+// The window opens on the screen the command line names (checked by the entry),
+// centred on it; full screen and the compact timer then use that screen.
+void TockwellApp::placeOnChosenScreen() {
+    QStringList names;
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) names += screen->name();
+    const auto index = screenIndex(options_, names);
+    if (!index) return;
+    QScreen* screen = screens[*index];
+    window_->setScreen(screen);
+    QRect place = window_->geometry();
+    place.moveCenter(screen->availableGeometry().center());
+    window_->setGeometry(place);
 }
 
 void TockwellApp::loadFonts() {
@@ -110,11 +128,9 @@ void TockwellApp::runApp() {
     qmlEngine_ = std::make_unique<QQmlEngine>();
     QQmlComponent component(qmlEngine_.get());
 #if defined(TOCKWELL_HAS_SCREENS)
-    // TODO(settings): preferences_ is the JSON settings store; on systems without it
-    // (Android, iOS, macOS) a store on the platform's preference service goes here.
     setHomeServices(HomeServices{
         .scheduler = scheduler_,
-        .preferences = preferences_,
+        .preferences = platformPreferenceStoreProvider(preferences_),
         .audio = audio_,
         .wakeLock = *wakeLock_,
         .pip = pip_,
@@ -137,29 +153,30 @@ void TockwellApp::runApp() {
     }
     root_.reset(item);
     item->setParentItem(window_->contentItem());
+    // What the command line asks, for the home screen's window modes and start.
+    const char* windowMode = "normal";
+    if (options_.windowMode == StartWindowMode::FullScreen) windowMode = "full-screen";
+    if (options_.windowMode == StartWindowMode::Compact) windowMode = "compact";
+    item->setProperty("startWindowMode", QString::fromLatin1(windowMode));
+    item->setProperty("startPreset", options_.preset.value_or(QString()));
+    item->setProperty("startRun", options_.start);
     component.completeCreate();
     startRemoteView();
 }
 
-// ---- Remote view wiring: its options on a command line of its own, and the object
-// that holds it, on the home screen's state. -----------------------------------------
+// ---- The remote view: the object that holds it, on the home screen's state. -------
 void TockwellApp::startRemoteView() {
 #if defined(TOCKWELL_HAS_SCREENS)
     auto* controller = root_->findChild<HomeController*>();
     if (controller == nullptr || controller->homeState() == nullptr) return;
-    QCommandLineParser parser;
-    remote::addRemoteOptions(parser);
-    // Other options (Qt's own) are not the remote view's business here.
-    parser.parse(QStringList{QStringLiteral("tockwell")} + arguments_);
-    QString error;
-    const std::optional<remote::RemoteOptions> options = remote::readRemoteOptions(parser, &error);
-    if (!options) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return;
-    }
     auto remote = std::make_unique<remote::RemoteControl>(
         *controller->homeState(), QFileInfo(assetsFolder_).absolutePath(), window_);
-    remote->applyCommandLine(*options);
+    remote->applyCommandLine(options_.remote);
+    // The context menu's "Remote view..." switches it on and shows its links.
+    if (auto* shortcuts = root_->findChild<ShortcutActions*>()) {
+        QObject::connect(shortcuts, &ShortcutActions::remoteViewRequested, remote.get(),
+                         &remote::RemoteControl::openPanel);
+    }
     remote_ = std::move(remote);
 #endif
 }

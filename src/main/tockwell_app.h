@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "main/command_line.h"
 #include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_error_log.h"
 #include "platform/qt/qt_pip.h"
@@ -28,21 +29,22 @@ namespace tockwell {
 // the services it uses after it.
 class TockwellApp : public QObject {
 public:
-    TockwellApp(QQuickWindow* window, QString assetsFolder);
+    // `options`: what the command line asks (screen, window mode, preset, start).
+    TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLineOptions options = {});
     ~TockwellApp() override;
 
     // `main`: fonts and style, then (on the desktop) the window manager and the
     // window preparation, then the root item.
     void start();
-    // The arguments the host passed, without the program name (remote view wiring).
-    void setArguments(QStringList arguments) { arguments_ = std::move(arguments); }
 
 private:
     void loadFonts();
     void runApp();
+    void placeOnChosenScreen();
 
     QQuickWindow* window_;
     QString assetsFolder_;
+    CommandLineOptions options_;
 
     QtErrorLog errorLog_;
     QtScheduler scheduler_;
@@ -56,9 +58,8 @@ private:
     std::unique_ptr<QQmlEngine> qmlEngine_;
     std::unique_ptr<QQuickItem> root_;
 
-    // Remote view wiring: made once the home screen exists, gone before it.
+    // The remote view: made once the home screen exists, gone before it.
     void startRemoteView();
-    QStringList arguments_;
     std::unique_ptr<QObject> remote_;
 };
 

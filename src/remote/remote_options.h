@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "remote/remote_plugin.h"
+#include "remote/server_options.h"
 
 class QCommandLineParser;
 

@@ -6,21 +6,13 @@
 #include <QtGlobal>
 
 #include "remote/remote_home.h"
+#include "remote/server_options.h"
 
 // The boundary between the app and the remote server library (data/remote.so),
 // which the app loads only when the remote view is first switched on: the HTTP and
 // WebSocket modules, libqrencode and the page are not in memory before.
 
 namespace tockwell::remote {
-
-// The default port of the remote view.
-inline constexpr quint16 kDefaultPort = 8731;
-
-struct ServerOptions {
-    // An IP address to listen on; empty: every IPv4 interface (the LAN and loopback).
-    QString bindAddress;
-    quint16 port = kDefaultPort;
-};
 
 struct RemoteLinks {
     QString view;     // clock only

@@ -22,7 +22,16 @@ Page {
         color: "#FF1F1F1F"
     }
 
+    // From the command line (TockwellApp sets them before the root is complete).
+    property string startWindowMode: "normal"
+    property string startPreset: ""
+    property bool startRun: false
+
     TockwellHome {
         anchors.fill: parent
+        focus: true
+        startWindowMode: root.startWindowMode
+        startPreset: root.startPreset
+        startRun: root.startRun
     }
 }

@@ -51,6 +51,7 @@ Item {
                                         : "notifications_off_outlined"
                 iconSize: root.dynamicScale
                 onClicked: root.bellPressed()
+                Accessible.name: root.remindMe ? qsTr("Reminder bell on") : qsTr("Reminder bell off")
             }
 
             Item {
@@ -63,6 +64,8 @@ Item {
                 objectName: "reminderText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.reminderText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Reminder at %1").arg(root.reminderText)
                 // Whole pixels: Qt sizes fonts by whole pixels.
                 font.pixelSize: Math.round(root.textSize)
             }
@@ -78,6 +81,8 @@ Item {
                 objectName: "profileText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.profileText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Talk and discussion %1").arg(root.profileText)
                 font.pixelSize: Math.round(root.textSize)
             }
 
@@ -96,6 +101,7 @@ Item {
                 // ARGB 0x2B2B2BFF, a faint bluish tint over the mode colour.
                 iconColor: root.idle ? "#FF000000" : "#2B2B2BFF"
                 onClicked: root.presetsPressed()
+                Accessible.name: qsTr("Presets")
             }
         }
     }

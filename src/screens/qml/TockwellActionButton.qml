@@ -35,6 +35,8 @@ Item {
         icon.source: root.idle ? "icons/play_arrow_rounded.svg" : "icons/sync_rounded.svg"
         icon.color: "#FF000000"
         onClicked: root.playPressed()
+        Accessible.role: Accessible.Button
+        Accessible.name: root.idle ? qsTr("Start") : qsTr("Stop")
 
         contentItem: Item {
             TockwellIcon {

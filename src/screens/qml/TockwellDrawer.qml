@@ -87,6 +87,8 @@ Drawer {
                     model: root.dropdownValues
                     currentIndex: root.dropdownValues.indexOf(root.activeDropdownValue)
                     onActivated: index => root.dropdownChanged(root.dropdownValues[index])
+                    Accessible.role: Accessible.ComboBox
+                    Accessible.name: qsTr("Preset %1").arg(root.activeDropdownValue)
 
                     delegate: MenuItem {
                         required property int index
@@ -127,6 +129,7 @@ Drawer {
                     splashRadius: 17
                     iconColor: "white"
                     onClicked: root.deletePressed()
+                    Accessible.name: qsTr("Delete preset")
                 }
             }
 
@@ -196,6 +199,8 @@ Drawer {
                 topInset: 0
                 bottomInset: 0
                 text: "Save as preset"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
                 font.pixelSize: 22
                 // The label as written, not in the style's capitals.
                 font.capitalization: Font.MixedCase

@@ -78,6 +78,9 @@ public:
     QString version() const;
     bool autoPipAvailable() const;
     bool inPictureInPicture() const;
+    // The settings store once the home state has opened it, for the window's own
+    // settings; null before.
+    std::shared_ptr<PreferenceStore> preferences() const { return home_ ? home_->prefs : nullptr; }
 
     Q_INVOKABLE void onPlayButtonPressed();
     Q_INVOKABLE void onBellButtonPressed();
