@@ -46,6 +46,13 @@ LumaretEngineRef LumaretEngineCreate(const LumaretEngineProperties* properties) 
     return reinterpret_cast<LumaretEngineRef>(Engine::create(*properties).release());
 }
 
+int LumaretEngineCheckArguments(const LumaretEngineProperties* properties) {
+    if (properties == nullptr || properties->struct_size < sizeof(LumaretEngineProperties)) {
+        return -1;
+    }
+    return Engine::checkArguments(*properties);
+}
+
 bool LumaretEngineDestroy(LumaretEngineRef engine) {
     Engine* owned = toEngine(engine);
     // An engine that a view controller owns goes with that controller.

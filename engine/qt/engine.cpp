@@ -52,24 +52,43 @@ void chooseRenderer() {
 #if defined(__linux__)
 // Lets the app check its arguments before QGuiApplication connects to a display: the
 // app library is found from the executable's own folder, as create() finds it later.
-// Ends the process when the app's check asks so.
-void runAppArgumentsCheck(const LumaretEngineProperties& properties,
-                          const std::vector<const char*>& appArgv) {
+// The app's exit code, or -1 to go on (also when the library or its check is missing:
+// a missing library is reported when the view loads it).
+int runAppArgumentsCheck(const LumaretEngineProperties& properties,
+                         const std::vector<const char*>& appArgv) {
     const QString folder = QFileInfo(QString::fromStdString(executablePath())).absolutePath();
     QLibrary library(resolveProjectPaths(properties, folder).appLibrary);
-    if (!library.load()) return;  // reported when the view loads it
+    if (!library.load()) return -1;
     auto check = reinterpret_cast<LumaretAppArgumentsCheck>(
         library.resolve(LUMARET_APP_ARGUMENTS_CHECK));
-    if (check == nullptr) return;
+    if (check == nullptr) return -1;
     const int exitCode = check(static_cast<int>(appArgv.size()) - 1, appArgv.data());
-    if (exitCode < 0) return;
     std::fflush(stdout);
     std::fflush(stderr);
-    std::exit(exitCode);
+    return exitCode < 0 ? -1 : exitCode;
 }
 #endif
 
 }  // namespace
+
+int Engine::checkArguments(const LumaretEngineProperties& properties) {
+#if defined(__linux__)
+    std::vector<std::string> strings;
+    for (int i = 0; i < properties.entry_point_argc; ++i) {
+        const char* arg = properties.entry_point_argv ? properties.entry_point_argv[i] : nullptr;
+        strings.emplace_back(arg ? arg : "");
+    }
+    std::vector<const char*> argv;
+    for (const auto& arg : strings) argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
+    return runAppArgumentsCheck(properties, argv);
+#else
+    // Elsewhere the app library is found only once the application object exists;
+    // the app checks its arguments at its entry.
+    (void)properties;
+    return -1;
+#endif
+}
 
 std::unique_ptr<Engine> Engine::create(const LumaretEngineProperties& properties) {
     std::unique_ptr<Engine> engine(new Engine());
@@ -85,9 +104,6 @@ std::unique_ptr<Engine> Engine::create(const LumaretEngineProperties& properties
         engine->entryPointName_ = LUMARET_APP_DEFAULT_ENTRY_POINT;
     }
 
-#if defined(__linux__)
-    if (QCoreApplication::instance() == nullptr) runAppArgumentsCheck(properties, engine->appArgv_);
-#endif
     engine->makeApplication();
     chooseRenderer();
 

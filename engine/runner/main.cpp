@@ -79,9 +79,6 @@ int main(int argc, char** argv) {
     // it would end the process.
     std::signal(SIGPIPE, SIG_IGN);
 
-    std::unique_ptr<tockwell::runner::XConnection> display;
-    if (!displayIsReachable(argc, argv, display)) return 1;
-
     // Relative paths: the engine resolves them against the executable's own folder.
     LumaretEngineProperties properties{};
     properties.struct_size = sizeof(properties);
@@ -91,6 +88,13 @@ int main(int argc, char** argv) {
     properties.entry_point_name = nullptr;
     properties.entry_point_argc = argc > 1 ? argc - 1 : 0;
     properties.entry_point_argv = argc > 1 ? const_cast<const char**>(argv + 1) : nullptr;
+
+    // --help, --version and a bad command line need no display.
+    if (const int exitCode = LumaretEngineCheckArguments(&properties); exitCode >= 0) {
+        return exitCode;
+    }
+    std::unique_ptr<tockwell::runner::XConnection> display;
+    if (!displayIsReachable(argc, argv, display)) return 1;
 
     LumaretEngineRef engine = LumaretEngineCreate(&properties);
     // Qt is connected to the display by now (or has failed to).
