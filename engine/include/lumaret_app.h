@@ -51,6 +51,16 @@ typedef struct {
 /* The type of the app's entry routine. */
 typedef void (*LumaretAppEntryPoint)(const LumaretAppContext* context);
 
+/* An optional second routine of the app library: its check of the arguments (the
+ * same argc and argv as in LumaretAppContext). Where the engine can find the library
+ * before the toolkit starts, it calls this first, before any application object or
+ * display connection exists, so that "--version", "--help" and a bad option work
+ * without a display. A negative result lets start-up go on; any other result is an
+ * exit code: the app has printed what it had to, and the engine ends the process with
+ * that code at once. */
+#define LUMARET_APP_ARGUMENTS_CHECK "lumaret_app_check_arguments"
+typedef int (*LumaretAppArgumentsCheck)(int argc, const char* const* argv);
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif

@@ -121,6 +121,13 @@ LUMARET_ENGINE_EXPORT void LumaretEngineResyncOutputStreams(void);
 /* The DPI of a monitor (an HMONITOR on Windows); 96 stands for 100 %. */
 LUMARET_ENGINE_EXPORT uint32_t LumaretGetDpiForMonitor(void* monitor);
 
+/* Lets the app library named in `properties` check the arguments in `properties`
+ * before any application object or display connection exists (see
+ * LUMARET_APP_ARGUMENTS_CHECK): "--version", "--help" and a bad option then work
+ * without a display. Returns the exit code the app asks for, having printed what it
+ * had to, or -1 when start-up goes on (also when the app has no such check). */
+LUMARET_ENGINE_EXPORT int LumaretEngineCheckArguments(const LumaretEngineProperties* properties);
+
 /* Runners that have no message loop of their own (Linux, macOS): runs the engine's
  * event loop until the last view is closed; returns the process exit code. */
 LUMARET_ENGINE_EXPORT int LumaretEngineRunLoop(LumaretEngineRef engine);

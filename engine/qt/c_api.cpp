@@ -8,6 +8,10 @@
 #include "plugin_registry.h"
 #include "view_controller.h"
 
+#if defined(_WIN32)
+#include "monitor_dpi.h"
+#endif
+
 using lumaret::Engine;
 using lumaret::PluginRegistrar;
 using lumaret::ViewController;
@@ -40,6 +44,13 @@ LumaretEngineRef LumaretEngineCreate(const LumaretEngineProperties* properties) 
         return nullptr;
     }
     return reinterpret_cast<LumaretEngineRef>(Engine::create(*properties).release());
+}
+
+int LumaretEngineCheckArguments(const LumaretEngineProperties* properties) {
+    if (properties == nullptr || properties->struct_size < sizeof(LumaretEngineProperties)) {
+        return -1;
+    }
+    return Engine::checkArguments(*properties);
 }
 
 bool LumaretEngineDestroy(LumaretEngineRef engine) {
@@ -112,10 +123,13 @@ void LumaretEngineResyncOutputStreams(void) {
 }
 
 uint32_t LumaretGetDpiForMonitor(void* monitor) {
-    // Qt scales by itself and reports the ratio per window; hosts off Windows have no
-    // monitor handles to ask about.
+#if defined(_WIN32)
+    return lumaret::monitorDpi(static_cast<HMONITOR>(monitor));
+#else
+    // Hosts off Windows have no monitor handles to ask about; Qt scales by itself there.
     (void)monitor;
     return 96;
+#endif
 }
 
 int LumaretEngineRunLoop(LumaretEngineRef engine) {

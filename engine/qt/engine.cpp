@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "engine.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
 #if defined(Q_OS_UNIX)
+#include <unistd.h>
 #include <QSocketNotifier>
 #include <csignal>
 #include <memory>
-#include <unistd.h>
 #endif
 
 #include "lumaret_app.h"
@@ -45,7 +49,46 @@ void chooseRenderer() {
     }
 }
 
+#if defined(__linux__)
+// Lets the app check its arguments before QGuiApplication connects to a display: the
+// app library is found from the executable's own folder, as create() finds it later.
+// The app's exit code, or -1 to go on (also when the library or its check is missing:
+// a missing library is reported when the view loads it).
+int runAppArgumentsCheck(const LumaretEngineProperties& properties,
+                         const std::vector<const char*>& appArgv) {
+    const QString folder = QFileInfo(QString::fromStdString(executablePath())).absolutePath();
+    QLibrary library(resolveProjectPaths(properties, folder).appLibrary);
+    if (!library.load()) return -1;
+    auto check = reinterpret_cast<LumaretAppArgumentsCheck>(
+        library.resolve(LUMARET_APP_ARGUMENTS_CHECK));
+    if (check == nullptr) return -1;
+    const int exitCode = check(static_cast<int>(appArgv.size()) - 1, appArgv.data());
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return exitCode < 0 ? -1 : exitCode;
+}
+#endif
+
 }  // namespace
+
+int Engine::checkArguments(const LumaretEngineProperties& properties) {
+#if defined(__linux__)
+    std::vector<std::string> strings;
+    for (int i = 0; i < properties.entry_point_argc; ++i) {
+        const char* arg = properties.entry_point_argv ? properties.entry_point_argv[i] : nullptr;
+        strings.emplace_back(arg ? arg : "");
+    }
+    std::vector<const char*> argv;
+    for (const auto& arg : strings) argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
+    return runAppArgumentsCheck(properties, argv);
+#else
+    // Elsewhere the app library is found only once the application object exists;
+    // the app checks its arguments at its entry.
+    (void)properties;
+    return -1;
+#endif
+}
 
 std::unique_ptr<Engine> Engine::create(const LumaretEngineProperties& properties) {
     std::unique_ptr<Engine> engine(new Engine());
@@ -123,9 +166,10 @@ void onQuitSignal(int) {
     [[maybe_unused]] const auto written = ::write(quitSignalPipe, &byte, 1);
 }
 
-// While it lives, SIGTERM and SIGINT (a logout, Ctrl+C in a terminal) end the event
-// loop the way closing the window does, so the app shuts down in order: the home
-// screen is disposed and the engine released, instead of the process just vanishing.
+// While it lives, SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C in a terminal, the
+// terminal closing) end the event loop the way closing the window does, so the app
+// shuts down in order: the home screen is disposed and the engine released, instead of
+// the process just vanishing.
 class QuitOnTerminationSignals {
 public:
     QuitOnTerminationSignals() {
@@ -140,13 +184,15 @@ public:
         action.sa_handler = onQuitSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &action, &previousTerm_);
-        ::sigaction(SIGINT, &action, &previousInt_);
+        handle(SIGTERM, action, previousTerm_);
+        handle(SIGINT, action, previousInt_);
+        handle(SIGHUP, action, previousHup_);
     }
     ~QuitOnTerminationSignals() {
         if (readEnd_ < 0) return;
         ::sigaction(SIGTERM, &previousTerm_, nullptr);
         ::sigaction(SIGINT, &previousInt_, nullptr);
+        ::sigaction(SIGHUP, &previousHup_, nullptr);
         notifier_.reset();
         ::close(readEnd_);
         ::close(quitSignalPipe);
@@ -156,10 +202,18 @@ public:
     QuitOnTerminationSignals& operator=(const QuitOnTerminationSignals&) = delete;
 
 private:
+    // A signal the process was started ignoring stays ignored: `nohup` ignores SIGHUP,
+    // a shell ignores SIGINT for the jobs it starts in the background.
+    static void handle(int signal, const struct sigaction& action, struct sigaction& previous) {
+        ::sigaction(signal, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
+    }
+
     int readEnd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
     struct sigaction previousTerm_ {};
     struct sigaction previousInt_ {};
+    struct sigaction previousHup_ {};
 };
 
 }  // namespace

@@ -26,6 +26,10 @@ public:
     // Makes the QGuiApplication unless one exists (then the engine only uses it) and
     // resolves the project's paths against the folder of the running executable.
     static std::unique_ptr<Engine> create(const LumaretEngineProperties& properties);
+    // Runs the app library's check of its arguments, if it has one, before any
+    // application object or display connection exists: the exit code it asks for, or
+    // -1 to go on.
+    static int checkArguments(const LumaretEngineProperties& properties);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

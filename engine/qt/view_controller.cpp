@@ -8,7 +8,77 @@
 #include "engine.h"
 #include "lumaret_app.h"
 
+#if defined(_WIN32)
+#include <functional>
+#include <utility>
+
+#include <QEvent>
+#include <QWindow>
+
+#include "view_holder.h"
+#endif
+
 namespace lumaret {
+
+#if defined(_WIN32)
+namespace {
+
+// Runs `onExpose` before the window handles each expose event.
+class ExposeWatcher : public QObject {
+public:
+    ExposeWatcher(QObject* parent, std::function<void()> onExpose)
+        : QObject(parent), onExpose_(std::move(onExpose)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) onExpose_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onExpose_;
+};
+
+}  // namespace
+
+bool ViewController::makeChildOfHolder() {
+    holder_ = std::make_unique<ViewHolder>();
+    if (holder_->handle() == nullptr) {
+        qWarning().noquote() << "lumaret: cannot make the window that holds the view";
+        return false;
+    }
+    nativeParent_.reset(QWindow::fromWinId(reinterpret_cast<WId>(holder_->handle())));
+    if (!nativeParent_) return false;
+    QQuickWindow& window = *window_;
+    window.setFlags(window.flags() | Qt::FramelessWindowHint);
+    // A QWindow with a parent made by fromWinId is a native child of that window.
+    window.setParent(nativeParent_.get());
+    window.show();
+    const auto view = reinterpret_cast<HWND>(window.winId());
+    if (!isVisibleFramelessChild(view)) {
+        qWarning().noquote() << "lumaret: the view is not a visible child window";
+        return false;
+    }
+    // The host moves the view into its own window with SetParent, which Qt does not see;
+    // by the first expose (the host's window shown) Qt is told of the new parent, so that
+    // it maps positions through the right window.
+    window.installEventFilter(new ExposeWatcher(&window, [this] { followNativeParent(); }));
+    return true;
+}
+
+void ViewController::followNativeParent() {
+    const auto view = reinterpret_cast<HWND>(window_->winId());
+    HWND parent = GetAncestor(view, GA_PARENT);
+    if (parent == nullptr || reinterpret_cast<WId>(parent) == nativeParent_->winId()) return;
+    std::unique_ptr<QWindow> adopted(QWindow::fromWinId(reinterpret_cast<WId>(parent)));
+    if (!adopted) return;
+    // The native parent is already this one, so Qt only updates its own record.
+    window_->setParent(adopted.get());
+    nativeParent_ = std::move(adopted);
+}
+#endif
+
+ViewController::ViewController() = default;
 
 std::unique_ptr<ViewController> ViewController::create(int width, int height, Engine* engine) {
     if (engine == nullptr) return nullptr;
@@ -28,6 +98,9 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, En
     window.resize(qRound(width / ratio), qRound(height / ratio));
     // The screens draw their own dark background; this covers the first frames.
     window.setColor(QColor(0x1f, 0x1f, 0x1f));
+#if defined(_WIN32)
+    if (!controller->makeChildOfHolder()) return nullptr;
+#endif
 
     controller->appLibrary_.setFileName(engine->paths().appLibrary);
     if (!controller->appLibrary_.load()) {
@@ -62,6 +135,11 @@ ViewController::~ViewController() {
     // The window goes first: the app's objects are its children and may use the
     // engine's plugins while they are torn down.
     window_.reset();
+#if defined(_WIN32)
+    // The window was a QObject child of its native parent's stand-in: gone before it.
+    nativeParent_.reset();
+    holder_.reset();
+#endif
     if (engine_) engine_->detachView();
     engine_.reset();
 }

@@ -7,13 +7,21 @@
 #include <QPointer>
 
 class QQuickWindow;
+class QWindow;
 
 namespace lumaret {
 
 class Engine;
+class ViewHolder;
 
-// A view of the engine: a QQuickWindow, not shown, that the app fills. Making one
-// starts the app in it: the app library is loaded and its entry routine called.
+// A view of the engine: a QQuickWindow that the app fills. Making one starts the app in
+// it: the app library is loaded and its entry routine called.
+//
+// Off Windows the window is a top-level window that the app's entry shows when it is
+// prepared. On Windows it is what the host makes the content of its own window: a
+// visible, frameless child window (WS_CHILD) from the start, parented to a message-only
+// window until the host moves it into its client area with SetParent; the host's window
+// stays hidden until the first frame.
 class ViewController {
 public:
     // Makes the view (width x height physical pixels) and starts the app. On success
@@ -36,10 +44,20 @@ public:
     void requestFrameNotice();
 
 private:
-    ViewController() = default;
-    bool startApp();
+    ViewController();
+#if defined(_WIN32)
+    bool makeChildOfHolder();
+    void followNativeParent();
+#endif
 
     std::unique_ptr<QQuickWindow> window_;
+#if defined(_WIN32)
+    // The view's parent until the host adopts it, and the foreign window that stands for
+    // the view's current native parent in Qt (a QObject parent of window_, so it goes
+    // after it).
+    std::unique_ptr<ViewHolder> holder_;
+    std::unique_ptr<QWindow> nativeParent_;
+#endif
     std::unique_ptr<Engine> engine_;
     // The app library stays loaded for the life of the process: Qt keeps the app's
     // QML types and metatypes registered, and objects from it may outlive the view.

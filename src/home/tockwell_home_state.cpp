@@ -57,6 +57,34 @@ TockwellHomeState::~TockwellHomeState() {
     if (!disposed_) dispose();
 }
 
+TockwellHomeState::StateListenerId TockwellHomeState::addStateListener(
+    std::function<void()> listener) {
+    const StateListenerId id = nextStateListenerId_++;
+    stateListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void TockwellHomeState::removeStateListener(StateListenerId id) {
+    std::erase_if(stateListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void TockwellHomeState::notifyStateListeners() {
+    // A listener may add or remove listeners while it runs: the ones present when the
+    // update happened are called, each once, unless removed before its turn.
+    std::vector<StateListenerId> ids;
+    ids.reserve(stateListeners_.size());
+    for (const auto& entry : stateListeners_) ids.push_back(entry.first);
+    for (const StateListenerId id : ids) {
+        for (const auto& [listenerId, listener] : stateListeners_) {
+            if (listenerId != id) continue;
+            // A copy: the listener may remove itself, which frees the stored one.
+            const std::function<void()> call = listener;
+            call();
+            break;
+        }
+    }
+}
+
 TextFieldController& TockwellHomeState::textField(std::string_view name) {
     for (auto& [fieldName, controller] : textFields) {
         if (fieldName == name) return controller;
@@ -161,8 +189,8 @@ void TockwellHomeState::loadSoundAssets() {
         });
 }
 
+// On every system, Linux included: there the display is kept awake over D-Bus.
 void TockwellHomeState::toggleWakelock(bool on) {
-    if (services_.os == OperatingSystem::Linux) return;
     services_.wakeLock.toggle(on, reportFailure("wake lock"));
 }
 
@@ -216,10 +244,11 @@ void TockwellHomeState::mergePreferences() {
         }
         profiles.swap(loaded);
     }
-    // The first preset is active; a stored empty list leaves the menu on "Custom".
+    // The first preset is active.
     state.profile = profiles.first();
     state.reset();
-    if (!storedPresets || !storedPresets->empty()) activeDropdownValue = state.profile.key();
+    // With no preset loaded (an empty list, or only unreadable texts) "Custom" stays.
+    if (!profiles.isEmpty()) activeDropdownValue = state.profile.key();
     // The switches, in table order; what is not stored keeps its initial value.
     for (std::size_t i = 0; i < kSettingMembers.size(); ++i) {
         const SettingMember& member = kSettingMembers[i];

@@ -60,12 +60,18 @@ public:
     bool mounted() const { return mounted_; }
     // Called once after every state update, so the screen rebuilds.
     void setBuildListener(std::function<void()> listener) { buildListener_ = std::move(listener); }
+    // More observers of state updates beside the screen (the remote view): each is
+    // called after the build listener, in the order added, until removed.
+    using StateListenerId = std::uint64_t;
+    StateListenerId addStateListener(std::function<void()> listener);
+    void removeStateListener(StateListenerId id);
 
-    // Runs `change` at once, then tells the build listener.
+    // Runs `change` at once, then tells the build listener and the state listeners.
     template <typename Change>
     void setState(Change&& change) {
         std::forward<Change>(change)();
         if (buildListener_) buildListener_();
+        if (!stateListeners_.empty()) notifyStateListeners();
     }
 
     // Run control.
@@ -112,6 +118,7 @@ public:
 
 private:
     void tick();
+    void notifyStateListeners();
     void mergePreferences();
     // Flips one switch of `state` in a state update, then writes its new value under
     // the switch's key (see kSettingMembers).
@@ -125,6 +132,8 @@ private:
 
     HomeServices services_;
     std::function<void()> buildListener_;
+    std::vector<std::pair<StateListenerId, std::function<void()>>> stateListeners_;
+    StateListenerId nextStateListenerId_ = 1;
     bool mounted_ = false;
     bool disposed_ = false;
     Subscription completionSubscription_;

@@ -1,11 +1,46 @@
 // SPDX-License-Identifier: MIT
-// The app library's one exported symbol: the entry that the engine calls to run
-// `main` once its view exists.
+// The app library's two exported symbols: the check of the command line, which the
+// engine calls before the toolkit starts, and the entry that runs `main` once the
+// engine's view exists.
+#include <variant>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMetaObject>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QString>
+#include <QStringList>
 
 #include "lumaret_app.h"
+#include "main/command_line.h"
+#include "home/version.h"
 #include "main/tockwell_app.h"
+
+namespace {
+
+QStringList argumentList(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc && argv != nullptr; ++i) {
+        if (argv[i] != nullptr) arguments += QString::fromUtf8(argv[i]);
+    }
+    return arguments;
+}
+
+QString version() {
+    return QString::fromUtf8(tockwell::kVersion.data(), static_cast<qsizetype>(tockwell::kVersion.size()));
+}
+
+}  // namespace
+
+extern "C" LUMARET_APP_EXPORT int lumaret_app_check_arguments(int argc, const char* const* argv) {
+    const auto result = tockwell::parseCommandLine(argumentList(argc, argv), version());
+    if (const auto* exit = std::get_if<tockwell::CommandLineExit>(&result)) {
+        tockwell::printCommandLineExit(*exit);
+        return exit->exitCode;
+    }
+    return -1;
+}
 
 extern "C" LUMARET_APP_EXPORT void lumaret_app_main(const LumaretAppContext* context) {
     // Needs every field this app knows.
@@ -13,8 +48,30 @@ extern "C" LUMARET_APP_EXPORT void lumaret_app_main(const LumaretAppContext* con
         context->view_window == nullptr) {
         return;
     }
+    // Engines that cannot check the arguments before the toolkit starts get here with
+    // them unchecked; a bad one ends the event loop before any window shows.
+    const auto result =
+        tockwell::parseCommandLine(argumentList(context->argc, context->argv), version());
+    auto endWith = [](const tockwell::CommandLineExit& exit) {
+        tockwell::printCommandLineExit(exit);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [code = exit.exitCode] { QCoreApplication::exit(code); },
+            Qt::QueuedConnection);
+    };
+    if (const auto* exit = std::get_if<tockwell::CommandLineExit>(&result)) {
+        endWith(*exit);
+        return;
+    }
+    const auto& options = std::get<tockwell::CommandLineOptions>(result);
+    QStringList screenNames;
+    for (const QScreen* screen : QGuiApplication::screens()) screenNames += screen->name();
+    if (const auto exit = tockwell::checkScreen(options, screenNames)) {
+        endWith(*exit);
+        return;
+    }
+
     auto* window = static_cast<QQuickWindow*>(context->view_window);
     // The app object is the window's child: it lives as long as the view.
-    auto* app = new tockwell::TockwellApp(window, QString::fromUtf8(context->assets_path));
+    auto* app = new tockwell::TockwellApp(window, QString::fromUtf8(context->assets_path), options);
     app->start();
 }

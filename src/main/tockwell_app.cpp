@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -11,15 +12,21 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "home/home_services.h"
+#include "main/app_identity.h"
 #include "main/desktop_window_manager.h"
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
+#include "platform/qt/platform_preferences.h"
 #include "platform/qt/qt_wake_lock.h"
 #include "screens/qml/controls_style.h"
+#include "main/shortcut_actions.h"
+#include "remote/remote_control.h"
+#include "screens/qml/home_controller.h"
 #include "screens/qml/home_environment.h"
 
 // The screens are a static QML module linked into this library: its plugin has to be
@@ -28,10 +35,11 @@ Q_IMPORT_QML_PLUGIN(TockwellPlugin)
 
 namespace tockwell {
 
-TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder)
+TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLineOptions options)
     : QObject(window),
       window_(window),
       assetsFolder_(std::move(assetsFolder)),
+      options_(std::move(options)),
       preferences_(scheduler_),
       audio_(assetsFolder_),
       wakeLock_(makePlatformWakeLock()),
@@ -40,17 +48,35 @@ TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder)
 // The root item goes first (the home screen is disposed while its services still
 // exist), then the QML engine, then the services.
 TockwellApp::~TockwellApp() {
+    remote_.reset();  // the remote view uses the home state
     root_.reset();
     qmlEngine_.reset();
 }
 
 void TockwellApp::start() {
+    applyAppIdentity(*window_);
+    placeOnChosenScreen();
     loadFonts();
     // The controls' style is fixed before the QML engine loads the first control.
     selectControlsStyle();
     startApp(
         currentOperatingSystem(), windowManager_.get(), errorLog_,
         [window = window_] { return window->devicePixelRatio(); }, [this] { runApp(); });
+}
+
+// The window opens on the screen the command line names (checked by the entry),
+// centred on it; full screen and the compact timer then use that screen.
+void TockwellApp::placeOnChosenScreen() {
+    QStringList names;
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) names += screen->name();
+    const auto index = screenIndex(options_, names);
+    if (!index) return;
+    QScreen* screen = screens[*index];
+    window_->setScreen(screen);
+    QRect place = window_->geometry();
+    place.moveCenter(screen->availableGeometry().center());
+    window_->setGeometry(place);
 }
 
 void TockwellApp::loadFonts() {
@@ -71,11 +97,9 @@ void TockwellApp::loadFonts() {
 void TockwellApp::runApp() {
     qmlEngine_ = std::make_unique<QQmlEngine>();
     QQmlComponent component(qmlEngine_.get());
-    // TODO(settings): preferences_ is the JSON settings store; on systems without it
-    // (Android, iOS, macOS) a store on the platform's preference service goes here.
     homeEnvironment_ = std::make_unique<HomeEnvironment>(HomeServices{
         .scheduler = scheduler_,
-        .preferences = preferences_,
+        .preferences = platformPreferenceStoreProvider(preferences_),
         .audio = audio_,
         .wakeLock = *wakeLock_,
         .pip = pip_,
@@ -96,10 +120,33 @@ void TockwellApp::runApp() {
     }
     root_.reset(item);
     item->setParentItem(window_->contentItem());
-    // The home screen's services go in before the root's bindings are completed.
+    // The home screen's services and what the command line asks (window mode, preset,
+    // start) go in before the root's bindings are completed.
+    const char* windowMode = "normal";
+    if (options_.windowMode == StartWindowMode::FullScreen) windowMode = "full-screen";
+    if (options_.windowMode == StartWindowMode::Compact) windowMode = "compact";
     component.setInitialProperties(
-        item, {{QStringLiteral("environment"), QVariant::fromValue(homeEnvironment_.get())}});
+        item, {{QStringLiteral("environment"), QVariant::fromValue(homeEnvironment_.get())},
+               {QStringLiteral("startWindowMode"), QString::fromLatin1(windowMode)},
+               {QStringLiteral("startPreset"), options_.preset.value_or(QString())},
+               {QStringLiteral("startRun"), options_.start}});
     component.completeCreate();
+    startRemoteView();
+}
+
+// ---- The remote view: the object that holds it, on the home screen's state. -------
+void TockwellApp::startRemoteView() {
+    auto* controller = root_->findChild<HomeController*>();
+    if (controller == nullptr || controller->homeState() == nullptr) return;
+    auto remote = std::make_unique<remote::RemoteControl>(
+        *controller->homeState(), QFileInfo(assetsFolder_).absolutePath(), window_);
+    remote->applyCommandLine(options_.remote);
+    // The context menu's "Remote view..." switches it on and shows its links.
+    if (auto* shortcuts = root_->findChild<ShortcutActions*>()) {
+        QObject::connect(shortcuts, &ShortcutActions::remoteViewRequested, remote.get(),
+                         &remote::RemoteControl::openPanel);
+    }
+    remote_ = std::move(remote);
 }
 
 }  // namespace tockwell

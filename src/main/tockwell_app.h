@@ -5,7 +5,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+#include "main/command_line.h"
 #include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_error_log.h"
 #include "platform/qt/qt_pip.h"
@@ -29,7 +31,8 @@ class HomeEnvironment;
 // the services it uses after it.
 class TockwellApp : public QObject {
 public:
-    TockwellApp(QQuickWindow* window, QString assetsFolder);
+    // `options`: what the command line asks (screen, window mode, preset, start).
+    TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLineOptions options = {});
     ~TockwellApp() override;
 
     // `main`: fonts and style, then (on the desktop) the window manager and the
@@ -39,9 +42,11 @@ public:
 private:
     void loadFonts();
     void runApp();
+    void placeOnChosenScreen();
 
     QQuickWindow* window_;
     QString assetsFolder_;
+    CommandLineOptions options_;
 
     QtErrorLog errorLog_;
     QtScheduler scheduler_;
@@ -56,6 +61,10 @@ private:
 
     std::unique_ptr<QQmlEngine> qmlEngine_;
     std::unique_ptr<QQuickItem> root_;
+
+    // The remote view: made once the home screen exists, gone before it.
+    void startRemoteView();
+    std::unique_ptr<QObject> remote_;
 };
 
 }  // namespace tockwell

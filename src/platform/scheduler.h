@@ -22,8 +22,10 @@ public:
 class Scheduler {
 public:
     virtual ~Scheduler() = default;
-    // Calls `callback` every `period`, the first time one period from now. A late
-    // callback is not made up for: each firing is one call.
+    // Calls `callback` once for every `period` that passes, the first time one period
+    // from now. Periods that pass while the thread is held up (a blocking call, a
+    // stopped process, a loaded machine) are called back as soon as it runs again,
+    // one call each, so the count of calls keeps step with the time passed.
     virtual std::unique_ptr<PeriodicTimer> startPeriodic(std::chrono::milliseconds period,
                                                          std::function<void()> callback) = 0;
     // Runs `task` later on the event loop, never inside this call.

@@ -9,6 +9,10 @@ library, the engine, the runner) fails the test. Reports that lie wholly inside 
 system's libraries (Qt, fontconfig, X) are counted and listed, not failed on: they are
 not ours to fix.
 
+Only the app's own process is judged. A library may fork a child that does not exec
+(libdbus looking for a session bus, on some machines); memcheck keeps quiet in such
+children, and each process would in any case write its own report file.
+
 Exit codes: 0 passed, 1 failed, 77 skipped (no valgrind).
 """
 
@@ -23,8 +27,9 @@ import time
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from start_and_bell_test import (Failure, Screen, Window, find_start_button,  # noqa: E402
-                                 start_xvfb, stop_xvfb, wait_for)
+from start_and_bell_test import (Failure, Screen, Window, app_environment,  # noqa: E402
+                                 find_start_button, start_xvfb, stop_xvfb, wait_for,
+                                 write_settings)
 
 SKIPPED = 77
 OUR_OBJECTS = ("/data/app.so", "liblumaret_engine.so", "/tockwell")
@@ -71,27 +76,24 @@ def main():
 
     shutil.rmtree(options.artifacts, ignore_errors=True)
     os.makedirs(options.artifacts)
-    report = os.path.join(options.artifacts, "memcheck.xml")
     with tempfile.TemporaryDirectory(prefix="tockwell-memcheck-") as tmp:
-        data_home = os.path.join(tmp, "data")
-        os.makedirs(os.path.join(data_home, "tockwell"))
-        with open(os.path.join(data_home, "tockwell", "settings_store.json"), "w") as f:
-            # A one-minute talk and discussion: the run passes every phase and bell.
-            f.write('{"lumaret.presets":["1-1-1"]}')
-        runtime = os.path.join(tmp, "runtime")
-        os.makedirs(runtime, mode=0o700)
         xvfb, display = start_xvfb()
+        env = app_environment(display, tmp)
+        # A one-minute talk and discussion: the run passes every phase and bell.
+        write_settings(env, '{"lumaret.presets":["1-1-1"]}')
         log = open(os.path.join(options.artifacts, "tockwell.log"), "w")
         app = None
         try:
-            env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=data_home,
-                       XDG_RUNTIME_DIR=runtime, HOME=tmp, QT_QPA_PLATFORM="xcb")
-            env.pop("QT_QUICK_BACKEND", None)
+            # Valgrind runs in the app's process (same pid); %p names each report
+            # after its process.
             app = subprocess.Popen(
                 ["valgrind", "--tool=memcheck", "--leak-check=full",
                  "--show-leak-kinds=definite", "--errors-for-leak-kinds=definite",
-                 "--num-callers=40", "--xml=yes", f"--xml-file={report}", options.tockwell],
+                 "--num-callers=40", "--child-silent-after-fork=yes", "--xml=yes",
+                 "--xml-file=" + os.path.join(options.artifacts, "memcheck.%p.xml"),
+                 options.tockwell],
                 env=env, stdout=log, stderr=log)
+            report = os.path.join(options.artifacts, f"memcheck.{app.pid}.xml")
             window_id = wait_for("the window under valgrind", lambda: subprocess.run(
                 ["xdotool", "search", "--onlyvisible", "--name", "^Tockwell$"], env=env,
                 capture_output=True, text=True, timeout=30).stdout.split(), limit=240,
@@ -115,6 +117,10 @@ def main():
             stop_xvfb(xvfb)
             log.close()
 
+    others = [name for name in os.listdir(options.artifacts)
+              if name.startswith("memcheck.") and name != os.path.basename(report)]
+    if others:
+        print(f"reports of other processes, not judged: {', '.join(sorted(others))}")
     errors = ElementTree.parse(report).getroot().findall("error")
     ours = [e for e in errors if caused_by_us(e)]
     theirs = len(errors) - len(ours)

@@ -78,8 +78,10 @@ def stop_xvfb(xvfb):
 def start_xvfb_once():
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
+        # -noreset: the server lives until we end it. Without it, it resets whenever its
+        # last client leaves, and a client connecting at that moment is turned away.
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-         "-nolisten", "tcp"],
+         "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
@@ -99,6 +101,43 @@ def start_xvfb_once():
         number += chunk
     os.close(read_end)
     return xvfb, ":" + number.decode().strip()
+
+
+def app_environment(display, root):
+    """The environment of a `tockwell` under test: the display given, and home, data,
+    config, cache and runtime folders of its own under `root`, so that nothing of the
+    machine's or the last run's state reaches it. No session or system bus: their
+    addresses name a socket nobody listens on, so libdbus neither finds the tester's
+    bus nor launches one (a forked launcher is machine-dependent). No sound server: the
+    same, which also keeps libpulse from spawning one."""
+    folders = {name: os.path.join(root, name) for name in
+               ("home", "data", "config", "cache", "state", "runtime")}
+    for name, path in folders.items():
+        os.makedirs(path, mode=0o700, exist_ok=True)
+    nowhere = os.path.join(root, "nobody-listens-here")
+    # Qt's variables of the tester's session (scale factors, styles, a platform or a
+    # renderer) would change what the screenshots show.
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(("QT_", "QML_", "XDG_", "WAYLAND_", "DBUS_", "PULSE_"))
+           and k not in ("DEBUGINFOD_URLS", "SESSION_MANAGER")}
+    env.update(DISPLAY=display, HOME=folders["home"], XDG_DATA_HOME=folders["data"],
+               XDG_CONFIG_HOME=folders["config"], XDG_CACHE_HOME=folders["cache"],
+               XDG_STATE_HOME=folders["state"], XDG_RUNTIME_DIR=folders["runtime"],
+               DBUS_SESSION_BUS_ADDRESS=f"unix:path={nowhere}",
+               DBUS_SYSTEM_BUS_ADDRESS=f"unix:path={nowhere}",
+               PULSE_SERVER=f"unix:{nowhere}", QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+    return env
+
+
+def settings_path(env):
+    """The settings file of the app started with `env`."""
+    return os.path.join(env["XDG_DATA_HOME"], "tockwell", "settings_store.json")
+
+
+def write_settings(env, text):
+    os.makedirs(os.path.dirname(settings_path(env)), exist_ok=True)
+    with open(settings_path(env), "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 class Screen:
@@ -207,21 +246,13 @@ def main():
     shutil.rmtree(options.artifacts, ignore_errors=True)
     os.makedirs(options.artifacts)
     with tempfile.TemporaryDirectory(prefix="tockwell-e2e-") as tmp:
-        data_home = os.path.join(tmp, "data")
-        os.makedirs(os.path.join(data_home, "tockwell"))
-        settings = os.path.join(data_home, "tockwell", "settings_store.json")
-        with open(settings, "w", encoding="utf-8") as f:
-            f.write('{"lumaret.presets":["0-0-0"]}')
-        runtime = os.path.join(tmp, "runtime")
-        os.makedirs(runtime, mode=0o700)
-
         xvfb, display = start_xvfb()
+        env = app_environment(display, tmp)
+        settings = settings_path(env)
+        write_settings(env, '{"lumaret.presets":["0-0-0"]}')
         app = None
         log = open(os.path.join(options.artifacts, "tockwell.log"), "w")
         try:
-            env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=data_home,
-                       XDG_RUNTIME_DIR=runtime, HOME=tmp, QT_QPA_PLATFORM="xcb")
-            env.pop("QT_QUICK_BACKEND", None)
             app = subprocess.Popen([options.tockwell], env=env, stdout=log,
                                    stderr=subprocess.STDOUT)
 

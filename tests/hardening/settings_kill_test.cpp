@@ -87,8 +87,14 @@ TEST_F(SettingsKillTest, EveryKillLeavesAWholeSave) {
         if (save != lastSeen) ++killsAfterASave;
         lastSeen = save;
     }
-    // Leftover temporary files of killed writers are allowed; the file itself is whole.
     EXPECT_GT(killsAfterASave, 0);
+
+    // Killed writers leave their temporary files behind; the next start removes them.
+    JsonSettingsStore::openFile(directory, [](std::string_view) {});
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "settings_store.json" || name == "settings_store.json.lock") << name;
+    }
 }
 
 }  // namespace

@@ -41,17 +41,21 @@ TEST_F(PreferencesTest, StoredPresetsAreParsedAndDuplicatesSkipped) {
         const char* what;
         Strings stored;
         Strings menu;
+        const char* selected;
     } cases[] = {
-        {"same key twice", {"20-5-5", "20-5-0", "8-2-2"}, {"20+5 (5)", "8+2 (2)", "Custom"}},
+        {"same key twice", {"20-5-5", "20-5-0", "8-2-2"}, {"20+5 (5)", "8+2 (2)", "Custom"},
+         "20+5 (5)"},
         {"unparsable texts skipped", {"x", "20-5", "9-1-1", "", "99999999999999999999-1-1"},
-         {"9+1 (1)", "Custom"}},
-        {"all unparsable", {"a-b-c"}, {"Custom"}},
+         {"9+1 (1)", "Custom"}, "9+1 (1)"},
+        // No preset is left, as with an empty list: nothing else can be selected.
+        {"all unparsable", {"a-b-c"}, {"Custom"}, "Custom"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         store().values["presets"] = c.stored;
         start();
         EXPECT_EQ(menuValues(), c.menu);
+        EXPECT_EQ(home->activeDropdownValue, c.selected);
     }
 }
 

@@ -93,6 +93,19 @@ TEST_F(SettingsFileTest, WhatWasSavedComesBackAtTheNextStart) {
               R"json("lumaret.remindMe":true})json");
 }
 
+// Another program may have put a number among the presets: the texts around it are
+// still the user's presets, and the next delete must not bring the defaults back.
+TEST_F(SettingsFileTest, AStoredListWithANonTextKeepsItsTexts) {
+    writeFile(R"json({"lumaret.presets":["20-5-5",8,"7-1-1"]})json");
+    start();
+    home->buildDropdownMenuIfNeeded();
+    ASSERT_EQ(home->dropdownItems.size(), 3u);
+    EXPECT_EQ(home->dropdownItems[1].value, "7+1 (1)");
+    EXPECT_EQ(home->activeDropdownValue, "20+5 (5)");
+    home->onDeleteButtonPressed();
+    EXPECT_EQ(fileText(), R"json({"lumaret.presets":["7-1-1"]})json");
+}
+
 TEST_F(SettingsFileTest, AFileThatIsNoJsonStartsOnDefaultsAndIsKeptAside) {
     writeFile("{\"lumaret.remindMe\": fals");
     start();

@@ -57,7 +57,7 @@ TEST_F(SideEffectsTest, WakeLockPerSystem) {
         OperatingSystem os;
         std::vector<bool> calls;
     } cases[] = {
-        {OperatingSystem::Linux, {}},
+        {OperatingSystem::Linux, {true, false}},
         {OperatingSystem::Windows, {true, false}},
         {OperatingSystem::MacOS, {true, false}},
         {OperatingSystem::Android, {true, false}},

@@ -4,12 +4,17 @@
 // shortly after the view exists, and writes every call it receives, with its arguments, as
 // one UTF-8 line to a log file, so that tests can read what the host did and in which order.
 //
+// Where the host relies on the engine, the stand-in keeps the Qt engine's contract with the
+// same code (engine/windows): the view is a visible, frameless child window from its
+// creation, held by a message-only window until the host adopts it, and a monitor's DPI is
+// the one the system reports for it.
+//
 // Environment switches (read when the call concerned is made):
 //   LUMARET_TEST_LOG              path of the log file; lines are appended; no log without it
 //   LUMARET_TEST_FAIL_ENGINE=1    engine creation fails
 //   LUMARET_TEST_FAIL_VIEW=1      view-controller creation fails
 //   LUMARET_TEST_CLAIM_MESSAGE=N  the engine reports top-level message N (e.g. 0x001D) handled
-//   LUMARET_TEST_DPI=N            the DPI reported for every monitor
+//   LUMARET_TEST_DPI=N            the DPI reported for every monitor instead of the real one
 #define LUMARET_ENGINE_IMPLEMENTATION
 #include "lumaret_engine.h"
 
@@ -25,6 +30,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "monitor_dpi.h"
+#include "view_holder.h"
 
 struct LumaretPluginRegistrar_ {
     LumaretEngine_* engine;
@@ -45,6 +53,7 @@ struct LumaretEngine_ {
 
 struct LumaretViewController_ {
     LumaretEngine_* engine = nullptr;
+    lumaret::ViewHolder holder;
     LumaretView_ view;
 };
 
@@ -229,22 +238,22 @@ LumaretViewControllerRef LumaretViewControllerCreate(int width, int height,
         return nullptr;
     }
     RegisterViewClass();
-    // Made as a child of the message-only window: the host makes it a child of its own window.
+    auto controller = std::make_unique<LumaretViewController_>();
+    // Made as a child of the holder: the host makes it a child of its own window.
     HWND view = CreateWindowExW(0, kViewClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, width, height,
-                                HWND_MESSAGE, nullptr, engineModule, nullptr);
+                                controller->holder.handle(), nullptr, engineModule, nullptr);
     if (view == nullptr) {
         Log("view_controller_create width=%d height=%d failed=window error=%lu", width, height,
             GetLastError());
         return nullptr;
     }
-    auto* controller = new LumaretViewController_();
     controller->engine = engine;
     controller->view.window = view;
-    engine->controller = controller;
+    engine->controller = controller.get();
     Log("view_controller_create width=%d height=%d", width, height);
     // The first frame comes when the host's message loop runs.
-    PostMessageW(view, kProduceFrameMessage, 0, reinterpret_cast<LPARAM>(controller));
-    return controller;
+    PostMessageW(view, kProduceFrameMessage, 0, reinterpret_cast<LPARAM>(controller.get()));
+    return controller.release();
 }
 
 void LumaretViewControllerDestroy(LumaretViewControllerRef controller) {
@@ -319,8 +328,9 @@ void LumaretEngineResyncOutputStreams(void) {
 
 uint32_t LumaretGetDpiForMonitor(void* monitor) {
     const std::wstring forced = Environment(L"LUMARET_TEST_DPI");
-    const uint32_t dpi =
-        forced.empty() ? 96u : static_cast<uint32_t>(wcstoul(forced.c_str(), nullptr, 10));
+    const uint32_t dpi = forced.empty()
+                             ? lumaret::monitorDpi(static_cast<HMONITOR>(monitor))
+                             : static_cast<uint32_t>(wcstoul(forced.c_str(), nullptr, 10));
     Log("get_dpi_for_monitor monitor_null=%d dpi=%u", monitor == nullptr ? 1 : 0, dpi);
     return dpi;
 }

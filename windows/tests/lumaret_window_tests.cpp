@@ -22,6 +22,10 @@ HWND ViewOf(HWND topLevel) {
     return FindWindowExW(topLevel, nullptr, L"LUMARET_TEST_ENGINE_VIEW", nullptr);
 }
 
+LONG_PTR StyleOf(HWND window) {
+    return GetWindowLongPtrW(window, GWL_STYLE);
+}
+
 // Everything written to the standard error stream while `action` runs.
 std::string CaptureStandardError(const std::function<void()>& action) {
     const std::wstring path = TemporaryFile(L"err");
@@ -54,10 +58,15 @@ TEST_CASE(WindowShowsOnTheFirstFrameWithTheViewAsContent) {
     HWND view = ViewOf(topLevel);
     CHECK(view != nullptr);
     CHECK(!IsWindowVisible(topLevel));  // nothing shows it before the engine's first frame
+    // A child without a frame of its own, set visible: it shows as soon as the window does.
+    CHECK((StyleOf(view) & (WS_CHILD | WS_VISIBLE)) == (WS_CHILD | WS_VISIBLE));
+    CHECK((StyleOf(view) & (WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_BORDER)) == 0);
+    CHECK(GetAncestor(view, GA_PARENT) == topLevel);
     CHECK(SameRect(RectInParent(view), window.ClientArea()));
     CHECK(GetFocus() == view);
     CHECK(PumpUntil([&] { return IsWindowVisible(topLevel) != FALSE; }));
     CHECK(!IsZoomed(topLevel) && !IsIconic(topLevel));  // shown in its normal state
+    CHECK(IsWindowVisible(view));
 }
 
 TEST_CASE(WindowManagerPluginPreparesTheHostWindow) {

@@ -7,6 +7,7 @@
 #include "platform/windows/settings_directory_windows.h"
 #include "table_runner.h"
 #include "test_support.h"
+#include "tockwell_version.h"
 
 namespace {
 
@@ -37,18 +38,18 @@ struct IconGroupEntry {
 
 }  // namespace
 
-TEST_CASE(VersionBlockNamesTockwell124) {
+TEST_CASE(VersionBlockNamesTockwellAndTheProjectVersion) {
     const std::wstring exe = HostExecutable();
     const struct {
         const wchar_t* name;
         const wchar_t* expected;
     } cases[] = {
         {L"FileDescription", L"tockwell"},
-        {L"FileVersion", L"1.2.4"},
+        {L"FileVersion", L"" TOCKWELL_VERSION_TEXT},
         {L"InternalName", L"tockwell"},
         {L"OriginalFilename", L"tockwell.exe"},
         {L"ProductName", L"Tockwell"},
-        {L"ProductVersion", L"1.2.4"},
+        {L"ProductVersion", L"" TOCKWELL_VERSION_TEXT},
         {L"CompanyName", L"Tockwell"},
         {L"LegalCopyright", L"Copyright (C) 2026 The Tockwell developers. MIT licence."},
     };
@@ -69,10 +70,12 @@ TEST_CASE(VersionBlockNamesTockwell124) {
     UINT length = 0;
     CHECK(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
     if (fixed != nullptr) {
-        CHECK_EQ(fixed->dwFileVersionMS, DWORD{0x00010002});
-        CHECK_EQ(fixed->dwFileVersionLS, DWORD{0x00040000});
-        CHECK_EQ(fixed->dwProductVersionMS, DWORD{0x00010002});
-        CHECK_EQ(fixed->dwProductVersionLS, DWORD{0x00040000});
+        const DWORD majorMinor = (TOCKWELL_VERSION_MAJOR << 16) | TOCKWELL_VERSION_MINOR;
+        const DWORD patchBuild = TOCKWELL_VERSION_PATCH << 16;
+        CHECK_EQ(fixed->dwFileVersionMS, majorMinor);
+        CHECK_EQ(fixed->dwFileVersionLS, patchBuild);
+        CHECK_EQ(fixed->dwProductVersionMS, majorMinor);
+        CHECK_EQ(fixed->dwProductVersionLS, patchBuild);
         CHECK_EQ(fixed->dwFileType, DWORD{VFT_APP});
         CHECK_EQ(fixed->dwFileOS, DWORD{VOS__WINDOWS32});
     }

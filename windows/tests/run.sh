@@ -9,10 +9,12 @@ set -euo pipefail
 
 build=$(realpath "${1:-build-win}")
 
-# A display of our own, large enough for a 1280 x 720 window at 175 %.
+# A display of our own, large enough for a 1280 x 720 window at 175 %; -noreset keeps
+# the server from resetting (and turning a starting client away) whenever its last
+# client leaves between two runs.
 if [[ -z "${TOCKWELL_WINE_DISPLAY_READY:-}" ]]; then
   export TOCKWELL_WINE_DISPLAY_READY=1
-  exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" bash "$0" "$build"
+  exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp -noreset" bash "$0" "$build"
 fi
 
 export WINEPREFIX="$build/wineprefix"
@@ -131,13 +133,29 @@ expect_in_order "$log" \
 grep -q -E '^view_controller_create width=[0-9]+ height=[0-9]+$' "$log" ||
   fail "normal: no view of the client area's size"
 [[ $(grep -c '^next_frame_callback_called' "$log") -eq 1 ]] || fail "normal: shown more than once"
-expect_in_order "$logs/normal.helper" 'title=Tockwell' 'visible=1' 'view=1' 'view_fills_client=1' \
-  'view_has_focus=1' 'window_size=1280x720' \
-  'title=Tockwell' 'visible=1' 'view=1' 'view_fills_client=1' 'view_has_focus=1' \
-  'window_size=900x700'
+# The view is a visible child without a frame of its own: a hidden or top-level view would
+# leave the window empty however it is shown.
+expect_in_order "$logs/normal.helper" 'title=Tockwell' 'visible=1' 'view=1' 'view_child=1' \
+  'view_frameless=1' 'view_visible=1' 'view_fills_client=1' 'view_has_focus=1' \
+  'window_size=1280x720' \
+  'title=Tockwell' 'visible=1' 'view=1' 'view_child=1' 'view_frameless=1' 'view_visible=1' \
+  'view_fills_client=1' 'view_has_focus=1' 'window_size=900x700'
 # Dark at start (AppsUseLightTheme 0), then the same on the colour-change message.
 [[ $(grep -c 'attribute=20 value=1 size=4$' "$logs/normal.dwm.log" 2>/dev/null) -eq 2 ]] ||
   fail "normal: expected two dark title-bar requests, got: $(cat "$logs/normal.dwm.log" 2>/dev/null)"
+
+echo "windows-tests: the window opens scaled for the monitor's DPI as the system reports it"
+# Wine gives every monitor the DPI of this setting (Windows' own 150 % setting); the engine
+# asks the system for the monitor's DPI, without the stand-in's override.
+timeout 30 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
+  >/dev/null 2>&1
+run_host dpi --
+helper dpi wait-visible report close wait-gone
+host_wait
+timeout 30 wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+[[ $host_status -eq 0 ]] || fail "dpi: exit code $host_status, expected 0"
+expect_in_order "$logs/dpi.log" 'get_dpi_for_monitor monitor_null=0 dpi=144'
+expect_in_order "$logs/dpi.helper" 'view_fills_client=1' 'window_size=1920x1080'
 
 echo "windows-tests: no arguments, light title bar"
 timeout 30 wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \

@@ -4,8 +4,9 @@
 // exit code 1.
 //
 //   wait-visible       wait (20 s at most) for a visible top-level window of the host's class
-//   report             print title, visibility, whether the engine's view fills the client area
-//                      and has the keyboard focus
+//   report             print title, visibility, whether the engine's view (the window's child)
+//                      is a visible child window without a frame of its own, fills the client
+//                      area and has the keyboard focus
 //   resize W H         give the window an outer size of W x H physical pixels
 //   send MESSAGE       send a message (number, e.g. 0x001D) to the window and wait for it
 //   close              post WM_CLOSE, as the close button does
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr wchar_t kHostClass[] = L"LUMARET_RUNNER_WIN32_WINDOW";
-constexpr wchar_t kViewClass[] = L"LUMARET_TEST_ENGINE_VIEW";
 constexpr DWORD kWaitLimitMilliseconds = 20000;
 
 HWND HostWindow() {
@@ -53,7 +53,11 @@ bool Report() {
     }
     wchar_t title[256] = {};
     GetWindowTextW(window, title, 256);
-    HWND view = FindWindowExW(window, nullptr, kViewClass, nullptr);
+    // The engine's view, whatever its class: the one window in the host's window.
+    HWND view = GetWindow(window, GW_CHILD);
+    const LONG_PTR viewStyle = view != nullptr ? GetWindowLongPtrW(view, GWL_STYLE) : 0;
+    const bool child = (viewStyle & WS_CHILD) != 0 && (viewStyle & WS_POPUP) == 0;
+    const bool frameless = (viewStyle & (WS_CAPTION | WS_THICKFRAME | WS_BORDER)) == 0;
     RECT client{};
     GetClientRect(window, &client);
     RECT viewRect{};
@@ -66,9 +70,10 @@ bool Report() {
     RECT frame{};
     GetWindowRect(window, &frame);
     std::printf(
-        "title=%s\nvisible=%d\nview=%d\nview_fills_client=%d\nview_has_focus=%d\n"
-        "window_size=%ldx%ld\nclient_size=%ldx%ld\n",
+        "title=%s\nvisible=%d\nview=%d\nview_child=%d\nview_frameless=%d\nview_visible=%d\n"
+        "view_fills_client=%d\nview_has_focus=%d\nwindow_size=%ldx%ld\nclient_size=%ldx%ld\n",
         Utf8(title).c_str(), IsWindowVisible(window) ? 1 : 0, view != nullptr ? 1 : 0,
+        child ? 1 : 0, frameless ? 1 : 0, (view != nullptr && IsWindowVisible(view)) ? 1 : 0,
         fills ? 1 : 0, (view != nullptr && thread.hwndFocus == view) ? 1 : 0,
         frame.right - frame.left, frame.bottom - frame.top, client.right - client.left,
         client.bottom - client.top);

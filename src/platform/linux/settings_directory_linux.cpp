@@ -48,7 +48,9 @@ LinuxSettingsInputs currentLinuxSettingsInputs() {
 SettingsDirectory locateLinuxSettingsDirectory(const LinuxSettingsInputs& inputs) {
     using Status = SettingsDirectory::Status;
     fs::path dataHome;
-    if (inputs.xdgDataHome && !inputs.xdgDataHome->empty()) {
+    // A relative XDG_DATA_HOME is invalid (the base directory rules say to ignore it): it
+    // would move the settings with the working directory.
+    if (inputs.xdgDataHome && fs::path(*inputs.xdgDataHome).is_absolute()) {
         dataHome = *inputs.xdgDataHome;
     } else if (inputs.home && !inputs.home->empty()) {
         dataHome = fs::path(*inputs.home) / ".local" / "share";

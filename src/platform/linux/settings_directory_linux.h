@@ -22,8 +22,8 @@ struct LinuxSettingsInputs {
 // "/proc/self/exe".
 LinuxSettingsInputs currentLinuxSettingsInputs();
 
-// The per-user directory for the settings file: the data home ($XDG_DATA_HOME when set
-// and not empty, else $HOME/.local/share; neither: CannotOpen) joined with the
+// The per-user directory for the settings file: the data home ($XDG_DATA_HOME when it is
+// an absolute path, else $HOME/.local/share; neither: CannotOpen) joined with the
 // application id (the GIO application's id, else the executable's file name without
 // extension). When that directory is missing but one named after the executable exists
 // (where versions without an application id kept their settings), that one is used;

@@ -1,46 +1,74 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/qt_audio.h"
 
-#include <QAudioDevice>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <utility>
+
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QMetaObject>
-#include <QSoundEffect>
+#include <QThread>
 #include <QTimer>
-#include <QUrl>
+
+#include "platform/qt/qt_audio_worker.h"
 
 namespace tockwell {
 namespace {
 
-// How long a sound may take to start playing (file loading and opening the audio
-// output) before the request counts as failed, in milliseconds.
+// How long a sound may take to start playing (connecting to the sound server, file
+// loading, opening the output) before the request counts as failed, in milliseconds.
 constexpr int kStartTimeoutMs = 5000;
-// How long a sound may play before it is stopped, in milliseconds. The bell lasts
-// about a second; this bounds a playback whose end is never reported, so the player
-// always comes back with a completion event.
-constexpr int kLongestPlaybackMs = 30000;
+// How long the service's destruction waits for the worker to finish, in milliseconds.
+// A worker that takes longer is stuck in a call to the sound server.
+constexpr unsigned long kWorkerStopWaitMs = 1000;
+
+class QtAudioPlayer;
 
 }  // namespace
 
-class QtAudioService::Listeners {
+class QtAudioService::Backend : public std::enable_shared_from_this<Backend> {
 public:
-    int add(std::function<void(const std::string&)> listener) {
-        listeners_.emplace(nextId_, std::move(listener));
-        return nextId_++;
-    }
-    void remove(int id) { listeners_.erase(id); }
+    Backend() : replies_(std::make_shared<AudioReplyChannel>(&context_)) {}
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
 
-    void notify(const std::string& playerId) {
-        // A listener may unsubscribe itself or others while being told.
-        const auto snapshot = listeners_;
-        for (const auto& [id, listener] : snapshot) {
-            if (listeners_.count(id) != 0) listener(playerId);
-        }
+    int addPlayer(QtAudioPlayer* player) {
+        players_.emplace(nextPlayer_, player);
+        return nextPlayer_++;
     }
+    void removePlayer(int player);
+
+    // Hands a play request to the worker and returns its number; nothing when the
+    // worker is still inside an earlier call (the request is then dropped).
+    std::optional<std::uint64_t> play(int player, const QString& path);
+
+    int addListener(std::function<void(const std::string&)> listener) {
+        listeners_.emplace(nextListener_, std::move(listener));
+        return nextListener_++;
+    }
+    void removeListener(int id) { listeners_.erase(id); }
 
 private:
+    void startWorker();
+    void takeAnswer(std::uint64_t request);
+    void onStarted(int player, std::uint64_t request, const std::optional<std::string>& error);
+    void onCompleted(int player);
+
+    QObject context_;  // receives the worker's answers on this thread
+    std::shared_ptr<AudioReplyChannel> replies_;
+    QThread* thread_ = nullptr;
+    AudioWorker* worker_ = nullptr;
+    // The request in the worker's hands: it is inside a call for it, which has neither
+    // returned nor answered.
+    std::optional<std::uint64_t> busyWith_;
+    std::uint64_t nextRequest_ = 1;
+    std::map<int, QtAudioPlayer*> players_;
+    int nextPlayer_ = 1;
     std::map<int, std::function<void(const std::string&)>> listeners_;
-    int nextId_ = 0;
+    int nextListener_ = 0;
 };
 
 namespace {
@@ -48,26 +76,16 @@ namespace {
 class QtAudioPlayer : public AudioPlayer {
 public:
     QtAudioPlayer(std::string playerId, QString assetsFolder,
-                  std::weak_ptr<QtAudioService::Listeners> listeners)
+                  std::shared_ptr<QtAudioService::Backend> backend)
         : playerId_(std::move(playerId)),
           assetsFolder_(std::move(assetsFolder)),
-          listeners_(std::move(listeners)),
-          effect_(std::make_unique<QSoundEffect>()) {
+          backend_(std::move(backend)),
+          serial_(backend_->addPlayer(this)) {
         startTimeout_.setSingleShot(true);
         startTimeout_.setInterval(kStartTimeoutMs);
-        QObject::connect(&startTimeout_, &QTimer::timeout, effect_.get(), [this] {
-            effect_->stop();
-            answerStart("the sound did not start within 5 seconds");
+        QObject::connect(&startTimeout_, &QTimer::timeout, &context_, [this] {
+            answerStart(pendingRequest_, "the sound did not start within 5 seconds");
         });
-        playbackLimit_.setSingleShot(true);
-        playbackLimit_.setInterval(kLongestPlaybackMs);
-        QObject::connect(&playbackLimit_, &QTimer::timeout, effect_.get(),
-                         [this] { effect_->stop(); });
-
-        QObject::connect(effect_.get(), &QSoundEffect::playingChanged, effect_.get(),
-                         [this] { onPlayingChanged(); });
-        QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(),
-                         [this] { onStatusChanged(); });
     }
 
     ~QtAudioPlayer() override { dispose(); }
@@ -75,7 +93,7 @@ public:
     const std::string& playerId() const override { return playerId_; }
 
     void play(std::string_view assetName, Completion started) override {
-        if (!effect_) {
+        if (released_) {
             started("the player was released");
             return;
         }
@@ -85,95 +103,166 @@ public:
             answerLater(std::move(started), "no sound asset " + path.toStdString());
             return;
         }
-        if (QMediaDevices::audioOutputs().isEmpty()) {
-            answerLater(std::move(started), "no audio output device");
+        const auto request = backend_->play(serial_, path);
+        if (!request) {
+            answerLater(std::move(started),
+                        "the sound output has not answered an earlier request; this sound "
+                        "is dropped");
             return;
         }
-        // A request that still waits for its start is answered first, so every
-        // request gets exactly one answer.
-        answerStart("replaced by a newer request");
+        // The worker answers a request it replaces; one still waiting here is answered
+        // now, so every request gets exactly one answer.
+        answerStart(pendingRequest_, "replaced by a newer request");
+        pendingRequest_ = *request;
         pendingStart_ = std::move(started);
-        if (effect_->isPlaying()) effect_->stop();
-        const QUrl source = QUrl::fromLocalFile(path);
-        if (effect_->source() != source) effect_->setSource(source);
-        // Before the file is loaded this only asks for playback; it starts (and
-        // playingChanged follows) once the status is Ready.
-        effect_->play();
         startTimeout_.start();
-        if (effect_->status() == QSoundEffect::Error) onStatusChanged();
     }
 
     void dispose() override {
-        if (!effect_) return;
-        // Stopping emits playingChanged; no event may come from a released player.
-        QObject::disconnect(effect_.get(), nullptr, nullptr, nullptr);
+        if (released_) return;
+        released_ = true;
         startTimeout_.stop();
-        playbackLimit_.stop();
-        effect_->stop();
-        effect_.reset();
-        if (pendingStart_) std::exchange(pendingStart_, {})("the player was released");
+        backend_->removePlayer(serial_);
+        answerStart(pendingRequest_, "the player was released");
+    }
+
+    // The worker's answer to request `request`; an answer to a request that was
+    // already answered (timed out, replaced) is dropped.
+    void answerStart(std::uint64_t request, const std::optional<std::string>& error) {
+        if (request != pendingRequest_ || !pendingStart_) return;
+        startTimeout_.stop();
+        std::exchange(pendingStart_, {})(error);
     }
 
 private:
-    void onPlayingChanged() {
-        if (effect_->isPlaying()) {
-            wasPlaying_ = true;
-            playbackLimit_.start();
-            answerStart(std::nullopt);
-            return;
-        }
-        playbackLimit_.stop();
-        if (std::exchange(wasPlaying_, false)) {
-            if (auto listeners = listeners_.lock()) listeners->notify(playerId_);
-        }
-    }
-
-    void onStatusChanged() {
-        if (effect_->status() != QSoundEffect::Error) return;
-        answerStart("the sound cannot be played (" + effect_->source().toString().toStdString() +
-                    ")");
-    }
-
-    void answerStart(const std::optional<std::string>& error) {
-        startTimeout_.stop();
-        if (pendingStart_) std::exchange(pendingStart_, {})(error);
-    }
-
     // Answers on the next turn of the event loop, as the interface promises, unless
-    // the player is released first.
+    // the player is destroyed first.
     void answerLater(Completion started, std::string error) {
         QMetaObject::invokeMethod(
-            effect_.get(),
-            [started = std::move(started), error = std::move(error)] { started(error); },
+            &context_, [started = std::move(started), error = std::move(error)] { started(error); },
             Qt::QueuedConnection);
     }
 
     std::string playerId_;
     QString assetsFolder_;
-    std::weak_ptr<QtAudioService::Listeners> listeners_;
+    std::shared_ptr<QtAudioService::Backend> backend_;
+    int serial_;
+    QObject context_;
     QTimer startTimeout_;
-    QTimer playbackLimit_;
-    std::unique_ptr<QSoundEffect> effect_;
+    std::uint64_t pendingRequest_ = 0;
     Completion pendingStart_;
-    bool wasPlaying_ = false;
+    bool released_ = false;
 };
 
 }  // namespace
 
+QtAudioService::Backend::~Backend() {
+    replies_->close();
+    if (thread_ == nullptr) return;
+    QMetaObject::invokeMethod(
+        worker_,
+        [worker = worker_] {
+            worker->releaseAll();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    if (thread_->wait(kWorkerStopWaitMs)) {
+        delete worker_;
+        delete thread_;
+        return;
+    }
+    // Stuck in a call to the sound server, which may not return for a long time; the
+    // thread and its effects are left to end with the process. The shutdown request
+    // above is queued, so it stops once the call returns.
+    std::fputs("audio: the sound output does not answer; not waiting for it\n", stderr);
+}
+
+void QtAudioService::Backend::startWorker() {
+    std::weak_ptr<Backend> weak = weak_from_this();
+    AudioWorker::Events events{
+        [replies = replies_, weak](int player, std::uint64_t request,
+                                   std::optional<std::string> error) {
+            replies->post([weak, player, request, error = std::move(error)] {
+                if (auto backend = weak.lock()) backend->onStarted(player, request, error);
+            });
+        },
+        [replies = replies_, weak](int player) {
+            replies->post([weak, player] {
+                if (auto backend = weak.lock()) backend->onCompleted(player);
+            });
+        },
+    };
+    thread_ = new QThread();
+    thread_->setObjectName(QStringLiteral("tockwell-audio"));
+    worker_ = new AudioWorker(std::move(events));
+    worker_->moveToThread(thread_);
+    thread_->start();
+}
+
+std::optional<std::uint64_t> QtAudioService::Backend::play(int player, const QString& path) {
+    if (busyWith_) return std::nullopt;
+    if (thread_ == nullptr) startWorker();
+    const std::uint64_t request = nextRequest_++;
+    const QDeadlineTimer deadline(kStartTimeoutMs);
+    busyWith_ = request;
+    QMetaObject::invokeMethod(
+        worker_,
+        [worker = worker_, replies = replies_, weak = weak_from_this(), player, request, path,
+         deadline] {
+            worker->play(player, request, path, deadline);
+            // Out of the call: the worker takes requests again.
+            replies->post([weak, request] {
+                if (auto backend = weak.lock()) backend->takeAnswer(request);
+            });
+        },
+        Qt::QueuedConnection);
+    return request;
+}
+
+void QtAudioService::Backend::removePlayer(int player) {
+    players_.erase(player);
+    if (worker_ == nullptr) return;
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, player] { worker->release(player); }, Qt::QueuedConnection);
+}
+
+void QtAudioService::Backend::takeAnswer(std::uint64_t request) {
+    if (busyWith_ == request) busyWith_.reset();
+}
+
+void QtAudioService::Backend::onStarted(int player, std::uint64_t request,
+                                        const std::optional<std::string>& error) {
+    // An answer means the worker is past the call's blocking part.
+    takeAnswer(request);
+    const auto found = players_.find(player);
+    if (found != players_.end()) found->second->answerStart(request, error);
+}
+
+void QtAudioService::Backend::onCompleted(int player) {
+    const auto found = players_.find(player);
+    if (found == players_.end()) return;
+    const std::string playerId = found->second->playerId();
+    // A listener may unsubscribe itself or others while being told.
+    const auto snapshot = listeners_;
+    for (const auto& [id, listener] : snapshot) {
+        if (listeners_.count(id) != 0) listener(playerId);
+    }
+}
+
 QtAudioService::QtAudioService(QString assetsFolder)
-    : assetsFolder_(std::move(assetsFolder)), listeners_(std::make_shared<Listeners>()) {}
+    : assetsFolder_(std::move(assetsFolder)), backend_(std::make_shared<Backend>()) {}
 
 QtAudioService::~QtAudioService() = default;
 
 std::unique_ptr<AudioPlayer> QtAudioService::createPlayer(std::string playerId) {
-    return std::make_unique<QtAudioPlayer>(std::move(playerId), assetsFolder_, listeners_);
+    return std::make_unique<QtAudioPlayer>(std::move(playerId), assetsFolder_, backend_);
 }
 
 Subscription QtAudioService::onPlayerCompleted(
     std::function<void(const std::string& playerId)> listener) {
-    const int id = listeners_->add(std::move(listener));
-    return Subscription([weak = std::weak_ptr<Listeners>(listeners_), id] {
-        if (auto listeners = weak.lock()) listeners->remove(id);
+    const int id = backend_->addListener(std::move(listener));
+    return Subscription([weak = std::weak_ptr<Backend>(backend_), id] {
+        if (auto backend = weak.lock()) backend->removeListener(id);
     });
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -16,9 +15,19 @@ namespace tockwell {
 // short uncompressed sounds such as the bell with little latency. Assets are files
 // under "<assets folder>/assets/".
 //
-// Without an audio output (no sound card, no sound server, as on build machines) a
-// play request answers with an error instead of hanging, so the home state can clear
-// its "a bell is playing" flag; the timer is never affected.
+// Everything Qt Multimedia does runs on a worker thread of the service, because its
+// calls block for as long as the sound server takes to answer: a server that accepts
+// connections and never answers holds a call for 30 s at a time. The UI thread only
+// hands requests over and gets the answers back as queued calls, so such a server
+// costs an error message and silence, never a frozen window or a late tick:
+// - a play request that has not started within 5 s is answered with an error;
+// - a request made while the worker is still inside an earlier call is dropped (an
+//   error answer), not queued: a bell that sounds late is worse than none;
+// - without an audio output (no sound card, no sound server, as on build machines)
+//   the request is answered with an error, so the home state can clear its "a bell
+//   is playing" flag.
+// Destroying the service waits a moment for the worker; a worker stuck in a call is
+// left behind, to end with the process.
 class QtAudioService : public AudioService {
 public:
     explicit QtAudioService(QString assetsFolder);
@@ -30,13 +39,13 @@ public:
     Subscription onPlayerCompleted(
         std::function<void(const std::string& playerId)> listener) override;
 
-    // The listeners of completion events; shared with the players, which may outlive
-    // the service.
-    class Listeners;
+    // The UI thread's side of the service, shared with the players, which may
+    // outlive the service.
+    class Backend;
 
 private:
     QString assetsFolder_;
-    std::shared_ptr<Listeners> listeners_;
+    std::shared_ptr<Backend> backend_;
 };
 
 }  // namespace tockwell

@@ -7,10 +7,11 @@
 
 namespace tockwell {
 
-// The scheduler on Qt's event loop. Periodic timers are QTimers with
-// Qt::PreciseTimer, so the one-second tick keeps its period instead of drifting by
-// up to 5 % as coarse timers may; posted tasks are queued calls. Everything runs on
-// the thread that owns the scheduler (the UI thread).
+// The scheduler on Qt's event loop. A periodic timer counts its periods on the
+// monotonic clock and fires through a Qt::PreciseTimer aimed at the next due time, so
+// the one-second tick neither drifts (coarse timers may be 5 % off) nor loses the
+// periods of a stall; posted tasks are queued calls. Everything runs on the thread
+// that owns the scheduler (the UI thread).
 class QtScheduler : public Scheduler {
 public:
     QtScheduler() = default;

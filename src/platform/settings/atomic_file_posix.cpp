@@ -2,12 +2,16 @@
 #include "platform/settings/atomic_file.h"
 
 #include "platform/settings/settings_diagnostics.h"
+#include "platform/settings/temporary_file_name.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <limits>
 #include <system_error>
 
 namespace tockwell {
@@ -61,13 +65,33 @@ std::optional<std::string> syncDirectory(const std::filesystem::path& directory)
     return error;
 }
 
+// The permission bits the replacement gets: those of the file it replaces, so that a
+// file the user made private stays private; nothing when there is no such file (a new
+// file keeps what open() gave it: 0666 less the umask).
+std::optional<mode_t> modeToKeep(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_mode & 07777;
+}
+
 }  // namespace
+
+bool processIsRunning(std::uint64_t processId) {
+    // kill(0) and kill(-1) would name process groups, not processes.
+    if (processId == 0 || processId > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()))
+        return false;
+    // Signal 0 only asks whether the process exists; EPERM: it does, under another user.
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+std::uint64_t currentProcessId() {
+    return static_cast<std::uint64_t>(::getpid());
+}
 
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path,
                                                  std::string_view bytes) {
     const std::filesystem::path directory =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const std::string stem = path.filename().native() + ".tmp-" + std::to_string(::getpid()) + "-";
 
     // A name can be taken by a temporary file that an earlier process with the same id
     // left behind when it crashed; try the next number then.
@@ -75,7 +99,7 @@ std::optional<std::string> replaceFileAtomically(const std::filesystem::path& pa
     int fd = -1;
     std::filesystem::path temporaryPath;
     for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
-        temporaryPath = directory / (stem + std::to_string(temporaryFileCounter++));
+        temporaryPath = temporaryFilePath(path, currentProcessId(), temporaryFileCounter++);
         fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
             return describeErrno("cannot create " + displayPath(temporaryPath), errno);
@@ -84,6 +108,12 @@ std::optional<std::string> replaceFileAtomically(const std::filesystem::path& pa
     if (fd < 0) return "cannot create a temporary file beside " + displayPath(path);
     TemporaryFile temporary(temporaryPath);
 
+    // Before any byte is written, so the content is never readable to more people than before.
+    if (const std::optional<mode_t> mode = modeToKeep(path); mode && ::fchmod(fd, *mode) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return describeErrno("cannot set the permissions of " + displayPath(temporaryPath), error);
+    }
     if (!writeAll(fd, bytes)) {
         const int error = errno;
         ::close(fd);

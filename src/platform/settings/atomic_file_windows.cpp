@@ -2,6 +2,7 @@
 #include "platform/settings/atomic_file.h"
 
 #include "platform/settings/settings_diagnostics.h"
+#include "platform/settings/temporary_file_name.h"
 
 #include <windows.h>
 
@@ -35,15 +36,28 @@ std::atomic<unsigned long> temporaryFileCounter{0};
 
 }  // namespace
 
+bool processIsRunning(std::uint64_t processId) {
+    if (processId == 0 || processId > 0xFFFFFFFFu) return false;
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(processId));
+    // Refused access means that the process exists, under another user.
+    if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
+
+std::uint64_t currentProcessId() {
+    return GetCurrentProcessId();
+}
+
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path,
                                                  std::string_view bytes) {
-    const std::wstring stem =
-        path.wstring() + L".tmp-" + std::to_wstring(GetCurrentProcessId()) + L"-";
     constexpr int kNameAttempts = 100;
     HANDLE file = INVALID_HANDLE_VALUE;
     std::wstring temporaryPath;
     for (int attempt = 0; attempt < kNameAttempts && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporaryPath = stem + std::to_wstring(temporaryFileCounter++);
+        temporaryPath =
+            temporaryFilePath(path, currentProcessId(), temporaryFileCounter++).wstring();
         file = CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) {

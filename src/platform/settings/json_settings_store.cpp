@@ -29,10 +29,13 @@ std::string quoted(std::string_view key) {
 std::shared_ptr<JsonSettingsStore> JsonSettingsStore::openFile(
     const std::filesystem::path& directory, SettingsDiagnostics diagnostics) {
     auto file = std::make_unique<SettingsFile>(directory, diagnostics);
-    nlohmann::ordered_json values = file->load();
+    SettingsFile::Loaded loaded = file->load();
+    // A file that cannot be read was reported once by load(); the store then keeps its
+    // values in memory, silently, and never touches the file.
+    if (!loaded.readable) file.reset();
     std::shared_ptr<JsonSettingsStore> store(
-        new JsonSettingsStore(std::move(file), {}, std::move(diagnostics)));
-    store->values_ = std::move(values);
+        new JsonSettingsStore(std::move(file), std::nullopt, std::move(diagnostics)));
+    store->values_ = std::move(loaded.values);
     return store;
 }
 
@@ -43,7 +46,8 @@ std::shared_ptr<JsonSettingsStore> JsonSettingsStore::inMemory(std::string reaso
 }
 
 JsonSettingsStore::JsonSettingsStore(std::unique_ptr<SettingsFile> file,
-                                     std::string noDirectoryReason, SettingsDiagnostics diagnostics)
+                                     std::optional<std::string> noDirectoryReason,
+                                     SettingsDiagnostics diagnostics)
     : file_(std::move(file)),
       noDirectoryReason_(std::move(noDirectoryReason)),
       diagnostics_(std::move(diagnostics)) {}
@@ -71,9 +75,10 @@ std::optional<std::vector<std::string>> JsonSettingsStore::getStringList(
     if (value == nullptr || !value->is_array()) return std::nullopt;
     std::vector<std::string> list;
     list.reserve(value->size());
+    // An element that is no text (another program's doing) is skipped like a text that
+    // is no preset: the other texts are still the user's.
     for (const auto& element : *value) {
-        if (!element.is_string()) return std::nullopt;
-        list.push_back(element.get<std::string>());
+        if (element.is_string()) list.push_back(element.get<std::string>());
     }
     return list;
 }
@@ -93,14 +98,18 @@ void JsonSettingsStore::setStringList(std::string_view key, const std::vector<st
 void JsonSettingsStore::write(std::string_view key, nlohmann::ordered_json value) {
     // The app never waits for a write and never sees its result: report, do not throw.
     try {
+        const std::string storedKey = prefixed(key);
         // An existing key keeps its place; a new one is appended.
-        values_[prefixed(key)] = std::move(value);
+        nlohmann::ordered_json& stored = values_[storedKey];
+        stored = std::move(value);
         if (!file_) {
-            diagnostics_("no settings directory (" + noDirectoryReason_ + "); " + quoted(key) +
-                         " is kept in memory only");
+            if (noDirectoryReason_) {
+                diagnostics_("no settings directory (" + *noDirectoryReason_ + "); " + quoted(key) +
+                             " is kept in memory only");
+            }
             return;
         }
-        if (auto error = file_->save(encodeSettings(values_))) {
+        if (auto error = file_->saveMember(storedKey, stored, values_)) {
             diagnostics_("cannot save " + quoted(key) + ": " + *error +
                          "; the value is kept in memory");
         }

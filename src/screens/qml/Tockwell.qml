@@ -13,6 +13,11 @@ Page {
 
     // The platform services of the home screen, given by whoever creates the root.
     required property HomeEnvironment environment
+    // From the command line: "normal", "full-screen" or "compact"; a preset key to
+    // select; whether to start a run at once.
+    property string startWindowMode: "normal"
+    property string startPreset: ""
+    property bool startRun: false
 
     objectName: "tockwell"
     anchors.fill: parent
@@ -30,5 +35,9 @@ Page {
     TockwellHome {
         anchors.fill: parent
         environment: root.environment
+        focus: true
+        startWindowMode: root.startWindowMode
+        startPreset: root.startPreset
+        startRun: root.startRun
     }
 }

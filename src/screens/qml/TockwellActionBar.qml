@@ -51,6 +51,7 @@ Item {
                                         : "notifications_off_outlined"
                 iconSize: root.dynamicScale
                 onClicked: root.bellPressed()
+                Accessible.name: root.remindMe ? qsTr("Reminder bell on") : qsTr("Reminder bell off")
             }
 
             Item {
@@ -63,6 +64,8 @@ Item {
                 objectName: "reminderText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.reminderText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Reminder at %1").arg(root.reminderText)
                 // Whole pixels: Qt sizes fonts by whole pixels.
                 font.pixelSize: Math.round(root.textSize)
             }
@@ -78,6 +81,8 @@ Item {
                 objectName: "profileText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.profileText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Talk and discussion %1").arg(root.profileText)
                 font.pixelSize: Math.round(root.textSize)
             }
 
@@ -95,6 +100,7 @@ Item {
                 // Dimmed while a run is under way, when the button opens nothing.
                 iconColor: root.idle ? Theme.onPhase : Theme.dimmedIcon
                 onClicked: root.presetsPressed()
+                Accessible.name: qsTr("Presets")
             }
         }
     }

@@ -35,6 +35,8 @@ Item {
         icon.source: root.idle ? "icons/play_arrow_rounded.svg" : "icons/sync_rounded.svg"
         icon.color: Theme.onPhase
         onClicked: root.playPressed()
+        Accessible.role: Accessible.Button
+        Accessible.name: root.idle ? qsTr("Start") : qsTr("Stop")
 
         contentItem: Item {
             TockwellIcon {

@@ -62,6 +62,9 @@ Item {
                 width: visible ? height * secondaryClock.aspectRatio : 0
                 cursorShape: Qt.PointingHandCursor // qmllint disable type property
                 onClicked: root.secondaryClockTapped()
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Small clock %1, swap the clocks").arg(root.secondaryText)
+                Accessible.onPressAction: root.secondaryClockTapped()
 
                 TockwellClock {
                     id: secondaryClock
@@ -81,6 +84,8 @@ Item {
                 splashRadius: root.dynamicScale / 2
                 iconColor: Theme.onDarkBackground
                 onClicked: root.arrowPressed()
+                Accessible.name: root.showSecondaryClock ? qsTr("Hide the small clock")
+                                                         : qsTr("Show the small clock")
             }
         }
     }

@@ -11,6 +11,10 @@ Item {
 
     required property string text
     // Width over height of the text, for boxes that take the width the text needs.
+    // Read out as a time: minutes and seconds.
+    Accessible.role: Accessible.Clock
+    Accessible.name: root.text
+
     readonly property real aspectRatio: label.implicitHeight > 0
                                         ? label.implicitWidth / label.implicitHeight : 0
 

@@ -91,6 +91,8 @@ Drawer {
                     model: root.dropdownValues
                     currentIndex: root.dropdownValues.indexOf(root.activeDropdownValue)
                     onActivated: index => root.dropdownChanged(root.dropdownValues[index])
+                    Accessible.role: Accessible.ComboBox
+                    Accessible.name: qsTr("Preset %1").arg(root.activeDropdownValue)
 
                     delegate: MenuItem {
                         id: entry
@@ -135,6 +137,7 @@ Drawer {
                     splashRadius: 17
                     iconColor: Theme.onDarkBackground
                     onClicked: root.deletePressed()
+                    Accessible.name: qsTr("Delete preset")
                 }
             }
 
@@ -204,6 +207,8 @@ Drawer {
                 topInset: 0
                 bottomInset: 0
                 text: "Save as preset"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
                 font.pixelSize: 22
                 // The label as written, not in the style's capitals.
                 font.capitalization: Font.MixedCase

@@ -21,6 +21,8 @@ Rectangle {
         objectName: "headerText"
         anchors.centerIn: parent
         text: root.modeName
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("Phase %1").arg(root.modeName)
         scale: implicitWidth > 0 && implicitHeight > 0
                ? Math.min(root.width / implicitWidth, root.height / implicitHeight) : 1
     }

@@ -6,22 +6,53 @@ import Tockwell
 // The home screen: the home state's build. A plain dark area until the stored
 // settings are applied; then the page (body, action bar, start button, presets
 // drawer), a hint to enlarge a window too small for it, or, while the platform shows
-// the app in picture-in-picture, the compact view.
+// the app in picture-in-picture, the compact view. Keys, the context menu and the
+// window modes act through ShortcutActions and WindowModeController.
 Item {
     id: root
 
     required property HomeEnvironment environment
+    // From the command line: "normal", "full-screen" or "compact"; a preset key to
+    // select; whether to start a run at once.
+    property string startWindowMode: "normal"
+    property string startPreset: ""
+    property bool startRun: false
     readonly property bool showsPip: controller.ready && controller.autoPipAvailable
                                      && controller.inPictureInPicture
+    readonly property bool showsCompact: controller.ready && windowModes.compact
     readonly property bool tooSmall: Metrics.tooSmallForPage(width, height)
-    readonly property bool showsPage: controller.ready && !showsPip && !tooSmall
+    readonly property bool showsPage: controller.ready && !showsPip && !showsCompact && !tooSmall
 
     objectName: "home"
+    focus: true
+    Keys.onPressed: event => event.accepted = shortcuts.handleKey(event.key, event.modifiers)
+    // The keys reach the home screen from the start: the window's root does not pass
+    // the focus on by itself.
+    Component.onCompleted: forceActiveFocus()
 
     HomeController {
         id: controller
 
         environment: root.environment
+    }
+
+    WindowModeController {
+        id: windowModes
+
+        window: root.Window.window
+        home: controller
+        startMode: root.startWindowMode
+    }
+
+    ShortcutActions {
+        id: shortcuts
+
+        home: controller
+        windowModes: windowModes
+        startPreset: root.startPreset
+        startRun: root.startRun
+        onOpenPresetsRequested: page.openDrawer()
+        onContextMenuRequested: contextMenu.popup()
     }
 
     Rectangle {
@@ -33,7 +64,7 @@ Item {
     TockwellIcon {
         objectName: "enlargeHint"
         anchors.centerIn: parent
-        visible: controller.ready && !root.showsPip && root.tooSmall
+        visible: controller.ready && !root.showsPip && !root.showsCompact && root.tooSmall
                  && Metrics.roomForEnlargeHint(root.width, root.height)
         source: "icons/open_in_full.svg"
         size: 70
@@ -50,6 +81,16 @@ Item {
         modeColor: controller.modeColor
     }
 
+    TockwellCompactView {
+        anchors.fill: parent
+        visible: root.showsCompact
+        windowWidth: root.width
+        windowHeight: root.height
+        primaryText: controller.primaryText
+        modeColor: controller.modeColor
+        windowModes: windowModes
+    }
+
     // The page frame. It exists from the start and is shown once the settings are
     // applied, so the drawer is an ordinary child; while the page is hidden the drawer
     // is closed and cannot be dragged open.
@@ -58,10 +99,35 @@ Item {
 
         objectName: "page"
         anchors.fill: parent
+        // The drawer opener: the mode at the moment of the press decides; the drawer
+        // opens only while the timer is idle, as its drag does.
+        function openDrawer() {
+            if (controller.idle)
+                drawer.open()
+        }
+
         visible: root.showsPage
         onVisibleChanged: if (!visible) drawer.close()
 
+        // Under the body's controls: a double click on the clock switches full screen,
+        // a right click opens the context menu.
+        MouseArea {
+            objectName: "clockArea"
+            anchors.fill: body
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: mouse => {
+                if (mouse.button === Qt.RightButton)
+                    contextMenu.popup()
+            }
+            onDoubleClicked: mouse => {
+                if (mouse.button === Qt.LeftButton)
+                    windowModes.toggleFullScreen()
+            }
+        }
+
         TockwellBody {
+            id: body
+
             objectName: "body"
             anchors.top: parent.top
             anchors.left: parent.left
@@ -94,9 +160,7 @@ Item {
             reminderText: controller.reminderText
             profileText: controller.profileText
             onBellPressed: controller.onBellButtonPressed()
-            // The mode at the moment of the press decides: the drawer opens only while
-            // the timer is idle, as its drag does.
-            onPresetsPressed: if (controller.idle) drawer.open()
+            onPresetsPressed: page.openDrawer()
         }
 
         // Docked on the bar: centred on it, its centre on the bar's top edge.
@@ -134,6 +198,25 @@ Item {
             onFieldChanged: (name, text) => controller.onAnyTextFieldChanged(name, text)
             onFieldFocusChanged: hasFocus => controller.onFieldFocusChanged(hasFocus)
             onSavePressed: controller.onSaveButtonPressed()
+            onClosed: root.forceActiveFocus()
         }
+    }
+
+    TockwellContextMenu {
+        id: contextMenu
+
+        objectName: "contextMenu"
+        windowModes: windowModes
+        shortcuts: shortcuts
+        // Popups do not hand the keyboard focus back by themselves.
+        onClosed: root.forceActiveFocus()
+    }
+
+    TockwellKeysOverlay {
+        objectName: "keysOverlay"
+        anchors.fill: parent
+        visible: shortcuts.keysShown
+        rows: shortcuts.keyRows
+        onCloseRequested: shortcuts.closeKeys()
     }
 }

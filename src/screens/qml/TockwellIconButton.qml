@@ -26,6 +26,9 @@ ToolButton {
     focusPolicy: Qt.NoFocus // qmllint disable type property
     icon.source: "icons/" + iconName + ".svg"
     icon.color: iconColor
+    // Set here, not left to the control: it reports its role only once a screen
+    // reader is running, and the screen tests check it without one.
+    Accessible.role: Accessible.Button
 
     background: Item {
         implicitWidth: root.Material.touchTarget

@@ -20,6 +20,8 @@ TextField {
     signal fieldFocusChanged(bool hasFocus)
 
     objectName: "field" + fieldName
+    Accessible.role: Accessible.EditableText
+    Accessible.name: qsTr("%1 minutes").arg(fieldName)
     implicitHeight: 64
     topPadding: 16
     bottomPadding: 16

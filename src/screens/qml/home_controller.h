@@ -60,6 +60,10 @@ public:
     explicit HomeController(QObject* parent = nullptr);
     ~HomeController() override;
 
+    // The home state behind the screen (nullptr without services), for the features
+    // that act through its handlers (the remote view).
+    TockwellHomeState* homeState() const { return home_.get(); }
+
     void classBegin() override {}
     void componentComplete() override;
 
@@ -82,6 +86,9 @@ public:
     QString version() const;
     bool autoPipAvailable() const;
     bool inPictureInPicture() const;
+    // The settings store once the home state has opened it, for the window's own
+    // settings; null before.
+    std::shared_ptr<PreferenceStore> preferences() const { return home_ ? home_->prefs : nullptr; }
 
     Q_INVOKABLE void onPlayButtonPressed();
     Q_INVOKABLE void onBellButtonPressed();

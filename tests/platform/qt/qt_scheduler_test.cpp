@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,69 @@ TEST(QtSchedulerTest, PeriodicTimerCallsBackOncePerPeriodFromOnePeriodOn) {
     for (size_t i = 0; i < firedAt.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_GE(firedAt[i], qint64(20 * (i + 1)) - 1);
+    }
+}
+
+// The thread is held up (a blocking call, a stopped process) for many periods: once
+// it runs again, the periods it missed are delivered at once, one call each, so the
+// count catches up with the clock instead of falling behind for good.
+TEST(QtSchedulerTest, PeriodsMissedWhileTheThreadIsBlockedAreDeliveredOneCallEach) {
+    QtScheduler scheduler;
+    QElapsedTimer clock;
+    clock.start();
+    int calls = 0;
+    auto timer = scheduler.startPeriodic(50ms, [&] { ++calls; });
+    std::this_thread::sleep_for(520ms);  // ten periods and a bit
+
+    ASSERT_TRUE(runEventsUntil([&] { return calls > 0; }));
+    // Right after the first delivery the count is the clock's, not one.
+    EXPECT_GE(calls, 10);
+    EXPECT_LE(calls, clock.elapsed() / 50);
+}
+
+// A callback that itself blocks (as a hung audio call would) delays the next ones but
+// takes none of them away; none comes before its time.
+TEST(QtSchedulerTest, ACallbackThatBlocksDelaysButLosesNoPeriods) {
+    QtScheduler scheduler;
+    QElapsedTimer clock;
+    std::vector<qint64> firedAt;  // milliseconds since the start
+    std::optional<size_t> callsWhenTheLoopRanAgain;
+    clock.start();
+    auto timer = scheduler.startPeriodic(40ms, [&] {
+        firedAt.push_back(clock.elapsed());
+        if (firedAt.size() != 2) return;
+        std::this_thread::sleep_for(400ms);  // ten periods
+        // Runs once the event loop gets control back.
+        scheduler.post([&] { callsWhenTheLoopRanAgain = firedAt.size(); });
+    });
+    ASSERT_TRUE(runEventsUntil([&] { return firedAt.size() >= 14; }));
+    ASSERT_TRUE(callsWhenTheLoopRanAgain.has_value());
+    EXPECT_GE(*callsWhenTheLoopRanAgain, 11u) << "the periods due during the block";
+    for (size_t i = 0; i < firedAt.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(firedAt[i], qint64(40 * (i + 1)) - 1);
+    }
+}
+
+// Among the delivered backlog, a cancel or a destroyed handle stops the rest.
+TEST(QtSchedulerTest, CancelOrDestroyInsideADeliveredBacklogStopsIt) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroy" : "cancel");
+        QtScheduler scheduler;
+        int calls = 0;
+        std::unique_ptr<PeriodicTimer> timer;
+        timer = scheduler.startPeriodic(10ms, [&] {
+            if (++calls != 3) return;
+            if (destroy) {
+                timer.reset();
+            } else {
+                timer->cancel();
+            }
+        });
+        std::this_thread::sleep_for(200ms);  // a backlog of about twenty periods
+        ASSERT_TRUE(runEventsUntil([&] { return calls > 0; }));
+        runEventsFor(50ms);
+        EXPECT_EQ(calls, 3);
     }
 }
 

@@ -24,6 +24,9 @@ using testing::TemporaryDirectory;
 using testing::writeFile;
 using StringList = std::vector<std::string>;
 
+// Every write takes the lock on this file beside the settings file.
+constexpr const char* kLock = "settings_store.json.lock";
+
 class JsonSettingsStoreTest : public ::testing::Test {
 protected:
     std::shared_ptr<JsonSettingsStore> open() {
@@ -115,9 +118,10 @@ TEST_F(JsonSettingsStoreTest, AValueOfAnotherTypeReadsAsAbsent) {
         {R"({"20-5-5":true})", std::nullopt, std::nullopt, std::nullopt},
         {"[]", std::nullopt, std::nullopt, StringList{}},
         {R"(["20-5-5","8-2-2"])", std::nullopt, std::nullopt, StringList{"20-5-5", "8-2-2"}},
-        {R"(["20-5-5",8])", std::nullopt, std::nullopt, std::nullopt},
-        {R"(["20-5-5",null])", std::nullopt, std::nullopt, std::nullopt},
-        {R"([["20-5-5"]])", std::nullopt, std::nullopt, std::nullopt},
+        // Elements that are no texts are dropped; the texts stay.
+        {R"(["20-5-5",8,"7-1-1"])", std::nullopt, std::nullopt, StringList{"20-5-5", "7-1-1"}},
+        {R"(["20-5-5",null])", std::nullopt, std::nullopt, StringList{"20-5-5"}},
+        {R"([["20-5-5"],{},true])", std::nullopt, std::nullopt, StringList{}},
         // Texts that are not presets are the caller's to skip.
         {R"(["x-y-z","",""])", std::nullopt, std::nullopt, StringList{"x-y-z", "", ""}},
     };
@@ -179,7 +183,7 @@ TEST_F(JsonSettingsStoreTest, UnusableFilesStartEmptyAndAreKeptAsideAtTheFirstWr
         // Kept aside once: the next write only replaces the new file.
         store->setBool("remindMe", false);
         EXPECT_EQ(fileNames(directory),
-                  (StringList{"settings_store.json", "settings_store.json.bad"}));
+                  (StringList{"settings_store.json", "settings_store.json.bad", kLock}));
     }
 }
 
@@ -188,7 +192,7 @@ TEST_F(JsonSettingsStoreTest, AnEmptyFileHasNoValuesAndIsNotKeptAside) {
     auto store = open();
     EXPECT_EQ(store->getBool("remindMe"), std::nullopt);
     store->setBool("remindMe", true);
-    EXPECT_EQ(fileNames(directory), StringList{"settings_store.json"});
+    EXPECT_EQ(fileNames(directory), (StringList{"settings_store.json", kLock}));
     EXPECT_TRUE(diagnostics.lines.empty());
 }
 
@@ -262,7 +266,7 @@ TEST_F(JsonSettingsStoreTest, WritesCreateMissingParentsAndLeaveNoTemporaryFiles
     auto store = open();
     for (int press = 0; press < 5; ++press) store->setBool("remindMe", press % 2 == 0);
     store->setString("activeDropdownValue", "8+2 (2)");
-    EXPECT_EQ(fileNames(directory), StringList{"settings_store.json"});
+    EXPECT_EQ(fileNames(directory), (StringList{"settings_store.json", kLock}));
     EXPECT_EQ(fileText(),
               R"json({"lumaret.remindMe":true,"lumaret.activeDropdownValue":"8+2 (2)"})json");
 }
@@ -279,12 +283,12 @@ TEST_F(JsonSettingsStoreTest, AFailedWriteIsReportedAndTheValueStaysInMemory) {
              writeFile(directory, "in the way");
          },
          "cannot create"},
-        {"a folder took the file's name",
+        {"the file became a link to itself",
          [](const fs::path&, const fs::path& file) {
              fs::remove(file);
-             writeFile(file / "inside", "in the way");
+             fs::create_symlink(file.filename(), file);
          },
-         "cannot replace"},
+         "cannot follow the link"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,7 +304,7 @@ TEST_F(JsonSettingsStoreTest, AFailedWriteIsReportedAndTheValueStaysInMemory) {
         EXPECT_NE(diagnostics.lines[0].find(c.reported), std::string::npos) << diagnostics.lines[0];
         EXPECT_NE(diagnostics.lines[0].find("\"remindMe\""), std::string::npos);
         if (fs::is_directory(directory)) {
-            EXPECT_EQ(fileNames(directory), StringList{"settings_store.json"});
+            EXPECT_EQ(fileNames(directory), (StringList{"settings_store.json", kLock}));
         }
     }
 }
@@ -322,11 +326,11 @@ TEST_F(JsonSettingsStoreTest, AWriteIntoAReadOnlyDirectoryFails) {
         constexpr uid_t kNobody = 65534;
         if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
         store->setBool("remindMe", false);
-        const bool failedAsExpected = store->getBool("remindMe") == false &&
-                                      diagnostics.lines.size() == 1 &&
-                                      diagnostics.anyContains("cannot create") &&
-                                      readFile(file()) == R"({"lumaret.remindMe":true})" &&
-                                      fileNames(directory) == StringList{"settings_store.json"};
+        const bool failedAsExpected =
+            store->getBool("remindMe") == false && diagnostics.lines.size() == 1 &&
+            diagnostics.anyContains("cannot create") &&
+            readFile(file()) == R"({"lumaret.remindMe":true})" &&
+            fileNames(directory) == StringList{"settings_store.json", kLock};
         ::_exit(failedAsExpected ? 0 : 1);
     }
     int status = 0;

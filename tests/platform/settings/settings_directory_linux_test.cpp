@@ -177,6 +177,36 @@ TEST(LinuxSettingsDirectoryTest, AFolderThatCannotBeMadeMeansNoDirectory) {
         << found.error;
 }
 
+// A relative XDG_DATA_HOME would move the settings with the working directory; such a
+// value is ignored as if unset.
+TEST(LinuxSettingsDirectoryTest, ARelativeDataHomeIsIgnored) {
+    TemporaryDirectory temporary;
+    const fs::path workingDirectory = fs::current_path();
+    fs::current_path(temporary.path());
+    for (const char* relative : {"xdg", "./xdg", "xdg/", "~/xdg"}) {
+        SCOPED_TRACE(relative);
+        const SettingsDirectory withHome = locateLinuxSettingsDirectory({
+            .xdgDataHome = relative,
+            .home = (temporary.path() / "home").string(),
+            .applicationId = std::nullopt,
+            .executable = "/usr/bin/tockwell",
+        });
+        EXPECT_EQ(withHome.status, Status::Found) << withHome.error;
+        EXPECT_EQ(withHome.path, temporary.path() / "home" / ".local" / "share" / "tockwell");
+
+        const SettingsDirectory withoutHome = locateLinuxSettingsDirectory({
+            .xdgDataHome = relative,
+            .home = std::nullopt,
+            .applicationId = std::nullopt,
+            .executable = "/usr/bin/tockwell",
+        });
+        EXPECT_EQ(withoutHome.status, Status::CannotOpen);
+    }
+    EXPECT_FALSE(fs::exists(temporary.path() / "xdg"));
+    EXPECT_FALSE(fs::exists(temporary.path() / "~"));
+    fs::current_path(workingDirectory);
+}
+
 // The same rules, read from this process's own environment and program name.
 TEST(LinuxSettingsDirectoryTest, ReadsTheEnvironmentOfTheProcess) {
     TemporaryDirectory temporary;

@@ -51,9 +51,27 @@ void measure(const char* name, const std::string& text) {
                 save);
 }
 
+// The everyday case: a file of a few hundred bytes, one toggle after another. Each save
+// locks, reads the file again, writes and flushes a new one; the flushes dominate.
+void measureSmallSaves() {
+    constexpr int kSaves = 200;
+    tockwell::testing::TemporaryDirectory temporary;
+    tockwell::testing::writeFile(
+        temporary.path() / "settings_store.json",
+        R"json({"lumaret.remindMe":false,"lumaret.presets":["20-5-5","16-4-4","12-3-3","8-2-2"],)json"
+        R"json("lumaret.activeDropdownValue":"16+4 (4)","lumaret.timerIsPrimary":true})json");
+    auto store = tockwell::JsonSettingsStore::openFile(temporary.path(), [](std::string_view) {});
+    const double seconds = secondsFor([&] {
+        for (int save = 0; save < kSaves; ++save) store->setBool("remindMe", save % 2 == 0);
+    });
+    std::printf("small file, %d saves          %7.3f ms per save\n", kSaves,
+                seconds * 1000 / kSaves);
+}
+
 }  // namespace
 
 int main() {
+    measureSmallSaves();
     for (const std::size_t megabytes : {1, 10}) {
         measure(("wide object, " + std::to_string(megabytes) + " MB").c_str(),
                 wideObject(megabytes * 1'000'000));

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+#include "main/command_line.h"
+
+#include <cstdio>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace tockwell {
+namespace {
+
+constexpr char kProgram[] = "tockwell";
+
+// QGuiApplication's own options: it takes them out of its copy of the arguments, the
+// app gets them unchanged and leaves them to Qt.
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+    QStringLiteral("geometry"),      QStringLiteral("title"),
+    QStringLiteral("display"),       QStringLiteral("name"),
+    QStringLiteral("style"),         QStringLiteral("stylesheet"),
+    QStringLiteral("session"),       QStringLiteral("fontengine"),
+    QStringLiteral("dialogs"),
+};
+const QStringList kQtFlags = {
+    QStringLiteral("reverse"), QStringLiteral("nograb"),      QStringLiteral("dograb"),
+    QStringLiteral("sync"),    QStringLiteral("widgetcount"),
+};
+
+// The argument without its one or two leading dashes and any "=value".
+QString bareOptionName(const QString& argument) {
+    QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+QStringList withoutQtOptions(const QStringList& arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--")) {
+            kept += arguments.mid(i);
+            break;
+        }
+        if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+            const QString name = bareOptionName(argument);
+            if (kQtFlags.contains(name)) continue;
+            if (kQtOptionsWithValue.contains(name)) {
+                if (!argument.contains(QLatin1Char('='))) ++i;  // its value follows
+                continue;
+            }
+        }
+        kept += argument;
+    }
+    return kept;
+}
+
+CommandLineExit usageError(const QString& message) {
+    return CommandLineExit{
+        .exitCode = kCommandLineUsageError,
+        .out = {},
+        .error = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                     .arg(QLatin1String(kProgram), message),
+    };
+}
+
+// A preset key as the menu shows it: talk "+" discussion " (" reminder ")".
+bool isPresetKey(const QString& text) {
+    static const QRegularExpression key(QStringLiteral("^\\d+\\+\\d+ \\(\\d+\\)$"));
+    return key.match(text).hasMatch();
+}
+
+}  // namespace
+
+CommandLineResult parseCommandLine(const QStringList& arguments, const QString& version) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Tockwell times a talk and the discussion after it."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Show the version and exit."));
+    const QCommandLineOption fullScreen(QStringLiteral("full-screen"),
+                                        QStringLiteral("Open in full screen."));
+    const QCommandLineOption compact(
+        QStringLiteral("compact"), QStringLiteral("Open as the small always-on-top timer window."));
+    const QCommandLineOption screen(
+        QStringLiteral("screen"),
+        QStringLiteral("Open on this screen: its name, or its number counted from 0."),
+        QStringLiteral("NAME|NUMBER"));
+    const QCommandLineOption preset(QStringLiteral("preset"),
+                                    QStringLiteral("Select the preset with this key, for "
+                                                   "example \"20+5 (5)\"."),
+                                    QStringLiteral("KEY"));
+    const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("Start a run at once."));
+    parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start});
+    remote::addRemoteOptions(parser);
+
+    if (!parser.parse(QStringList{QLatin1String(kProgram)} + withoutQtOptions(arguments))) {
+        return usageError(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        // Without an application object Qt cannot name the program.
+        text.replace(QStringLiteral("<executable_name>"), QLatin1String(kProgram));
+        return CommandLineExit{.exitCode = 0, .out = text, .error = {}};
+    }
+    if (parser.isSet(versionOption)) {
+        return CommandLineExit{
+            .exitCode = 0, .out = QStringLiteral("Tockwell %1\n").arg(version), .error = {}};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return usageError(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    }
+    for (const QCommandLineOption* once : {&screen, &preset}) {
+        if (parser.values(*once).size() > 1) {
+            return usageError(
+                QStringLiteral("--%1 is given more than once").arg(once->names().first()));
+        }
+    }
+
+    CommandLineOptions options;
+    if (parser.isSet(fullScreen) && parser.isSet(compact)) {
+        return usageError(QStringLiteral("--full-screen and --compact exclude each other"));
+    }
+    if (parser.isSet(fullScreen)) options.windowMode = StartWindowMode::FullScreen;
+    if (parser.isSet(compact)) options.windowMode = StartWindowMode::Compact;
+    if (parser.isSet(screen)) {
+        const QString value = parser.value(screen);
+        if (value.trimmed().isEmpty())
+            return usageError(QStringLiteral("--screen needs a name or a number"));
+        options.screen = value;
+    }
+    if (parser.isSet(preset)) {
+        const QString value = parser.value(preset);
+        if (!isPresetKey(value)) {
+            return usageError(QStringLiteral("'%1' is not a preset key; a key looks like "
+                                             "\"20+5 (5)\"")
+                                  .arg(value));
+        }
+        options.preset = value;
+    }
+    options.start = parser.isSet(start);
+    QString remoteError;
+    const auto remoteOptions = remote::readRemoteOptions(parser, &remoteError);
+    if (!remoteOptions) return usageError(remoteError);
+    options.remote = *remoteOptions;
+    return options;
+}
+
+std::optional<int> screenIndex(const CommandLineOptions& options, const QStringList& screenNames) {
+    if (!options.screen) return std::nullopt;
+    const int byName = static_cast<int>(screenNames.indexOf(*options.screen));
+    if (byName >= 0) return byName;
+    bool isNumber = false;
+    const int number = options.screen->toInt(&isNumber);
+    if (isNumber && number >= 0 && number < screenNames.size()) return number;
+    return std::nullopt;
+}
+
+std::optional<CommandLineExit> checkScreen(const CommandLineOptions& options,
+                                           const QStringList& screenNames) {
+    if (!options.screen || screenIndex(options, screenNames)) return std::nullopt;
+    return usageError(
+        QStringLiteral("no screen '%1'; the screens are: %2")
+            .arg(
+                *options.screen, screenNames.isEmpty() ? QStringLiteral("(none)") : [&] {
+                    QStringList listed;
+                    for (int i = 0; i < screenNames.size(); ++i) {
+                        listed += QStringLiteral("%1 %2").arg(i).arg(screenNames[i]);
+                    }
+                    return listed.join(QStringLiteral(", "));
+                }()));
+}
+
+void printCommandLineExit(const CommandLineExit& exit) {
+    if (!exit.out.isEmpty()) {
+        std::fputs(exit.out.toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+    }
+    if (!exit.error.isEmpty()) {
+        std::fputs(exit.error.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+    }
+}
+
+}  // namespace tockwell

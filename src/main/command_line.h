@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include <QString>
+#include <QStringList>
+
+#include "remote/remote_options.h"
+
+namespace tockwell {
+
+// How the window opens.
+enum class StartWindowMode { Normal, FullScreen, Compact };
+
+// What the command line asks of a start that goes on to open the window.
+struct CommandLineOptions {
+    StartWindowMode windowMode = StartWindowMode::Normal;
+    // The screen to open on: a screen's name, or its number counted from 0 in the
+    // order the system lists them.
+    std::optional<QString> screen;
+    // The key of the preset to select, e.g. "20+5 (5)".
+    std::optional<QString> preset;
+    // Start a run as soon as the settings are applied.
+    bool start = false;
+    // The remote view: on from the start, and where it listens.
+    remote::RemoteOptions remote;
+};
+
+// A command line that ends the program before any window: `--help`, `--version` or a
+// bad option or value. `out` goes to the standard output, `error` to the standard
+// error stream, then the program ends with `exitCode`.
+struct CommandLineExit {
+    int exitCode = 0;
+    QString out;
+    QString error;
+};
+
+using CommandLineResult = std::variant<CommandLineOptions, CommandLineExit>;
+
+// Exit code of a bad command line (0 after --help and --version).
+inline constexpr int kCommandLineUsageError = 2;
+
+// Parses the app's arguments (without the program name). Qt's own options
+// (-platform, -style, ...) are left to Qt and skipped here. Needs no application
+// object, so it also runs before there is a display.
+CommandLineResult parseCommandLine(const QStringList& arguments, const QString& version);
+
+// Checks the options against what only the running toolkit knows: the screens by name
+// and number. A CommandLineExit when the screen does not exist.
+std::optional<CommandLineExit> checkScreen(const CommandLineOptions& options,
+                                           const QStringList& screenNames);
+
+// The index in `screenNames` of the screen the options name, if any.
+std::optional<int> screenIndex(const CommandLineOptions& options, const QStringList& screenNames);
+
+// Writes an exit's texts to the standard output and error streams.
+void printCommandLineExit(const CommandLineExit& exit);
+
+}  // namespace tockwell

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace tockwell {
+
+// What a key press does.
+enum class KeyAction {
+    None,
+    StartStop,
+    ToggleBell,
+    ToggleSmallClock,
+    SwapClocks,
+    OpenPresets,
+    ChoosePreset,  // the preset whose number KeyCommand::preset holds
+    ToggleFullScreen,
+    LeaveWindowMode,  // full screen or the compact timer back to the normal window
+    CloseKeys,        // the keys overlay goes away
+    ShowKeys,
+    ContextMenu,
+    Quit,
+};
+
+struct KeyCommand {
+    KeyAction action = KeyAction::None;
+    // 1 to 9 for ChoosePreset.
+    int preset = 0;
+    friend bool operator==(const KeyCommand&, const KeyCommand&) = default;
+};
+
+// What the app is doing when a key arrives.
+struct KeyContext {
+    bool idle = true;
+    // The keys overlay is shown: any key closes it, and does nothing else.
+    bool keysShown = false;
+    // Full screen or the compact timer.
+    bool specialWindowMode = false;
+};
+
+// The keyboard and presentation-clicker map: a key (a Qt::Key value) with its
+// modifiers (Qt::KeyboardModifiers bits) in the given context. Keys with Ctrl or Alt
+// held are not taken, except Ctrl+Q; Shift and the keypad are ignored, so "?" and a
+// keypad digit work on every layout. Page Up does nothing: clickers send it for
+// "back", which must never stop a run.
+KeyCommand commandForKey(int key, unsigned modifiers, const KeyContext& context);
+
+}  // namespace tockwell

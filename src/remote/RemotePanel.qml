@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// The remote view's panel: the view link and the control link with their QR codes.
+// Escape or Close hides it; the server keeps running until "Switch off".
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+Window {
+    id: root
+
+    required property QtObject remote
+
+    title: "Tockwell remote view"
+    width: 620
+    height: 460
+    minimumWidth: 420
+    minimumHeight: 380
+    color: "#ffffff"
+
+    Shortcut {
+        sequences: ["Escape"]
+        onActivated: root.close()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        Label {
+            objectName: "remoteStatus"
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            color: root.remote.errorText !== "" ? "#b00020" : "#000000"
+            text: root.remote.errorText !== "" ? root.remote.errorText
+                : root.remote.on ? "Open a link on a phone or laptop in this network. Anyone who has a link can use it: the control link can start and stop the timer."
+                : "The remote view is off."
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 16
+            visible: root.remote.on
+
+            Repeater {
+                model: [
+                    { name: "view", title: "View: the clock", link: root.remote.viewLink },
+                    { name: "control", title: "Control: clock, Start/Stop and Bell", link: root.remote.controlLink }
+                ]
+                delegate: ColumnLayout {
+                    required property var modelData
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    spacing: 6
+
+                    Label {
+                        Layout.fillWidth: true
+                        font.weight: Font.Medium
+                        text: modelData.title
+                    }
+                    Image {
+                        objectName: modelData.name + "QrCode"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        fillMode: Image.PreserveAspectFit
+                        smooth: false
+                        cache: false
+                        source: "image://remoteqr/" + modelData.name + "/" + root.remote.generation
+                    }
+                    TextEdit {
+                        objectName: modelData.name + "Link"
+                        Layout.fillWidth: true
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: TextEdit.WrapAnywhere
+                        font.pixelSize: 13
+                        text: modelData.link
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Button {
+                objectName: "remoteSwitch"
+                text: root.remote.on ? "Switch off" : "Switch on"
+                onClicked: root.remote.on ? root.remote.switchOff() : root.remote.switchOnAgain()
+            }
+            Button {
+                text: "Close"
+                onClicked: root.close()
+            }
+        }
+    }
+}

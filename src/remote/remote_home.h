@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tockwell::remote {
+
+// What a remote page shows: the app's home screen as its header and clocks show it.
+struct RemoteSnapshot {
+    bool ready = false;           // the stored settings are applied; before, nothing to show
+    std::string modeName;         // "Idle", "Talk", "Discussion", "Overtime"
+    std::uint32_t modeColor = 0;  // ARGB
+    std::string primaryText;      // the large clock, "19:59"
+    std::string secondaryText;    // the small clock
+    bool showSecondaryClock = false;
+    bool remindMe = true;  // the reminder bell is on
+    friend bool operator==(const RemoteSnapshot&, const RemoteSnapshot&) = default;
+};
+
+// The home screen as the remote server sees it: its state, its two buttons, and a
+// call after each of its state updates. The app implements it on the home state; the
+// server, which may live in a library loaded later, knows nothing else of the app.
+// Everything is called on the UI thread.
+class RemoteHome {
+public:
+    virtual ~RemoteHome() = default;
+    virtual RemoteSnapshot snapshot() const = 0;
+    // The start button and the bell button of the home screen.
+    virtual void pressStartStop() = 0;
+    virtual void pressBell() = 0;
+    // `listener` is called after every state update from now on (nullptr: none).
+    virtual void setUpdateListener(std::function<void()> listener) = 0;
+};
+
+}  // namespace tockwell::remote

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "remote/request_head.h"
+
+namespace tockwell::remote {
+
+// What a link lets its holder do.
+enum class Access { View, Control };
+
+// The decision of the gate on one complete request head.
+enum class Verdict {
+    NotFound,      // 404 and nothing else: any request that is not one of the two below
+    ServePage,     // GET of a link: the page
+    OpenLivePage,  // WebSocket upgrade on a link, from the page's own origin
+};
+
+struct Decision {
+    Verdict verdict = Verdict::NotFound;
+    Access access = Access::View;
+};
+
+// The links' paths are "/view/TOKEN" and "/control/TOKEN"; the page opens its
+// WebSocket on the same path. `hosts` are the "address:port" texts a request may
+// name in its Host header: the addresses the server answers on, so a page of another
+// site reached through a renamed DNS entry is refused too.
+struct LinkSecrets {
+    std::string viewToken;
+    std::string controlToken;
+    std::vector<std::string> hosts;
+};
+
+// Decides what to do with `head`. Both tokens are always compared, in constant time,
+// so the answer's timing says nothing about which one nearly matched.
+Decision decide(const RequestHead& head, const LinkSecrets& secrets);
+
+// Which link `target` names with its right token, if any (constant time as above).
+std::optional<Access> linkAccess(std::string_view target, const LinkSecrets& secrets);
+
+// The path of a link, e.g. "/control/TOKEN".
+std::string linkPath(Access access, std::string_view token);
+
+}  // namespace tockwell::remote

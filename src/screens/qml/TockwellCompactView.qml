@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tockwell
+
+// The compact always-on-top timer: the picture-in-picture view (the large clock and
+// the phase bar) in a small frameless window. A drag anywhere moves the window, the
+// lower right corner resizes it, and a double click brings back the full window.
+TockwellPip {
+    id: root
+
+    required property WindowModeController windowModes
+    // Distance the pointer must travel with the button held before a drag moves the
+    // window, logical pixels; a shorter one may still be a double click.
+    readonly property real dragThreshold: 4
+
+    objectName: "compactView"
+    Accessible.role: Accessible.Clock
+    Accessible.name: primaryText
+
+    MouseArea {
+        property point pressedAt
+
+        anchors.fill: parent
+        onPressed: mouse => pressedAt = Qt.point(mouse.x, mouse.y)
+        onPositionChanged: mouse => {
+            if (pressed && Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y)
+                    > root.dragThreshold) {
+                root.windowModes.startMove()
+            }
+        }
+        onDoubleClicked: root.windowModes.leave()
+    }
+
+    MouseArea {
+        objectName: "compactResizeGrip"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: 16
+        height: 16
+        cursorShape: Qt.SizeFDiagCursor // qmllint disable type property
+        onPressed: root.windowModes.startResize(Qt.RightEdge | Qt.BottomEdge)
+    }
+}

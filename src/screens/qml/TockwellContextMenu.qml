@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tockwell
+
+// The main screen's context menu (right click, or the Menu key): the window modes,
+// the remote view, the keys overlay and quit. Every entry forwards to the objects that act.
+Menu {
+    id: root
+
+    required property WindowModeController windowModes
+    required property ShortcutActions shortcuts
+
+    // A plain panel: the style's own background is drawn with a shadow effect that
+    // the software scene graph cannot draw, which left the entries without one.
+    background: Rectangle {
+        implicitWidth: 220
+        color: root.Material.dialogColor
+        border.color: root.Material.dividerColor
+        radius: 4
+    }
+
+    MenuItem {
+        objectName: "menuFullScreen"
+        text: qsTr("Full screen")
+        checkable: true
+        checked: root.windowModes.fullScreen
+        onTriggered: root.windowModes.toggleFullScreen()
+    }
+
+    MenuItem {
+        objectName: "menuCompact"
+        text: qsTr("Compact timer")
+        onTriggered: root.windowModes.toggleCompact()
+    }
+
+    MenuItem {
+        objectName: "menuKeepOnTop"
+        text: qsTr("Keep on top")
+        checkable: true
+        checked: root.windowModes.keepOnTop
+        onTriggered: root.windowModes.toggleKeepOnTop()
+    }
+
+    MenuItem {
+        objectName: "menuRemoteView"
+        text: qsTr("Remote view…")
+        onTriggered: root.shortcuts.openRemoteView()
+    }
+
+    MenuItem {
+        objectName: "menuKeys"
+        text: qsTr("Keys…")
+        onTriggered: root.shortcuts.showKeys()
+    }
+
+    MenuSeparator {}
+
+    MenuItem {
+        objectName: "menuQuit"
+        text: qsTr("Quit")
+        onTriggered: root.shortcuts.quit()
+    }
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+
+// The keys, over the whole screen: a plain table of key and action. Any key (the key
+// handler closes it) or any click closes it.
+Rectangle {
+    id: root
+
+    // Key, action, key, action, ...
+    required property list<string> rows
+
+    signal closeRequested
+
+    color: "#E61F1F1F"
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTr("Keys")
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onClicked: root.closeRequested()
+    }
+
+    // Laid out at a fixed size and scaled to fit the window, so the table reads the
+    // same on a laptop and on a projector.
+    Grid {
+        id: table
+
+        objectName: "keysTable"
+        anchors.centerIn: parent
+        columns: 2
+        columnSpacing: 32
+        rowSpacing: 10
+        scale: Math.min(1.5, 0.9 * root.width / Math.max(1, implicitWidth),
+                        0.9 * root.height / Math.max(1, implicitHeight))
+
+        Repeater {
+            model: root.rows
+
+            Label {
+                required property string modelData
+                required property int index
+
+                text: modelData
+                color: "white"
+                font.pixelSize: 20
+                font.bold: index % 2 === 0
+            }
+        }
+    }
+}

@@ -1,0 +1,277 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""End-to-end test of the lectern controls: the real `tockwell` on a virtual X display with a
+window manager (openbox) and a private session bus with a stand-in inhibit service.
+
+- Space starts a run (the header turns from idle green... and the service records one inhibit);
+  Page Up does nothing; Page Down stops the run (the inhibit is released); B switches the bell
+  off (settings file).
+- F11 makes the window full screen (_NET_WM_STATE_FULLSCREEN, the screen's size); Escape leaves.
+- The context menu (right click) switches keep on top (_NET_WM_STATE_ABOVE, settings file).
+- Compact timer from the menu: the compact timer, about 300 x 90, frameless, above others; Escape brings back
+  the window at its old size; the compact place is in the settings file.
+- A run started with --start is released when the app gets SIGTERM.
+Screenshots of each state are kept in the artifacts folder when SAVE_SHOTS is set or a check
+fails. Exit codes: 0 passed, 1 failed, 77 skipped (no QML screens in this build).
+"""
+
+import argparse
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from start_and_bell_test import (SCREEN, Failure, Screen, app_environment,  # noqa: E402
+                                 header_colour_count, run, settings_path, start_xvfb,
+                                 stop_xvfb, stored_settings, wait_for)
+
+SKIPPED = 77
+GREEN = (0x4C, 0xAF, 0x50)
+
+
+class Window:
+    def __init__(self, env, window_id):
+        self.env = env
+        self.id = window_id
+
+    def geometry(self):
+        values = dict(line.split("=", 1) for line in
+                      run(["xdotool", "getwindowgeometry", "--shell", self.id], self.env).split())
+        return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"]))
+
+    def state(self):
+        return run(["xprop", "-id", self.id, "_NET_WM_STATE"], self.env)
+
+    def key(self, *keys):
+        run(["xdotool", "windowactivate", "--sync", self.id], self.env)
+        run(["xdotool", "key", "--clearmodifiers", *keys], self.env)
+
+    def right_click(self, x, y):
+        run(["xdotool", "mousemove", "--window", self.id, str(x), str(y), "click", "3"], self.env)
+
+    def click(self, x, y):
+        run(["xdotool", "mousemove", "--window", self.id, str(x), str(y), "click", "1"], self.env)
+
+
+class StandIn:
+    """The private session bus and the stand-in service; its records in a list."""
+
+    def __init__(self, standin, env, log_dir):
+        self.daemon = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+            stdout=subprocess.PIPE, text=True, env=env)
+        self.address = self.daemon.stdout.readline().strip()
+        self.log = os.path.join(log_dir, "inhibit.log")
+        self.service = subprocess.Popen(
+            [standin, "--screensaver"], env=dict(env, DBUS_SESSION_BUS_ADDRESS=self.address),
+            stdout=open(self.log, "w"))
+        wait_for("the stand-in service", lambda: "ready" in self.text(), 20)
+
+    def text(self):
+        with open(self.log, encoding="utf-8") as f:
+            return f.read()
+
+    def calls(self):
+        return [line for line in self.text().splitlines() if line != "ready"]
+
+    def stop(self):
+        for process in (self.service, self.daemon):
+            process.terminate()
+            process.wait(timeout=10)
+
+
+def shoot(screen, name, artifacts):
+    screen.grab()
+    shutil.copy(os.path.join(artifacts, f"screen-{screen.count:02d}.png"),
+                os.path.join(artifacts, f"state-{name}.png"))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tockwell", required=True)
+    parser.add_argument("--standin", required=True)
+    parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--screens-missing", action="store_true")
+    options = parser.parse_args()
+    if options.screens_missing:
+        print("SKIP: the QML screens are not part of this build")
+        return SKIPPED
+    for tool in ("Xvfb", "xdotool", "xprop", "openbox", "dbus-daemon", "import", "convert"):
+        if shutil.which(tool) is None:
+            raise Failure(f"{tool} is missing (scripts/install-deps installs it)")
+    shutil.rmtree(options.artifacts, ignore_errors=True)
+    os.makedirs(options.artifacts)
+    keep_shots = bool(os.environ.get("SAVE_SHOTS"))
+
+    with tempfile.TemporaryDirectory(prefix="tockwell-lectern-") as tmp:
+        xvfb, display = start_xvfb()
+        base = app_environment(display, tmp)
+        settings = settings_path(base)
+        os.makedirs(os.path.dirname(settings))
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=base, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        bus = StandIn(options.standin, base, options.artifacts)
+        env = dict(base, DBUS_SESSION_BUS_ADDRESS=bus.address)
+        app = None
+        log = open(os.path.join(options.artifacts, "tockwell.log"), "w")
+
+        def start_app(*args):
+            process = subprocess.Popen([options.tockwell, *args], env=env, stdout=log,
+                                       stderr=subprocess.STDOUT)
+            window_id = run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                             "^Tockwell$"], env, limit=30).split()[0]
+            return process, Window(env, window_id)
+
+        def end_app(process):
+            if process is not None and process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=15)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+        try:
+            time.sleep(1)  # openbox takes the screen
+            app, window = start_app()
+            screen = Screen(env, options.artifacts)
+            x, y, width, height = window.geometry()
+
+            class Box:
+                pass
+            box = Box()
+            box.x, box.y, box.width, box.height = x, y, width, height
+            wait_for("the idle header", lambda: header_colour_count(screen.grab(), box,
+                                                                   GREEN) > 100, 30)
+            shoot(screen, "idle", options.artifacts)
+
+            # Keys: Space starts, Page Up does nothing, Page Down stops.
+            window.key("space")
+            wait_for("one inhibit", lambda: len(bus.calls()) == 1, 15)
+            window.key("Prior")
+            time.sleep(1.5)
+            if len(bus.calls()) != 1:
+                raise Failure(f"Page Up changed the run: {bus.calls()}")
+            shoot(screen, "talk", options.artifacts)
+            window.key("Next")
+            wait_for("the release", lambda: len(bus.calls()) == 2, 15)
+            calls = bus.calls()
+            if not (calls[0].startswith("screensaver-inhibit Tockwell")
+                    and calls[1] == "screensaver-uninhibit " + calls[0].split()[-1]):
+                raise Failure(f"inhibit calls: {calls}")
+            window.key("b")
+            wait_for("the bell off in the settings file",
+                     lambda: (stored_settings(settings)[1] or {}).get("lumaret.remindMe") is False,
+                     10)
+
+            # The keys overlay, then any key closes it.
+            window.key("F1")
+            time.sleep(1)
+            shoot(screen, "keys", options.artifacts)
+            window.key("z")
+
+            # Full screen and back.
+            window.key("F11")
+            wait_for("full screen", lambda: "_NET_WM_STATE_FULLSCREEN" in window.state(), 10)
+            wait_for("the screen's size", lambda: window.geometry()[2:] == SCREEN, 10)
+            shoot(screen, "full-screen", options.artifacts)
+            window.key("Escape")
+            wait_for("the normal window", lambda: "_NET_WM_STATE_FULLSCREEN" not in window.state()
+                     and window.geometry()[2:] == (width, height), 10)
+
+            # Context menu: keep on top.
+            window.right_click(width // 2, height // 3)
+            time.sleep(1)
+            shoot(screen, "context-menu", options.artifacts)
+            if min(screen.at(x + width // 2 + 100, y + height // 3 + 4)) <= 200:
+                raise Failure("no context menu at the pointer after a right click")
+            window.key("Escape")
+            time.sleep(1)
+            window.key("Menu")
+            time.sleep(1.5)
+            screen.grab()
+            # Keep on top is the third entry.
+            window.key("Down", "Down", "Down")
+            time.sleep(0.5)
+            screen.grab()
+            window.key("Return")
+            wait_for("keep on top", lambda: "_NET_WM_STATE_ABOVE" in window.state(), 10)
+            wait_for("keep on top in the settings file",
+                     lambda: (stored_settings(settings)[1] or {}).get("lumaret.keepOnTop") is True,
+                     10)
+
+            # Context menu by mouse: the compact timer, the second entry. The menu opens
+            # at the pointer, a light panel; its entries are 48 pixels high below an
+            # 8 pixel margin.
+            menu_x, menu_y = width // 3, height // 4
+
+            def menu_open():
+                window.right_click(menu_x, menu_y)
+                time.sleep(1)
+                wx, wy = window.geometry()[:2]
+                return min(screen.grab().at(wx + menu_x + 100, wy + menu_y + 4)) > 200
+            wait_for("the context menu at the pointer", menu_open, 20, step=0.5)
+            window.click(menu_x + 60, menu_y + 8 + 48 + 24)
+
+            def compact():
+                ids = run(["xdotool", "search", "--onlyvisible", "--name", "^Tockwell$"],
+                          env).split()
+                if not ids:
+                    return None
+                window.id = ids[0]
+                w, h = window.geometry()[2:]
+                return (abs(w - 300) <= 20 and abs(h - 90) <= 20
+                        and "_NET_WM_STATE_ABOVE" in window.state())
+            wait_for("the compact timer, 300 x 90 and above", compact, 15)
+            shoot(screen, "compact", options.artifacts)
+            window.key("Escape")
+            wait_for("the full window back", lambda: window.geometry()[2:] == (width, height), 15)
+            values = stored_settings(settings)[1] or {}
+            place = values.get("lumaret.compactWindowPlace", "")
+            if len(place.split(",")) != 4:
+                raise Failure(f"compact place not stored: {values}")
+
+            # Ctrl+Q quits.
+            window.key("ctrl+q")
+            app.wait(timeout=15)
+            if app.returncode != 0:
+                raise Failure(f"Ctrl+Q ended tockwell with {app.returncode}")
+
+            # A run from the command line, ended by SIGTERM: the inhibit is released.
+            app, window = start_app("--start", "--preset", "12+3 (3)")
+            wait_for("the inhibit of --start", lambda: len(bus.calls()) == 3, 20)
+            shoot(screen, "started-from-command-line", options.artifacts)
+            end_app(app)
+            if app.returncode != 0:
+                raise Failure(f"SIGTERM ended tockwell with {app.returncode}")
+            wait_for("the release at SIGTERM", lambda: len(bus.calls()) == 4, 10)
+            calls = bus.calls()
+            if calls[3] != "screensaver-uninhibit " + calls[2].split()[-1]:
+                raise Failure(f"inhibit calls: {calls}")
+            print("inhibit calls:", calls)
+            print("settings:", stored_settings(settings)[0])
+        finally:
+            end_app(app)
+            log.close()
+            bus.stop()
+            wm.terminate()
+            wm.wait(timeout=10)
+            stop_xvfb(xvfb)
+    if not keep_shots:
+        shutil.rmtree(options.artifacts, ignore_errors=True)
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except (Failure, subprocess.SubprocessError) as error:
+        print(f"FAIL: {error}", file=sys.stderr)
+        print("screenshots and the app's output are in the artifacts folder", file=sys.stderr)
+        sys.exit(1)

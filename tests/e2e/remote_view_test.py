@@ -1,0 +1,516 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""End-to-end test of the remote view: the real `tockwell` on a virtual X display with
+`--remote --remote-bind 127.0.0.1`, a headless Chromium (driven with Selenium) in a
+phone-sized window on the control link, and raw clients for what a browser never sends.
+Loopback only.
+
+  - Switched off, nothing of the server is loaded and nothing listens.
+  - A port in use gives a clear message and no other port.
+  - The page shows the app's clock (within a second of the app's own state updates,
+    from the app's log of updates), Start turns the app's header and the page to
+    "Talk", Bell switches lumaret.remindMe in the settings file.
+  - Wrong and missing tokens get 404, an oversized head 431, a foreign origin cannot
+    open the live page, malformed frames and unknown commands close the connection, a
+    command flood is cut off after ten a second, 1000 connections at once find at most
+    32 places: and the app's clock keeps ticking through all of it.
+  - A page that hears nothing for 3 s says "Connection lost", and recovers.
+
+Exit codes: 0 passed, 1 failed, 77 skipped (no QML screens in this build).
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from start_and_bell_test import (GREEN, Failure, Screen, Window, close_to,  # noqa: E402
+                                 run, start_xvfb, stop_xvfb, wait_for)
+import remote_client as rc  # noqa: E402
+
+SKIPPED = 77
+PHONE = (412, 915)  # a phone in portrait, CSS pixels
+PRESET = "20-5-5"  # a 20-minute talk: the clock shows 20:00 while idle
+SERVER_LIBRARIES = ("remote.so", "libQt6HttpServer", "libQt6WebSockets", "libqrencode")
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def clock_seconds(text):
+    minutes, seconds = text.split(":")
+    return int(minutes) * 60 + int(seconds)
+
+
+class App:
+    """One run of tockwell with its own settings; stdout and stderr kept apart."""
+
+    def __init__(self, tockwell, env, artifacts, name, args):
+        self.stdout_path = os.path.join(artifacts, f"{name}.stdout")
+        self.stderr_path = os.path.join(artifacts, f"{name}.stderr")
+        self.stdout = open(self.stdout_path, "w")
+        self.stderr = open(self.stderr_path, "w")
+        self.process = subprocess.Popen([tockwell] + args, env=env, stdout=self.stdout,
+                                        stderr=self.stderr)
+        self.env = env
+
+    def read(self, which):
+        with open(self.stdout_path if which == "stdout" else self.stderr_path) as f:
+            return f.read()
+
+    def main_window(self):
+        window_id = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tockwell$"],
+                        self.env, limit=30).split()[0]
+        return Window(self.env, window_id)
+
+    def maps(self):
+        with open(f"/proc/{self.process.pid}/maps") as f:
+            return f.read()
+
+    def listening_ports(self):
+        """TCP ports this process listens on (IPv4 and IPv6)."""
+        inodes = self._socket_inodes()
+        ports = set()
+        for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+            with open(table) as f:
+                for line in f.readlines()[1:]:
+                    fields = line.split()
+                    if fields[3] == "0A" and fields[9] in inodes:  # 0A: LISTEN
+                        ports.add(int(fields[1].split(":")[1], 16))
+        return ports
+
+    def established_connections(self, port):
+        """Connections to `port` this process has accepted and not closed."""
+        inodes = self._socket_inodes()
+        count = 0
+        for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+            with open(table) as f:
+                for line in f.readlines()[1:]:
+                    fields = line.split()
+                    if fields[3] == "01" and fields[9] in inodes and \
+                            int(fields[1].split(":")[1], 16) == port:
+                        count += 1
+        return count
+
+    def _socket_inodes(self):
+        inodes = set()
+        fd_dir = f"/proc/{self.process.pid}/fd"
+        for fd in os.listdir(fd_dir):
+            try:
+                target = os.readlink(os.path.join(fd_dir, fd))
+            except OSError:
+                continue
+            m = re.match(r"socket:\[(\d+)\]", target)
+            if m:
+                inodes.add(m.group(1))
+        return inodes
+
+    def threads(self):
+        return len(os.listdir(f"/proc/{self.process.pid}/task"))
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGCONT)
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.stdout.close()
+        self.stderr.close()
+
+
+class UpdateLog:
+    """The app's log of state updates: sequence number, wall-clock microseconds and
+    the large clock's text, one update a line."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def entries(self):
+        try:
+            with open(self.path) as f:
+                lines = f.read().splitlines()
+        except OSError:
+            return []
+        out = []
+        for line in lines:
+            parts = line.split(" ")
+            if len(parts) == 3:
+                out.append((int(parts[0]), int(parts[1]) / 1e6, parts[2]))
+        return out
+
+    def clock_at(self, when):
+        """The app's clock text at wall-clock time `when`."""
+        text = None
+        for _, at, primary in self.entries():
+            if at <= when:
+                text = primary
+        return text
+
+    def ticking(self, seconds):
+        """Waits `seconds` and checks the app's clock went on changing once a second."""
+        before = self.entries()
+        time.sleep(seconds)
+        after = self.entries()
+        texts = {e[2] for e in after[len(before):]}
+        if len(texts) < seconds - 2:
+            raise Failure(f"the app's clock advanced only {len(texts)} times in {seconds} s")
+
+
+def header_band(screen, window):
+    """The header's pixels along two rows: they change when its text changes."""
+    rows = [window.y + window.height // 12, window.y + window.height // 10]
+    return [screen.at(x, y) for y in rows for x in range(window.x, window.x + window.width)]
+
+
+def check_off(tockwell, env, artifacts):
+    app = App(tockwell, env, artifacts, "off", [])
+    try:
+        app.main_window()
+        time.sleep(1)
+        loaded = [name for name in SERVER_LIBRARIES if name in app.maps()]
+        if loaded:
+            raise Failure(f"remote view off, but loaded: {loaded}")
+        if app.listening_ports():
+            raise Failure(f"remote view off, but listening on {app.listening_ports()}")
+        print(f"off: nothing of the server loaded, no listening socket, {app.threads()} threads")
+    finally:
+        app.stop()
+
+
+def check_port_in_use(tockwell, env, artifacts):
+    with socket.socket() as taken:
+        taken.bind(("127.0.0.1", 0))
+        taken.listen()
+        port = taken.getsockname()[1]
+        app = App(tockwell, env, artifacts, "in-use",
+                  ["--remote", "--remote-bind", "127.0.0.1", "--remote-port", str(port)])
+        try:
+            wait_for("the port-in-use message",
+                     lambda: f"port {port} is already in use" in app.read("stderr"), 30)
+            if app.read("stdout").strip():
+                raise Failure(f"links printed although the port is taken: {app.read('stdout')}")
+            if app.listening_ports():
+                raise Failure(f"listening on another port: {app.listening_ports()}")
+            if not app.alive():
+                raise Failure("the app ended on a port in use")
+            print(f"port in use: {app.read('stderr').strip()}")
+        finally:
+            app.stop()
+
+
+def start_browser(tmp):
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium")
+    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                 "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
+                 f"--user-data-dir={os.path.join(tmp, 'chromium')}",
+                 f"--window-size={PHONE[0]},{PHONE[1]}"):
+        options.add_argument(flag)
+    service = Service(shutil.which("chromedriver"), log_output=os.path.join(tmp, "driver.log")) \
+        if "log_output" in Service.__init__.__code__.co_varnames else Service(shutil.which("chromedriver"))
+    driver = webdriver.Chrome(service=service, options=options)
+    # Headless windows are at least 500 pixels wide: a phone's viewport is emulated.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 2, "mobile": True})
+    return driver
+
+
+def text_of(driver, element_id):
+    return driver.execute_script(f"return document.getElementById('{element_id}').textContent")
+
+
+def visible(driver, element_id):
+    return driver.execute_script(f"return !document.getElementById('{element_id}').hidden")
+
+
+def check_refusals(port, view, control, log):
+    view_path = view.split(str(port), 1)[1]
+    control_path = control.split(str(port), 1)[1]
+    token = control_path.rsplit("/", 1)[1]
+    wrong = token[:-1] + ("A" if token[-1] != "A" else "B")
+    own_origin = f"http://127.0.0.1:{port}"
+
+    cases = [
+        ("missing token", rc.get(port, "/control/"), 404),
+        ("wrong token", rc.get(port, f"/control/{wrong}"), 404),
+        ("view token on the control path", rc.get(port, "/control/" + view_path.rsplit("/", 1)[1]), 404),
+        ("no path", rc.get(port, "/"), 404),
+        ("another host name", rc.get(port, control_path, host=f"evil.example:{port}"), 404),
+        ("a body", rc.http_request(port, f"POST {control_path} HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n"
+                                   "Content-Length: 4\r\n\r\nbell".encode()), 404),
+        ("oversized head", rc.get(port, control_path, extra=b"X-Pad: " + b"p" * 9000 + b"\r\n"), 431),
+        ("malformed head", rc.http_request(port, b"GET /\n\n"), 400),
+        ("the page", rc.get(port, control_path), 200),
+    ]
+    for what, response, expected in cases:
+        if rc.status_of(response) != expected:
+            raise Failure(f"{what}: expected {expected}, got {response[:200]!r}")
+        if expected == 404 and not response.endswith(b"\r\n\r\n"):
+            raise Failure(f"{what}: a 404 with a body: {response!r}")
+    page = rc.get(port, control_path)
+    if token.encode() in page.split(b"\r\n\r\n", 1)[1]:
+        raise Failure("the page itself carries the token")
+    print("HTTP refusals: missing/wrong tokens 404, oversized 431, malformed 400")
+
+    for what, origin, path in (("foreign origin", "http://evil.example", control_path),
+                               ("no origin", None, control_path),
+                               ("wrong token", own_origin, f"/control/{wrong}")):
+        ws = rc.WebSocket(port, path, origin)
+        if ws.status != 404:
+            raise Failure(f"live page with {what}: expected 404, got {ws.response!r}")
+        ws.close()
+
+    def closed_with(what, send, expected_code=None):
+        ws = rc.WebSocket(port, control_path if "view" not in what else view_path, own_origin)
+        if ws.status != 101:
+            raise Failure(f"{what}: no live page ({ws.response!r})")
+        ws.next_frame()  # the state
+        send(ws)
+        frames = ws.frames_until_closed()
+        ws.close()
+        code = rc.close_code(frames)
+        if expected_code is not None and code != expected_code:
+            raise Failure(f"{what}: expected close code {expected_code}, got {code} ({frames[-3:]})")
+        return frames
+
+    closed_with("unknown command", lambda ws: ws.send_text("reset"), 1008)
+    closed_with("command on the view link", lambda ws: ws.send_text("bell"), 1008)
+    closed_with("binary frame", lambda ws: ws.send_raw(bytes([0x82, 0x81, 1, 2, 3, 4, 5])), 1008)
+    # An unmasked frame from a client and a reserved opcode are protocol errors.
+    closed_with("unmasked frame", lambda ws: ws.send_raw(bytes([0x81, 0x04]) + b"bell"))
+    closed_with("reserved opcode", lambda ws: ws.send_raw(bytes([0x83, 0x80, 1, 2, 3, 4])))
+    closed_with("oversized message", lambda ws: ws.send_raw(
+        bytes([0x81, 0x80 | 126]) + (1000).to_bytes(2, "big") + b"\0\0\0\0" + b"a" * 1000))
+    print("WebSocket refusals: foreign/missing origin and wrong token 404; unknown command, "
+          "view-link command, binary, unmasked, reserved and oversized frames close")
+
+    # A flood: 40 presses of the bell at once; ten a second run, then the page is cut off.
+    def flood(ws):
+        for _ in range(40):
+            ws.send_text("bell")
+    frames = closed_with("command flood", flood, 1008)
+    bells = [json.loads(p)["remindMe"] for op, p in frames if op == 0x1]
+    changes = sum(1 for a, b in zip(bells, bells[1:]) if a != b) + 1
+    if changes > 10:
+        raise Failure(f"command flood: {changes} bell presses ran, at most 10 may")
+    print(f"command flood: {changes} of 40 presses ran, then the connection was closed")
+    log.ticking(3)
+
+
+def check_connection_flood(app, port, control_path, log):
+    """1000 connections at once: the app holds at most 32 of them and closes the rest
+    at once. (The kernel completes handshakes the app has not accepted yet, so the
+    clients' side says little: the app's own sockets are counted.)"""
+    sockets = []
+    for _ in range(1000):
+        s = socket.socket()
+        s.setblocking(False)
+        try:
+            s.connect(("127.0.0.1", port))
+        except BlockingIOError:
+            pass
+        sockets.append(s)
+    start = time.monotonic()
+    log_before = log.entries()
+    most = 0
+    while time.monotonic() - start < 5:
+        most = max(most, app.established_connections(port))
+        time.sleep(0.1)
+    closed = 0
+    for s in sockets:
+        try:
+            if s.recv(1) == b"":
+                closed += 1
+        except BlockingIOError:
+            pass
+        except OSError:
+            closed += 1
+    for s in sockets:
+        s.close()
+    updates = len(log.entries()) - len(log_before)
+    if most > 32:
+        raise Failure(f"1000 connections: the app held {most} at once, at most 32 may be")
+    if updates < (time.monotonic() - start) - 3:
+        raise Failure(f"1000 connections: the app's clock advanced only {updates} times")
+    print(f"1000 connections: the app held at most {most} at once, {closed} were closed by it; "
+          f"{updates} clock updates meanwhile")
+    # Once they are gone, the page is served again.
+    wait_for("the page after the flood",
+             lambda: rc.status_of(rc.get(port, control_path)) == 200, 15)
+    log.ticking(3)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tockwell", required=True)
+    parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--screens-missing", action="store_true")
+    options = parser.parse_args()
+    if options.screens_missing:
+        print("SKIP: the QML screens are not part of this build")
+        return SKIPPED
+    for tool in ("Xvfb", "xdotool", "import", "convert", "chromium", "chromedriver"):
+        if shutil.which(tool) is None:
+            raise Failure(f"{tool} is missing (scripts/install-deps installs it)")
+
+    shutil.rmtree(options.artifacts, ignore_errors=True)
+    os.makedirs(options.artifacts)
+    with tempfile.TemporaryDirectory(prefix="tockwell-remote-") as tmp:
+        data_home = os.path.join(tmp, "data")
+        os.makedirs(os.path.join(data_home, "tockwell"))
+        settings = os.path.join(data_home, "tockwell", "settings_store.json")
+        with open(settings, "w", encoding="utf-8") as f:
+            f.write(json.dumps({"lumaret.presets": [PRESET]}))
+        runtime = os.path.join(tmp, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        update_log = os.path.join(tmp, "updates.log")
+
+        xvfb, display = start_xvfb()
+        app = driver = None
+        try:
+            env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=data_home,
+                       XDG_RUNTIME_DIR=runtime, HOME=tmp, QT_QPA_PLATFORM="xcb",
+                       TOCKWELL_REMOTE_UPDATE_LOG=update_log)
+            env.pop("QT_QUICK_BACKEND", None)
+            check_off(options.tockwell, env, options.artifacts)
+            check_port_in_use(options.tockwell, env, options.artifacts)
+
+            port = free_port()
+            app = App(options.tockwell, env, options.artifacts, "remote",
+                      ["--remote", "--remote-bind", "127.0.0.1", "--remote-port", str(port)])
+            links = wait_for("the two links on stdout",
+                             lambda: len(app.read("stdout").split()) >= 2 and app.read("stdout").split(),
+                             30)
+            view, control = links[0], links[1]
+            token_pattern = r"[A-Za-z0-9_-]{22}"
+            if not re.fullmatch(rf"http://127\.0\.0\.1:{port}/view/{token_pattern}", view) or \
+                    not re.fullmatch(rf"http://127\.0\.0\.1:{port}/control/{token_pattern}", control):
+                raise Failure(f"unexpected links: {links}")
+            for secret in (view.rsplit("/", 1)[1], control.rsplit("/", 1)[1]):
+                if secret in app.read("stderr"):
+                    raise Failure("a token was written to the log")
+            print(f"links: {view} / {control}")
+            log = UpdateLog(update_log)
+
+            # The panel opens with the links; Escape closes it and the server stays.
+            panel = run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                         "^Tockwell remote view$"], env, limit=30).split()[0]
+            screen = Screen(env, options.artifacts)
+            screen.grab()
+            # No window manager here: the test gives the panel the focus itself.
+            run(["xdotool", "windowfocus", "--sync", panel], env)
+            run(["xdotool", "key", "Escape"], env)
+            wait_for("the panel to close", lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "^Tockwell remote view$"],
+                env=env, capture_output=True).returncode != 0, 10)
+
+            window = app.main_window()
+            wait_for("the idle header",
+                     lambda: sum(1 for p in header_band(screen.grab(), window)
+                                 if close_to(p, GREEN)) > 100, 20)
+            idle_header = header_band(screen, window)
+
+            driver = start_browser(tmp)
+            driver.get(control)
+            wait_for("the page's idle clock", lambda: text_of(driver, "primary") == "20:00", 20)
+            if text_of(driver, "phase") != "Idle" or not visible(driver, "controls"):
+                raise Failure(f"page: phase {text_of(driver, 'phase')!r}, controls "
+                              f"{visible(driver, 'controls')}")
+            driver.save_screenshot(os.path.join(options.artifacts, "page-idle.png"))
+
+            driver.find_element("id", "startStop").click()
+            wait_for("the page's Talk phase", lambda: text_of(driver, "phase") == "Talk", 10)
+            wait_for("the app's Talk header", lambda: (
+                lambda band: band != idle_header and
+                sum(1 for p in band if close_to(p, GREEN)) > 100)(
+                    header_band(screen.grab(), window)), 10)
+            wait_for("the page's running clock", lambda: text_of(driver, "primary") < "20:00", 5)
+            driver.save_screenshot(os.path.join(options.artifacts, "page-talk.png"))
+
+            for _ in range(5):
+                shown = text_of(driver, "primary")
+                app_clock = log.clock_at(time.time())
+                if app_clock is None or abs(clock_seconds(shown) - clock_seconds(app_clock)) > 1:
+                    raise Failure(f"page shows {shown}, the app {app_clock}")
+                time.sleep(0.7)
+            print(f"clock: the page shows the app's clock ({shown} / {app_clock})")
+
+            def stored_remind_me():
+                try:
+                    with open(settings) as f:
+                        return json.load(f).get("lumaret.remindMe", True)
+                except (OSError, ValueError):
+                    return None
+            before = stored_remind_me()
+            driver.find_element("id", "bell").click()
+            wait_for("the bell switch in the settings file",
+                     lambda: stored_remind_me() is (not before), 10)
+            wait_for("the page's bell button",
+                     lambda: text_of(driver, "bell") == ("Bell on" if not before else "Bell off"), 5)
+            print(f"bell: lumaret.remindMe {before} -> {not before}")
+
+            check_refusals(port, view, control, log)
+            check_connection_flood(app, port, control.split(str(port), 1)[1], log)
+
+            # The page found its way back and still shows the app's clock.
+            wait_for("the page after the floods", lambda: not visible(driver, "status") and
+                     abs(clock_seconds(text_of(driver, "primary")) -
+                         clock_seconds(log.clock_at(time.time()) or "0:0")) <= 1, 20)
+
+            # A stopped app: the page says so after 3 s, and recovers when it runs again.
+            app.process.send_signal(signal.SIGSTOP)
+            stopped = time.monotonic()
+            wait_for("Connection lost", lambda: visible(driver, "status"), 10)
+            lost_after = time.monotonic() - stopped
+            driver.save_screenshot(os.path.join(options.artifacts, "page-lost.png"))
+            app.process.send_signal(signal.SIGCONT)
+            wait_for("the page to recover", lambda: not visible(driver, "status"), 20)
+            if lost_after < 2.5:
+                raise Failure(f"'Connection lost' after only {lost_after:.1f} s")
+            print(f"connection lost shown {lost_after:.1f} s after the app stopped; recovered")
+
+            driver.find_element("id", "startStop").click()
+            wait_for("the page's Idle phase", lambda: text_of(driver, "phase") == "Idle", 10)
+            if not app.alive():
+                raise Failure(f"tockwell ended with {app.process.returncode}")
+        finally:
+            if driver is not None:
+                driver.quit()
+            if app is not None:
+                app.stop()
+            stop_xvfb(xvfb)
+    shutil.rmtree(options.artifacts, ignore_errors=True)
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except (Failure, subprocess.SubprocessError, OSError) as error:
+        print(f"FAIL: {error}", file=sys.stderr)
+        if not isinstance(error, Failure):
+            traceback.print_exc()
+        print("screenshots and the app's output are in the artifacts folder", file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "main/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace tockwell {
+namespace {
+
+CommandLineResult parse(const QStringList& arguments) {
+    return parseCommandLine(arguments, QStringLiteral("1.2.4"));
+}
+
+TEST(CommandLineTest, OptionsThatOpenTheWindow) {
+    const auto none = std::get<CommandLineOptions>(parse({}));
+    EXPECT_EQ(none.windowMode, StartWindowMode::Normal);
+    EXPECT_FALSE(none.screen);
+    EXPECT_FALSE(none.preset);
+    EXPECT_FALSE(none.start);
+
+    const auto all = std::get<CommandLineOptions>(
+        parse({"--full-screen", "--screen", "HDMI-1", "--preset", "20+5 (5)", "--start"}));
+    EXPECT_EQ(all.windowMode, StartWindowMode::FullScreen);
+    EXPECT_EQ(all.screen, QStringLiteral("HDMI-1"));
+    EXPECT_EQ(all.preset, QStringLiteral("20+5 (5)"));
+    EXPECT_TRUE(all.start);
+
+    const auto compact = std::get<CommandLineOptions>(parse({"--compact", "--screen=1"}));
+    EXPECT_EQ(compact.windowMode, StartWindowMode::Compact);
+    EXPECT_EQ(compact.screen, QStringLiteral("1"));
+}
+
+TEST(CommandLineTest, QtsOwnOptionsAreLeftToQt) {
+    const auto options = std::get<CommandLineOptions>(
+        parse({"-platform", "offscreen", "--start", "-style=Fusion", "-reverse"}));
+    EXPECT_TRUE(options.start);
+}
+
+TEST(CommandLineTest, HelpAndVersionEndWithZero) {
+    const auto version = std::get<CommandLineExit>(parse({"--version"}));
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("Tockwell 1.2.4\n"));
+    EXPECT_TRUE(version.error.isEmpty());
+
+    const auto help = std::get<CommandLineExit>(parse({"--full-screen", "--help"}));
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: tockwell [options]")));
+    for (const char* option : {"--full-screen", "--compact", "--screen <NAME|NUMBER>",
+                               "--preset <KEY>", "--start", "--version", "--help"}) {
+        SCOPED_TRACE(option);
+        EXPECT_TRUE(help.out.contains(QLatin1String(option)));
+    }
+}
+
+TEST(CommandLineTest, BadCommandLinesEndWithTwoAndOneLineAndTheHint) {
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"--fullscreen"}, "Unknown option 'fullscreen'."},
+        {{"--screen"}, "Missing value after '--screen'."},
+        {{"--screen", " "}, "--screen needs a name or a number"},
+        {{"--preset", "20+5"}, "'20+5' is not a preset key; a key looks like \"20+5 (5)\""},
+        {{"--preset", "a"}, "'a' is not a preset key"},
+        {{"--full-screen", "--compact"}, "--full-screen and --compact exclude each other"},
+        {{"--screen", "0", "--screen", "1"}, "--screen is given more than once"},
+        {{"talk.txt"}, "unexpected argument 'talk.txt'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto result = parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
+        const auto& exit = std::get<CommandLineExit>(result);
+        EXPECT_EQ(exit.exitCode, 2);
+        EXPECT_TRUE(exit.out.isEmpty());
+        const QStringList lines = exit.error.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("tockwell: ") + c.message))
+            << lines[0].toStdString();
+        EXPECT_EQ(lines[1], QStringLiteral("Try 'tockwell --help' for more information."));
+    }
+}
+
+TEST(CommandLineTest, ScreensByNameAndNumber) {
+    const QStringList screens{"eDP-1", "HDMI-1"};
+    auto with = [](const char* screen) {
+        CommandLineOptions options;
+        options.screen = QString::fromLatin1(screen);
+        return options;
+    };
+    EXPECT_EQ(screenIndex(with("HDMI-1"), screens), 1);
+    EXPECT_EQ(screenIndex(with("0"), screens), 0);
+    EXPECT_EQ(screenIndex(with("2"), screens), std::nullopt);
+    EXPECT_EQ(screenIndex(with("-1"), screens), std::nullopt);
+    EXPECT_EQ(screenIndex(CommandLineOptions{}, screens), std::nullopt);
+    EXPECT_FALSE(checkScreen(CommandLineOptions{}, screens));
+    EXPECT_FALSE(checkScreen(with("eDP-1"), screens));
+    const auto missing = checkScreen(with("DP-3"), screens);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->exitCode, 2);
+    EXPECT_TRUE(missing->error.startsWith(
+        QStringLiteral("tockwell: no screen 'DP-3'; the screens are: 0 eDP-1, 1 HDMI-1\n")));
+}
+
+}  // namespace
+}  // namespace tockwell

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "remote/request_policy.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace tockwell::remote {
+namespace {
+
+const std::string kView = "VVVVVVVVVVVVVVVVVVVVVV";
+const std::string kControl = "CCCCCCCCCCCCCCCCCCCCCC";
+const std::string kHost = "192.168.1.20:8731";
+
+LinkSecrets secrets() {
+    return {kView, kControl, {kHost, "127.0.0.1:8731"}};
+}
+
+struct Request {
+    std::string method = "GET";
+    std::string target;
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+RequestHead headOf(const Request& request) {
+    RequestHead head{request.method, request.target, "HTTP/1.1", request.headers};
+    return head;
+}
+
+std::vector<std::pair<std::string, std::string>> upgradeHeaders(std::string origin) {
+    std::vector<std::pair<std::string, std::string>> headers = {
+        {"host", kHost},
+        {"connection", "Upgrade"},
+        {"upgrade", "websocket"},
+        {"sec-websocket-version", "13"},
+        {"sec-websocket-key", "dGhlIHNhbXBsZSBub25jZQ=="},
+    };
+    if (!origin.empty()) headers.emplace_back("origin", origin);
+    return headers;
+}
+
+TEST(RequestPolicy, DecidesEveryKindOfRequest) {
+    const std::vector<std::pair<std::string, std::string>> page = {{"host", kHost}};
+    const std::string ownOrigin = "http://" + kHost;
+    const struct {
+        const char* what;
+        Request request;
+        Verdict verdict;
+        Access access;
+    } cases[] = {
+        {"the view page", {"GET", "/view/" + kView, page}, Verdict::ServePage, Access::View},
+        {"the control page",
+         {"GET", "/control/" + kControl, page},
+         Verdict::ServePage,
+         Access::Control},
+        {"the view page on loopback",
+         {"GET", "/view/" + kView, {{"host", "127.0.0.1:8731"}}},
+         Verdict::ServePage,
+         Access::View},
+        {"a wrong token", {"GET", "/control/" + std::string(22, 'X'), page}, Verdict::NotFound, {}},
+        {"no token", {"GET", "/control/", page}, Verdict::NotFound, {}},
+        {"no path", {"GET", "/", page}, Verdict::NotFound, {}},
+        {"the view token on the control path",
+         {"GET", "/control/" + kView, page},
+         Verdict::NotFound,
+         {}},
+        {"the control token on the view path",
+         {"GET", "/view/" + kControl, page},
+         Verdict::NotFound,
+         {}},
+        {"the token with more after it",
+         {"GET", "/view/" + kView + "/x", page},
+         Verdict::NotFound,
+         {}},
+        {"the token with a query", {"GET", "/view/" + kView + "?a=1", page}, Verdict::NotFound, {}},
+        {"the token in a query", {"GET", "/view?token=" + kView, page}, Verdict::NotFound, {}},
+        {"no host", {"GET", "/view/" + kView, {}}, Verdict::NotFound, {}},
+        {"a host name (renamed DNS entry)",
+         {"GET", "/view/" + kView, {{"host", "evil.example:8731"}}},
+         Verdict::NotFound,
+         {}},
+        {"our address on another port",
+         {"GET", "/view/" + kView, {{"host", "192.168.1.20:80"}}},
+         Verdict::NotFound,
+         {}},
+        {"POST", {"POST", "/control/" + kControl, page}, Verdict::NotFound, {}},
+        {"HEAD", {"HEAD", "/view/" + kView, page}, Verdict::NotFound, {}},
+        {"a body",
+         {"GET", "/view/" + kView, {{"host", kHost}, {"content-length", "4"}}},
+         Verdict::NotFound,
+         {}},
+        {"a chunked body",
+         {"GET", "/view/" + kView, {{"host", kHost}, {"transfer-encoding", "chunked"}}},
+         Verdict::NotFound,
+         {}},
+        {"an empty body",
+         {"GET", "/view/" + kView, {{"host", kHost}, {"content-length", "0"}}},
+         Verdict::ServePage,
+         Access::View},
+        {"the live control page",
+         {"GET", "/control/" + kControl, upgradeHeaders(ownOrigin)},
+         Verdict::OpenLivePage,
+         Access::Control},
+        {"the live view page",
+         {"GET", "/view/" + kView, upgradeHeaders(ownOrigin)},
+         Verdict::OpenLivePage,
+         Access::View},
+        {"a live page without origin",
+         {"GET", "/control/" + kControl, upgradeHeaders("")},
+         Verdict::NotFound,
+         {}},
+        {"a live page from another site",
+         {"GET", "/control/" + kControl, upgradeHeaders("http://evil.example")},
+         Verdict::NotFound,
+         {}},
+        {"a live page from our address on another port",
+         {"GET", "/control/" + kControl, upgradeHeaders("http://192.168.1.20:80")},
+         Verdict::NotFound,
+         {}},
+        {"a live page from https",
+         {"GET", "/control/" + kControl, upgradeHeaders("https://" + kHost)},
+         Verdict::NotFound,
+         {}},
+        {"a live page with a wrong token",
+         {"GET", "/control/" + std::string(22, 'X'), upgradeHeaders(ownOrigin)},
+         Verdict::NotFound,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Decision decision = decide(headOf(c.request), secrets());
+        EXPECT_EQ(decision.verdict, c.verdict);
+        if (c.verdict != Verdict::NotFound) {
+            EXPECT_EQ(decision.access, c.access);
+        }
+    }
+}
+
+TEST(RequestPolicy, UpgradeHeadersAreReadAsHttpDefinesThem) {
+    const std::string ownOrigin = "http://" + kHost;
+    const struct {
+        const char* what;
+        std::string connection;
+        std::string upgrade;
+        Verdict verdict;
+    } cases[] = {
+        {"as browsers send them", "Upgrade", "websocket", Verdict::OpenLivePage},
+        {"in another case", "upgrade", "WebSocket", Verdict::OpenLivePage},
+        {"upgrade in a list", "keep-alive, Upgrade", "websocket", Verdict::OpenLivePage},
+        {"no upgrade in connection", "keep-alive", "websocket", Verdict::NotFound},
+        {"another protocol", "Upgrade", "h2c", Verdict::NotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestHead head{"GET",
+                         "/view/" + kView,
+                         "HTTP/1.1",
+                         {{"host", kHost},
+                          {"connection", c.connection},
+                          {"upgrade", c.upgrade},
+                          {"origin", ownOrigin}}};
+        EXPECT_EQ(decide(head, secrets()).verdict, c.verdict);
+    }
+}
+
+TEST(RequestPolicy, LinkPaths) {
+    EXPECT_EQ(linkPath(Access::View, "abc"), "/view/abc");
+    EXPECT_EQ(linkPath(Access::Control, "abc"), "/control/abc");
+}
+
+}  // namespace
+}  // namespace tockwell::remote

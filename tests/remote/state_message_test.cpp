@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "remote/state_message.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace tockwell::remote {
+namespace {
+
+TEST(StateMessage, CarriesWhatThePageShows) {
+    const RemoteSnapshot snapshot{
+        .ready = true,
+        .modeName = "Discussion",
+        .modeColor = 0xFFFF9800,
+        .primaryText = "04:59",
+        .secondaryText = "00:01",
+        .showSecondaryClock = true,
+        .remindMe = false,
+    };
+    const std::string text = stateMessage(snapshot, 42);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    const auto message = nlohmann::json::parse(text);
+    EXPECT_EQ(message["type"], "state");
+    EXPECT_EQ(message["seq"], 42);
+    EXPECT_EQ(message["ready"], true);
+    EXPECT_EQ(message["mode"], "Discussion");
+    EXPECT_EQ(message["color"], "#ff9800");
+    EXPECT_EQ(message["primary"], "04:59");
+    EXPECT_EQ(message["secondary"], "00:01");
+    EXPECT_EQ(message["showSecondary"], true);
+    EXPECT_EQ(message["remindMe"], false);
+}
+
+TEST(StateMessage, TextIsEscapedAndBrokenUtf8Replaced) {
+    RemoteSnapshot snapshot;
+    snapshot.modeName = "a\"b</script>\\";
+    snapshot.primaryText = "\xFF";
+    const auto message = nlohmann::json::parse(stateMessage(snapshot, 0));
+    EXPECT_EQ(message["mode"], "a\"b</script>\\");
+    EXPECT_EQ(message["primary"], "\xEF\xBF\xBD");
+}
+
+TEST(CssColor, DropsTheAlpha) {
+    EXPECT_EQ(cssColor(0xFF4CAF50), "#4caf50");
+    EXPECT_EQ(cssColor(0x00F44336), "#f44336");
+    EXPECT_EQ(cssColor(0xFF000000), "#000000");
+}
+
+}  // namespace
+}  // namespace tockwell::remote

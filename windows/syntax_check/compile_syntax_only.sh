@@ -1,0 +1,14 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Compiler launcher of the syntax check: runs the compile command with -fsyntax-only (parsing
+# and type checking, no code), then leaves an empty object file where the command names one,
+# so that the build sees the source as done until it or one of its headers changes.
+set -e
+"$@" -fsyntax-only
+object=
+previous=
+for argument in "$@"; do
+  if [ "$previous" = "-o" ]; then object=$argument; fi
+  previous=$argument
+done
+if [ -n "$object" ]; then : >"$object"; fi
