@@ -40,6 +40,9 @@ struct SettingMember {
 
 inline constexpr std::string_view kPresetsKey = "presets";
 inline constexpr std::string_view kActiveDropdownValueKey = "activeDropdownValue";
+inline constexpr std::string_view kKeepOnTopKey = "keepOnTop";
+// The compact timer's place, "x,y,width,height" in logical pixels.
+inline constexpr std::string_view kCompactWindowPlaceKey = "compactWindowPlace";
 
 // Every member, in the order the settings load reads them.
 inline constexpr std::array kSettingMembers{
@@ -53,6 +56,10 @@ inline constexpr std::array kSettingMembers{
                   &ApplicationState::timerIsPrimary},
     SettingMember{kActiveDropdownValueKey, SettingType::Text, "the first preset",
                   "onDropdownValueChanged"},
+    // The window's own members, applied and written by the window modes (src/main).
+    SettingMember{kKeepOnTopKey, SettingType::Bool, "false", "WindowModeController"},
+    SettingMember{kCompactWindowPlaceKey, SettingType::Text, "centred on the screen",
+                  "WindowModeController"},
 };
 
 // Where the member under `key` sits in kSettingMembers; a key that is not in the

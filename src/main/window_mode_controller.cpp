@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "home/settings_members.h"
 #include "home_controller.h"
 
 namespace tockwell {
@@ -84,7 +85,7 @@ void WindowModeController::loadSettingsOnceReady() {
     bool keepOnTop = false;
     if (const auto store = home_->preferences()) {
         keepOnTop = store->getBool(kKeepOnTopKey).value_or(false);
-        if (const auto text = store->getString(kCompactPlaceKey)) {
+        if (const auto text = store->getString(kCompactWindowPlaceKey)) {
             compactPlace = placeFromText(*text);
         }
     }
@@ -160,7 +161,7 @@ void WindowModeController::storeCompactPlace() {
     const auto place = modes_.compactPlace();
     if (!place || !home_) return;
     if (const auto store = home_->preferences()) {
-        store->setString(kCompactPlaceKey, placeToText(*place));
+        store->setString(kCompactWindowPlaceKey, placeToText(*place));
     }
 }
 

@@ -32,9 +32,6 @@ class WindowModeController : public QObject {
     Q_PROPERTY(bool keepOnTop READ keepOnTop NOTIFY modeChanged)
 
 public:
-    // Settings keys (the store adds its prefix).
-    static constexpr char kKeepOnTopKey[] = "keepOnTop";
-    static constexpr char kCompactPlaceKey[] = "compactWindowPlace";
     // The mouse pointer hides after this long without movement in full screen.
     static constexpr int kPointerHideMs = 3000;
 
