@@ -7,6 +7,7 @@
 
 #include "engine.h"
 #include "lumaret_app.h"
+#include "startup_trace.h"
 
 #if defined(_WIN32)
 #include <functional>
@@ -102,6 +103,12 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, En
     if (!controller->makeChildOfHolder()) return nullptr;
 #endif
 
+    if (lumaret::startupTraceEnabled()) {
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [] { lumaret::startupMark("first frame swapped"); },
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    }
     controller->appLibrary_.setFileName(engine->paths().appLibrary);
     if (!controller->appLibrary_.load()) {
         qWarning().noquote() << "lumaret: cannot load the app library" << engine->paths().appLibrary
@@ -127,6 +134,7 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, En
         .argv = engine->appArgv(),
         .engine = reinterpret_cast<LumaretEngineRef>(engine),
     };
+    startupMark("app entry called");
     entry(&context);
     return controller;
 }

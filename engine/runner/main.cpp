@@ -13,6 +13,7 @@
 
 #include "display_check.h"
 #include "lumaret_engine.h"
+#include "startup_trace.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     // A closed stderr or stdout (`tockwell 2>&1 | head -1`, a terminal gone) makes a
     // write fail, which is no reason to stop: without this, the first message after
     // it would end the process.
+    lumaret::startupMark("main entered");
     std::signal(SIGPIPE, SIG_IGN);
 
     // Relative paths: the engine resolves them against the executable's own folder.
@@ -93,10 +95,13 @@ int main(int argc, char** argv) {
     if (const int exitCode = LumaretEngineCheckArguments(&properties); exitCode >= 0) {
         return exitCode;
     }
+    lumaret::startupMark("arguments checked (app library loaded)");
     std::unique_ptr<tockwell::runner::XConnection> display;
     if (!displayIsReachable(argc, argv, display)) return 1;
 
+    lumaret::startupMark("display checked");
     LumaretEngineRef engine = LumaretEngineCreate(&properties);
+    lumaret::startupMark("engine created (QGuiApplication)");
     // Qt is connected to the display by now (or has failed to).
     display.reset();
     if (engine == nullptr) {
@@ -110,6 +115,7 @@ int main(int argc, char** argv) {
         LumaretEngineDestroy(engine);
         return 1;
     }
+    lumaret::startupMark("view created (app entry returned), event loop starts");
     const int exitCode = LumaretEngineRunLoop(engine);
     // Closes the app (its home screen is disposed) and releases the engine.
     LumaretViewControllerDestroy(controller);

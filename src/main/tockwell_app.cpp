@@ -28,6 +28,7 @@
 #include "remote/remote_control.h"
 #include "screens/qml/home_controller.h"
 #include "screens/qml/home_environment.h"
+#include "startup_trace.h"
 
 // The screens are a static QML module linked into this library: its plugin has to be
 // named here so that `import Tockwell` finds its types.
@@ -56,9 +57,12 @@ TockwellApp::~TockwellApp() {
 void TockwellApp::start() {
     applyAppIdentity(*window_);
     placeOnChosenScreen();
+    lumaret::startupMark("app: identity and screen");
     loadFonts();
+    lumaret::startupMark("app: fonts loaded");
     // The controls' style is fixed before the QML engine loads the first control.
     selectControlsStyle();
+    lumaret::startupMark("app: controls style selected");
     startApp(
         currentOperatingSystem(), windowManager_.get(), errorLog_,
         [window = window_] { return window->devicePixelRatio(); }, [this] { runApp(); });
@@ -95,7 +99,9 @@ void TockwellApp::loadFonts() {
 }
 
 void TockwellApp::runApp() {
+    lumaret::startupMark("app: window prepared");
     qmlEngine_ = std::make_unique<QQmlEngine>();
+    lumaret::startupMark("app: QML engine made");
     QQmlComponent component(qmlEngine_.get());
     homeEnvironment_ = std::make_unique<HomeEnvironment>(HomeServices{
         .scheduler = scheduler_,
@@ -110,7 +116,9 @@ void TockwellApp::runApp() {
     component.loadUrl(QUrl(QStringLiteral("qrc:/qt/qml/Tockwell/Tockwell.qml")));
     // The root item gets its parent before its bindings are completed, so it fills
     // the view from its first frame.
+    lumaret::startupMark("app: root component loaded");
     QObject* object = component.beginCreate(qmlEngine_->rootContext());
+    lumaret::startupMark("app: root created (bindings pending)");
     auto* item = qobject_cast<QQuickItem*>(object);
     if (item == nullptr) {
         errorLog_.report("the app root cannot be created: " +
@@ -131,7 +139,9 @@ void TockwellApp::runApp() {
                {QStringLiteral("startPreset"), options_.preset.value_or(QString())},
                {QStringLiteral("startRun"), options_.start}});
     component.completeCreate();
+    lumaret::startupMark("app: root completed");
     startRemoteView();
+    lumaret::startupMark("app: remote view object made");
 }
 
 // ---- The remote view: the object that holds it, on the home screen's state. -------
