@@ -42,7 +42,9 @@ TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLine
       assetsFolder_(std::move(assetsFolder)),
       options_(std::move(options)),
       preferences_(scheduler_),
-      audio_(assetsFolder_),
+      // The audio module sits beside the app library, in the folder of the assets.
+      audio_(assetsFolder_,
+             QFileInfo(assetsFolder_).absolutePath() + QStringLiteral("/audio.so")),
       wakeLock_(makePlatformWakeLock()),
       windowManager_(makeDesktopWindowManager(window, scheduler_)) {}
 

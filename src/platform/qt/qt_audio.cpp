@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -26,11 +27,56 @@ constexpr unsigned long kWorkerStopWaitMs = 1000;
 
 class QtAudioPlayer;
 
+// The worker thread's side: loads the audio module and makes the worker on the first
+// request, on the worker thread, so that loading Qt Multimedia and the sound server's
+// libraries (and connecting to the server) never holds up the UI thread or the start.
+class AudioWorkerHost : public QObject {
+public:
+    AudioWorkerHost(QString modulePath, AudioWorker::Events events)
+        : modulePath_(std::move(modulePath)), events_(std::move(events)) {}
+
+    // The worker, made on the first call; null (with the reason in `error`) when the
+    // module cannot be loaded.
+    AudioWorker* worker(std::string& error) {
+        if (!worker_ && !loadError_) load();
+        if (loadError_) error = *loadError_;
+        return worker_.get();
+    }
+    // The worker if it has been made.
+    AudioWorker* madeWorker() { return worker_.get(); }
+    const AudioWorker::Events& events() const { return events_; }
+
+private:
+    void load() {
+        // Not unloaded: the module's code may still run in Qt Multimedia's callbacks
+        // until the process ends.
+        QLibrary library(modulePath_);
+        if (!library.load()) {
+            loadError_ = "the audio module cannot be loaded: " + library.errorString().toStdString();
+            return;
+        }
+        const auto create =
+            reinterpret_cast<TockwellAudioCreateWorker>(library.resolve(TOCKWELL_AUDIO_ENTRY));
+        if (create == nullptr) {
+            loadError_ = "the audio module " + modulePath_.toStdString() + " has no entry";
+            return;
+        }
+        worker_.reset(create(events_));
+    }
+
+    QString modulePath_;
+    AudioWorker::Events events_;
+    std::unique_ptr<AudioWorker> worker_;
+    std::optional<std::string> loadError_;
+};
+
 }  // namespace
 
 class QtAudioService::Backend : public std::enable_shared_from_this<Backend> {
 public:
-    Backend() : replies_(std::make_shared<AudioReplyChannel>(&context_)) {}
+    explicit Backend(QString modulePath)
+        : modulePath_(std::move(modulePath)),
+          replies_(std::make_shared<AudioReplyChannel>(&context_)) {}
     ~Backend();
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
@@ -57,10 +103,11 @@ private:
     void onStarted(int player, std::uint64_t request, const std::optional<std::string>& error);
     void onCompleted(int player);
 
+    QString modulePath_;
     QObject context_;  // receives the worker's answers on this thread
     std::shared_ptr<AudioReplyChannel> replies_;
     QThread* thread_ = nullptr;
-    AudioWorker* worker_ = nullptr;
+    AudioWorkerHost* worker_ = nullptr;
     // The request in the worker's hands: it is inside a call for it, which has neither
     // returned nor answered.
     std::optional<std::uint64_t> busyWith_;
@@ -162,7 +209,7 @@ QtAudioService::Backend::~Backend() {
     QMetaObject::invokeMethod(
         worker_,
         [worker = worker_] {
-            worker->releaseAll();
+            if (AudioWorker* made = worker->madeWorker()) made->releaseAll();
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
@@ -194,7 +241,7 @@ void QtAudioService::Backend::startWorker() {
     };
     thread_ = new QThread();
     thread_->setObjectName(QStringLiteral("tockwell-audio"));
-    worker_ = new AudioWorker(std::move(events));
+    worker_ = new AudioWorkerHost(modulePath_, std::move(events));
     worker_->moveToThread(thread_);
     thread_->start();
 }
@@ -209,7 +256,12 @@ std::optional<std::uint64_t> QtAudioService::Backend::play(int player, const QSt
         worker_,
         [worker = worker_, replies = replies_, weak = weak_from_this(), player, request, path,
          deadline] {
-            worker->play(player, request, path, deadline);
+            std::string error;
+            if (AudioWorker* made = worker->worker(error)) {
+                made->play(player, request, path, deadline);
+            } else {
+                worker->events().started(player, request, error);
+            }
             // Out of the call: the worker takes requests again.
             replies->post([weak, request] {
                 if (auto backend = weak.lock()) backend->takeAnswer(request);
@@ -223,7 +275,11 @@ void QtAudioService::Backend::removePlayer(int player) {
     players_.erase(player);
     if (worker_ == nullptr) return;
     QMetaObject::invokeMethod(
-        worker_, [worker = worker_, player] { worker->release(player); }, Qt::QueuedConnection);
+        worker_,
+        [worker = worker_, player] {
+            if (AudioWorker* made = worker->madeWorker()) made->release(player);
+        },
+        Qt::QueuedConnection);
 }
 
 void QtAudioService::Backend::takeAnswer(std::uint64_t request) {
@@ -249,8 +305,9 @@ void QtAudioService::Backend::onCompleted(int player) {
     }
 }
 
-QtAudioService::QtAudioService(QString assetsFolder)
-    : assetsFolder_(std::move(assetsFolder)), backend_(std::make_shared<Backend>()) {}
+QtAudioService::QtAudioService(QString assetsFolder, QString audioModule)
+    : assetsFolder_(std::move(assetsFolder)),
+      backend_(std::make_shared<Backend>(std::move(audioModule))) {}
 
 QtAudioService::~QtAudioService() = default;
 

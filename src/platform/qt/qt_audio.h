@@ -28,9 +28,12 @@ namespace tockwell {
 //   is playing" flag.
 // Destroying the service waits a moment for the worker; a worker stuck in a call is
 // left behind, to end with the process.
+// Qt Multimedia itself is in the audio module (`audioModule`, the path of data/audio.so),
+// which the worker thread loads when the first sound is played; a module that cannot
+// be loaded fails that request and every later one with the reason.
 class QtAudioService : public AudioService {
 public:
-    explicit QtAudioService(QString assetsFolder);
+    QtAudioService(QString assetsFolder, QString audioModule);
     ~QtAudioService() override;
     QtAudioService(const QtAudioService&) = delete;
     QtAudioService& operator=(const QtAudioService&) = delete;

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,9 +11,6 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
-
-class QSoundEffect;
-class QTimer;
 
 namespace tockwell {
 
@@ -33,10 +29,13 @@ private:
     QObject* receiver_;
 };
 
-// The Qt Multimedia side of the audio service, on the worker thread it lives on: one
-// QSoundEffect for each player, by the player's serial number. Its calls may block
-// for as long as the sound server takes to answer; it reports through `Events`, which
-// the service makes to post to the UI thread.
+// The Qt Multimedia side of the audio service, on the worker thread it lives on: it
+// plays each player's sound by the player's serial number. Its calls may block for as
+// long as the sound server takes to answer; it reports through `Events`, which the
+// service makes to post to the UI thread. The implementation is in the audio module
+// (data/audio.so, qt_multimedia_audio_worker.cpp), which the service loads on its
+// worker thread when the first sound is played, so Qt Multimedia and the sound
+// server's libraries cost neither start-up time nor memory before then.
 class AudioWorker : public QObject {
 public:
     struct Events {
@@ -47,25 +46,22 @@ public:
         std::function<void(int player)> completed;
     };
 
-    explicit AudioWorker(Events events);
-    ~AudioWorker() override;
-
     // Plays the sound file at `path` from its start on the player's effect. A sound that
     // would start after `deadline` is stopped instead: its request has been answered
     // as failed already.
-    void play(int player, std::uint64_t request, const QString& path, QDeadlineTimer deadline);
+    virtual void play(int player, std::uint64_t request, const QString& path,
+                      QDeadlineTimer deadline) = 0;
     // Drops the player's effect; no event for it follows.
-    void release(int player);
-    void releaseAll();
-
-private:
-    struct Sound;
-    Sound& soundOf(int player);
-    void onPlayingChanged(int player);
-    void onStatusChanged(int player);
-
-    Events events_;
-    std::map<int, std::unique_ptr<Sound>> sounds_;
+    virtual void release(int player) = 0;
+    virtual void releaseAll() = 0;
 };
 
 }  // namespace tockwell
+
+// The audio module's one entry: a new worker that reports through `events`, made on the
+// calling thread, which it then lives on. The caller owns the result.
+#define TOCKWELL_AUDIO_ENTRY "tockwell_audio_create_worker"
+extern "C" {
+typedef tockwell::AudioWorker* (*TockwellAudioCreateWorker)(
+    tockwell::AudioWorker::Events events);
+}

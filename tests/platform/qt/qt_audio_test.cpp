@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(QtAudioTest, AMissingAssetIsAnErrorNamingIt) {
-    QtAudioService service(assets.path());
+    QtAudioService service(assets.path(), QStringLiteral(TOCKWELL_AUDIO_MODULE));
     auto player = service.createPlayer("player-1");
     auto error = playAndWait(*player, "chime.wav");
     ASSERT_TRUE(error.has_value());
@@ -61,7 +61,7 @@ TEST_F(QtAudioTest, AMissingAssetIsAnErrorNamingIt) {
 
 TEST_F(QtAudioTest, WithoutAnAudioOutputTheBellFailsToStartInsteadOfHanging) {
     if (hasAudioOutput()) GTEST_SKIP() << "this machine has an audio output";
-    QtAudioService service(assets.path());
+    QtAudioService service(assets.path(), QStringLiteral(TOCKWELL_AUDIO_MODULE));
     auto player = service.createPlayer("player-1");
     auto error = playAndWait(*player, "ding.wav");
     ASSERT_TRUE(error.has_value());
@@ -72,7 +72,7 @@ TEST_F(QtAudioTest, WithoutAnAudioOutputTheBellFailsToStartInsteadOfHanging) {
 
 TEST_F(QtAudioTest, APlayedBellEndsWithACompletionEventForItsPlayer) {
     if (!hasAudioOutput()) GTEST_SKIP() << "no audio output on this machine";
-    QtAudioService service(assets.path());
+    QtAudioService service(assets.path(), QStringLiteral(TOCKWELL_AUDIO_MODULE));
     std::vector<std::string> completed;
     auto subscription =
         service.onPlayerCompleted([&](const std::string& id) { completed.push_back(id); });
@@ -84,8 +84,20 @@ TEST_F(QtAudioTest, APlayedBellEndsWithACompletionEventForItsPlayer) {
     EXPECT_EQ(completed, std::vector<std::string>{"player-1"});
 }
 
+// Qt Multimedia is loaded with the audio module on the first sound; without the module
+// every bell is answered with the reason, and none waits for the start timeout.
+TEST_F(QtAudioTest, WithoutTheAudioModuleEachBellFailsWithTheReason) {
+    QtAudioService service(assets.path(), assets.filePath("no-such-audio.so"));
+    auto player = service.createPlayer("player-1");
+    for (int bell = 0; bell < 2; ++bell) {
+        auto error = playAndWait(*player, "ding.wav");
+        ASSERT_TRUE(error.has_value());
+        EXPECT_THAT(*error, HasSubstr("audio module"));
+    }
+}
+
 TEST_F(QtAudioTest, AReleasedPlayerRefusesToPlay) {
-    QtAudioService service(assets.path());
+    QtAudioService service(assets.path(), QStringLiteral(TOCKWELL_AUDIO_MODULE));
     auto player = service.createPlayer("player-1");
     player->dispose();
     std::optional<std::string> error;
