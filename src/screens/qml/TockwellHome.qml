@@ -19,16 +19,24 @@ Item {
     property bool startRun: false
     readonly property bool showsPip: controller.ready && controller.autoPipAvailable
                                      && controller.inPictureInPicture
-    readonly property bool showsCompact: controller.ready && windowModes.compact
+    readonly property bool showsCompact: controller.ready && windowModeController.compact
     readonly property bool tooSmall: Metrics.tooSmallForPage(width, height)
     readonly property bool showsPage: controller.ready && !showsPip && !showsCompact && !tooSmall
 
     objectName: "home"
     focus: true
-    Keys.onPressed: event => event.accepted = shortcuts.handleKey(event.key, event.modifiers)
+    Keys.onPressed: event => event.accepted = shortcutActions.handleKey(event.key, event.modifiers)
     // The keys reach the home screen from the start: the window's root does not pass
     // the focus on by itself.
     Component.onCompleted: forceActiveFocus()
+
+    // The context menu, the keys overlay and the compact view are not on the first
+    // screen: each is made when it is first shown (by the loaders at the end), which
+    // keeps their objects out of the start-up and its memory.
+    function openContextMenu() {
+        contextMenuLoader.active = true
+        contextMenuLoader.item.menu.popup()
+    }
 
     HomeController {
         id: controller
@@ -37,7 +45,7 @@ Item {
     }
 
     WindowModeController {
-        id: windowModes
+        id: windowModeController
 
         window: root.Window.window
         home: controller
@@ -45,14 +53,14 @@ Item {
     }
 
     ShortcutActions {
-        id: shortcuts
+        id: shortcutActions
 
         home: controller
-        windowModes: windowModes
+        windowModes: windowModeController
         startPreset: root.startPreset
         startRun: root.startRun
         onOpenPresetsRequested: page.openDrawer()
-        onContextMenuRequested: contextMenu.popup()
+        onContextMenuRequested: root.openContextMenu()
     }
 
     Rectangle {
@@ -81,14 +89,18 @@ Item {
         modeColor: controller.modeColor
     }
 
-    TockwellCompactView {
+    Loader {
         anchors.fill: parent
-        visible: root.showsCompact
-        windowWidth: root.width
-        windowHeight: root.height
-        primaryText: controller.primaryText
-        modeColor: controller.modeColor
-        windowModes: windowModes
+        // Kept once made: leaving the compact timer only hides it.
+        active: root.showsCompact || item !== null
+        sourceComponent: TockwellCompactView {
+            visible: root.showsCompact
+            windowWidth: root.width
+            windowHeight: root.height
+            primaryText: controller.primaryText
+            modeColor: controller.modeColor
+            windowModes: windowModeController
+        }
     }
 
     // The page frame. It exists from the start and is shown once the settings are
@@ -117,11 +129,11 @@ Item {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             onClicked: mouse => {
                 if (mouse.button === Qt.RightButton)
-                    contextMenu.popup()
+                    root.openContextMenu()
             }
             onDoubleClicked: mouse => {
                 if (mouse.button === Qt.LeftButton)
-                    windowModes.toggleFullScreen()
+                    windowModeController.toggleFullScreen()
             }
         }
 
@@ -202,21 +214,35 @@ Item {
         }
     }
 
-    TockwellContextMenu {
-        id: contextMenu
+    // A loader makes items only: the menu, a popup, sits in an empty item at the home
+    // screen's corner, which is where it measures its place from, as before.
+    Loader {
+        id: contextMenuLoader
 
-        objectName: "contextMenu"
-        windowModes: windowModes
-        shortcuts: shortcuts
-        // Popups do not hand the keyboard focus back by themselves.
-        onClosed: root.forceActiveFocus()
+        active: false
+        sourceComponent: Item {
+            readonly property alias menu: contextMenu
+
+            TockwellContextMenu {
+                id: contextMenu
+
+                objectName: "contextMenu"
+                windowModes: windowModeController
+                shortcuts: shortcutActions
+                // Popups do not hand the keyboard focus back by themselves.
+                onClosed: root.forceActiveFocus()
+            }
+        }
     }
 
-    TockwellKeysOverlay {
-        objectName: "keysOverlay"
+    Loader {
         anchors.fill: parent
-        visible: shortcuts.keysShown
-        rows: shortcuts.keyRows
-        onCloseRequested: shortcuts.closeKeys()
+        active: shortcutActions.keysShown || item !== null
+        sourceComponent: TockwellKeysOverlay {
+            objectName: "keysOverlay"
+            visible: shortcutActions.keysShown
+            rows: shortcutActions.keyRows
+            onCloseRequested: shortcutActions.closeKeys()
+        }
     }
 }
