@@ -11,6 +11,7 @@ import os
 import statistics
 import subprocess
 import sys
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -24,12 +25,16 @@ def one_run(command):
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                text=True)
     marks = []
+    # A screen that stays still has fewer than three frames: the trace ends after 5 s.
+    timer = threading.Timer(5.0, process.terminate)
+    timer.start()
     for line in process.stderr:
         if line.startswith("startup-trace "):
             _, at, label = line.rstrip("\n").split(" ", 2)
             marks.append((label, float(at) - started))
-            if label == "first frame swapped":
+            if label == "third frame swapped":
                 break
+    timer.cancel()
     process.terminate()
     process.wait()
     return marks

@@ -7,12 +7,17 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include "startup_trace.h"
+
 int main(int argc, char* argv[]) {
+    lumaret::startupMark("main entered");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     QGuiApplication app(argc, argv);
+    lumaret::startupMark("QGuiApplication made");
     QQmlApplicationEngine engine;
+    lumaret::startupMark("QML engine made");
     engine.loadData(R"(
 import QtQuick
 Window {
@@ -28,5 +33,13 @@ Window {
     }
 }
 )");
-    return engine.rootObjects().isEmpty() ? 1 : app.exec();
+    lumaret::startupMark("root loaded and completed");
+    if (engine.rootObjects().isEmpty()) return 1;
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first())) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [] { lumaret::startupMark("first frame swapped"); },
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    }
+    return app.exec();
 }

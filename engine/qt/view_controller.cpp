@@ -104,10 +104,13 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, En
 #endif
 
     if (lumaret::startupTraceEnabled()) {
-        QObject::connect(
-            &window, &QQuickWindow::frameSwapped, &window,
-            [] { lumaret::startupMark("first frame swapped"); },
-            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+        // The first frames: the first is the plain dark area, the page follows once
+        // the stored settings are applied.
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [frame = 0]() mutable {
+            static const char* const kLabels[] = {"first frame swapped", "second frame swapped",
+                                                  "third frame swapped"};
+            if (frame < 3) lumaret::startupMark(kLabels[frame++]);
+        });
     }
     controller->appLibrary_.setFileName(engine->paths().appLibrary);
     if (!controller->appLibrary_.load()) {
