@@ -44,6 +44,11 @@ def main():
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_DATA_HOME=home,
                XDG_CONFIG_HOME=os.path.join(home, "config"), NO_AT_BRIDGE="1")
     env.pop("QT_QPA_PLATFORM", None)
+    # A session bus of its own, as on a desktop: without one, Qt's look for it at start
+    # takes long and varies.
+    bus = subprocess.check_output(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                                   "--print-pid=1"], env=env, text=True).split()
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
     frames = {build_a: [], build_b: []}
     memory = {build_a: [], build_b: []}
     try:
@@ -61,6 +66,7 @@ def main():
                 process.send_signal(signal.SIGTERM)
                 process.wait()
     finally:
+        os.kill(int(bus[1]), signal.SIGTERM)
         stop_xvfb(xvfb)
         shutil.rmtree(home, ignore_errors=True)
     fa, fb = statistics.median(frames[build_a]), statistics.median(frames[build_b])
