@@ -52,7 +52,8 @@ private:
         // until the process ends.
         QLibrary library(modulePath_);
         if (!library.load()) {
-            loadError_ = "the audio module cannot be loaded: " + library.errorString().toStdString();
+            loadError_ =
+                "the audio module cannot be loaded: " + library.errorString().toStdString();
             return;
         }
         const auto create =

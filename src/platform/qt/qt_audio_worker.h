@@ -62,6 +62,5 @@ public:
 // calling thread, which it then lives on. The caller owns the result.
 #define TOCKWELL_AUDIO_ENTRY "tockwell_audio_create_worker"
 extern "C" {
-typedef tockwell::AudioWorker* (*TockwellAudioCreateWorker)(
-    tockwell::AudioWorker::Events events);
+typedef tockwell::AudioWorker* (*TockwellAudioCreateWorker)(tockwell::AudioWorker::Events events);
 }

@@ -69,7 +69,7 @@ MultimediaAudioWorker::Sound& MultimediaAudioWorker::soundOf(int player) {
 }
 
 void MultimediaAudioWorker::play(int player, std::uint64_t request, const QString& path,
-                       QDeadlineTimer deadline) {
+                                 QDeadlineTimer deadline) {
     if (deadline.hasExpired()) {
         events_.started(player, request, "the sound output took too long to take the request");
         return;

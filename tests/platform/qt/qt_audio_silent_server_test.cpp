@@ -80,7 +80,7 @@ protected:
 // stuck is dropped at once; destroying the service does not wait for the server.
 TEST_F(QtAudioSilentServerTest, TheBellFailsWithoutBlockingTheUiThread) {
     std::optional<QtAudioService> service(std::in_place, assets.path(),
-                                           QStringLiteral(TOCKWELL_AUDIO_MODULE));
+                                          QStringLiteral(TOCKWELL_AUDIO_MODULE));
     auto player = service->createPlayer("player-1");
     int ticks = 0;
     QTimer ticker;
