@@ -10,7 +10,8 @@ Window {
 
     required property QtObject remote
 
-    title: "Tockwell remote view"
+    // The system adds the app's name: "Remote view — Tockwell".
+    title: "Remote view"
     width: 620
     height: 460
     minimumWidth: 420

@@ -415,14 +415,14 @@ def main():
 
             # The panel opens with the links; Escape closes it and the server stays.
             panel = run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                         "^Tockwell remote view$"], env, limit=30).split()[0]
+                         "^Remote view"], env, limit=30).split()[0]
             screen = Screen(env, options.artifacts)
             screen.grab()
             # No window manager here: the test gives the panel the focus itself.
             run(["xdotool", "windowfocus", "--sync", panel], env)
             run(["xdotool", "key", "Escape"], env)
             wait_for("the panel to close", lambda: subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--name", "^Tockwell remote view$"],
+                ["xdotool", "search", "--onlyvisible", "--name", "^Remote view"],
                 env=env, capture_output=True).returncode != 0, 10)
 
             window = app.main_window()

@@ -61,7 +61,12 @@ TEST_F(SettingsKillTest, EveryKillLeavesAWholeSave) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) saveForever(directory, firstSave);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        // Mostly kills within the first saves; every tenth writer lives long enough to
+        // save many times even on a slow (sanitizer) build or a loaded machine, so that
+        // kills land after saves too.
+        const auto delay = round % 10 == 9 ? std::chrono::microseconds(300'000)
+                                           : std::chrono::microseconds(delayMicroseconds(random));
+        std::this_thread::sleep_for(delay);
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

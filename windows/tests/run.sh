@@ -40,6 +40,11 @@ wineserver -p >/dev/null 2>&1 || true
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 # Creates or updates the prefix; quick when it is up to date.
 timeout 300 wineboot -i >/dev/null 2>&1
+# The prefix is kept between runs (making one takes a while): a run that stopped half-way
+# may have left the settings it changes, so every run starts from none of them.
+timeout 30 wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+timeout 30 wine reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
+  /v AppsUseLightTheme /f >/dev/null 2>&1 || true
 
 failures=0
 fail() {
