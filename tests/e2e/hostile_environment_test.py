@@ -31,10 +31,10 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from start_and_bell_test import (GREEN, RED, Failure, Screen, Window,  # noqa: E402
-                                 app_environment, find_bell_button, find_start_button,
-                                 header_colour_count, run, settings_path, start_xvfb,
-                                 stop_xvfb, stored_settings, wait_for, write_settings)
+from start_and_bell_test import (GREEN, RED, Failure, Screen, Window, app_environment,  # noqa: E402
+                                 find_bell_button, find_start_button, header_colour_count, run,
+                                 run_test, settings_path, start_xvfb, stop_xvfb,
+                                 stored_settings, wait_for, write_settings)
 
 ORANGE = (0xFF, 0x98, 0x00)  # Discussion
 
@@ -311,9 +311,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except (Failure, subprocess.SubprocessError) as error:
-        print(f"FAIL: {error}", file=sys.stderr)
-        print("screenshots and the app's output are in the artifacts folder", file=sys.stderr)
-        sys.exit(1)
+    run_test(main)

@@ -27,8 +27,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from start_and_bell_test import (SCREEN, Failure, Screen, app_environment,  # noqa: E402
-                                 header_colour_count, run, settings_path, start_xvfb,
-                                 stop_xvfb, stored_settings, wait_for)
+                                 header_colour_count, run, run_test, settings_path,
+                                 start_xvfb, stop_xvfb, stored_settings, wait_for)
 
 SKIPPED = 77
 GREEN = (0x4C, 0xAF, 0x50)
@@ -269,9 +269,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except (Failure, subprocess.SubprocessError) as error:
-        print(f"FAIL: {error}", file=sys.stderr)
-        print("screenshots and the app's output are in the artifacts folder", file=sys.stderr)
-        sys.exit(1)
+    run_test(main)

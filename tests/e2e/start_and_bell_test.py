@@ -307,10 +307,16 @@ def main():
     return 0
 
 
-if __name__ == "__main__":
+def run_test(main):
+    """Runs an end-to-end test's `main` as the process: its exit code, or 1 after a
+    failure, with where to look."""
     try:
         sys.exit(main())
     except (Failure, subprocess.SubprocessError) as error:
         print(f"FAIL: {error}", file=sys.stderr)
         print("screenshots and the app's output are in the artifacts folder", file=sys.stderr)
         sys.exit(1)
+
+
+if __name__ == "__main__":
+    run_test(main)
