@@ -27,15 +27,14 @@ struct SettingMember {
     // The key the app passes to the preference store, which adds its prefix on disk.
     std::string_view key;
     SettingType type;
-    // What the app uses when nothing is stored.
-    std::string_view whenAbsent;
-    // The handlers that write the member; no other handler does.
-    std::string_view writtenBy;
-    // For a switch: the field of ApplicationState it keeps. The merge sets the field to
-    // the stored value; with nothing stored the field keeps its initial value (the
-    // `whenAbsent` above). Null for the presets and the selection, which the merge
-    // applies in steps of their own.
+    // For a switch: the field of ApplicationState it keeps. The field's initial value
+    // there is the switch's value while nothing is stored: the merge sets the field
+    // only from a stored value. Null for the other members.
     bool ApplicationState::*switchField = nullptr;
+    // For a Bool member that is no switch: its value while nothing is stored. (The
+    // presets fall back to the built-in ones, the selection to the first preset and the
+    // compact timer's place to the centre of the screen: rules, not values.)
+    bool whenAbsent = false;
 };
 
 inline constexpr std::string_view kPresetsKey = "presets";
@@ -46,20 +45,14 @@ inline constexpr std::string_view kCompactWindowPlaceKey = "compactWindowPlace";
 
 // Every member, in the order the settings load reads them.
 inline constexpr std::array kSettingMembers{
-    SettingMember{kPresetsKey, SettingType::TextList, "the built-in presets",
-                  "onSaveButtonPressed, onDeleteButtonPressed"},
-    SettingMember{"remindMe", SettingType::Bool, "true", "onBellButtonPressed",
-                  &ApplicationState::remindMe},
-    SettingMember{"showSecondaryClock", SettingType::Bool, "false", "onArrowButtonPressed",
-                  &ApplicationState::showSecondaryClock},
-    SettingMember{"timerIsPrimary", SettingType::Bool, "true", "onSecondaryClockPressed",
-                  &ApplicationState::timerIsPrimary},
-    SettingMember{kActiveDropdownValueKey, SettingType::Text, "the first preset",
-                  "onDropdownValueChanged"},
-    // The window's own members, applied and written by the window modes (src/main).
-    SettingMember{kKeepOnTopKey, SettingType::Bool, "false", "WindowModeController"},
-    SettingMember{kCompactWindowPlaceKey, SettingType::Text, "centred on the screen",
-                  "WindowModeController"},
+    SettingMember{kPresetsKey, SettingType::TextList},
+    SettingMember{"remindMe", SettingType::Bool, &ApplicationState::remindMe},
+    SettingMember{"showSecondaryClock", SettingType::Bool, &ApplicationState::showSecondaryClock},
+    SettingMember{"timerIsPrimary", SettingType::Bool, &ApplicationState::timerIsPrimary},
+    SettingMember{kActiveDropdownValueKey, SettingType::Text},
+    // The window's own members, applied and written by the window modes.
+    SettingMember{kKeepOnTopKey, SettingType::Bool, nullptr, false},
+    SettingMember{kCompactWindowPlaceKey, SettingType::Text},
 };
 
 // Where the member under `key` sits in kSettingMembers; a key that is not in the
@@ -69,6 +62,13 @@ consteval std::size_t settingIndex(std::string_view key) {
         if (kSettingMembers[i].key == key) return i;
     }
     throw "no setting under this key";
+}
+
+// The value while nothing is stored of the Bool member under `key` that is no switch.
+consteval bool boolWhenAbsent(std::string_view key) {
+    const SettingMember& member = kSettingMembers[settingIndex(key)];
+    if (member.type != SettingType::Bool || member.switchField) throw "no such Bool member";
+    return member.whenAbsent;
 }
 
 // The member that keeps `field`, or null when no member does.

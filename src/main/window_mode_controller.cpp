@@ -82,9 +82,9 @@ void WindowModeController::loadSettingsOnceReady() {
     if (settingsLoaded_ || !home_ || !home_->ready()) return;
     settingsLoaded_ = true;
     std::optional<WindowRect> compactPlace;
-    bool keepOnTop = false;
+    bool keepOnTop = boolWhenAbsent(kKeepOnTopKey);
     if (const auto store = home_->preferences()) {
-        keepOnTop = store->getBool(kKeepOnTopKey).value_or(false);
+        keepOnTop = store->getBool(kKeepOnTopKey).value_or(keepOnTop);
         if (const auto text = store->getString(kCompactWindowPlaceKey)) {
             compactPlace = placeFromText(*text);
         }
