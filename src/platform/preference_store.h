@@ -10,6 +10,10 @@
 
 namespace tockwell {
 
+// What every store puts before the app's keys on disk, on every system: keys without
+// it belong to someone else and are left alone.
+inline constexpr std::string_view kStoredKeyPrefix = "lumaret.";
+
 // The key-value preference store as the app uses it. Keys are the app's own
 // ("remindMe"); the store adds its prefix on disk. Reads are lookups in an in-memory
 // copy made when the store opened; a value of another type than asked for reads as

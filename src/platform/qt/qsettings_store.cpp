@@ -9,8 +9,7 @@ namespace tockwell {
 namespace {
 
 QString prefixed(std::string_view key) {
-    return QString::fromUtf8(QSettingsStore::kKeyPrefix.data(),
-                             qsizetype(QSettingsStore::kKeyPrefix.size())) +
+    return QString::fromUtf8(kStoredKeyPrefix.data(), qsizetype(kStoredKeyPrefix.size())) +
            QString::fromUtf8(key.data(), qsizetype(key.size()));
 }
 

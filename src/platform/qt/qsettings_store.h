@@ -16,7 +16,7 @@ namespace tockwell {
 
 // The preference store on a QSettings: in its native format the system's own preference
 // service (the user defaults on macOS and iOS; on Android a file of the app's own). Each of
-// the app's keys is stored under the prefix "lumaret.", as in the settings file of Windows
+// the app's keys is stored under kStoredKeyPrefix, as in the settings file of Windows
 // and Linux; other keys belong to someone else and are left alone.
 //
 // When the store opens it copies every value under the prefix into memory; reads are
@@ -31,8 +31,6 @@ namespace tockwell {
 // or "false" under a bool's key.
 class QSettingsStore final : public PreferenceStore {
 public:
-    static constexpr std::string_view kKeyPrefix = "lumaret.";
-
     // Reads the values under the prefix from `settings` now.
     explicit QSettingsStore(std::unique_ptr<QSettings> settings);
 

@@ -10,7 +10,7 @@ namespace tockwell {
 namespace {
 
 std::string prefixed(std::string_view key) {
-    std::string stored(JsonSettingsStore::kKeyPrefix);
+    std::string stored(kStoredKeyPrefix);
     stored.append(key);
     return stored;
 }

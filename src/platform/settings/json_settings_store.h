@@ -20,14 +20,12 @@ namespace tockwell {
 // "settings_store.json" when the store opens and kept in memory. Every change is saved
 // at once as a change of that one member of the file (see SettingsFile), so a second
 // process on the same file loses nothing; the store's memory does not follow that
-// process's changes. On disk each of the app's keys carries the prefix "lumaret.";
+// process's changes. On disk each of the app's keys carries kStoredKeyPrefix;
 // members without it belong to someone else: the app never sees them and they are
 // written back as they were. Members keep the order in which their keys first
 // appeared; a new key is appended.
 class JsonSettingsStore final : public PreferenceStore {
 public:
-    static constexpr std::string_view kKeyPrefix = "lumaret.";
-
     // A store kept in "settings_store.json" in `directory`; reads the file now. When the
     // file is there but cannot be read, the store says so once and keeps its values in
     // memory only, leaving the file as it is.
