@@ -9,6 +9,8 @@ Window {
     id: root
 
     required property QtObject remote
+    // The panel's colours from the app's colour header: background, text, error.
+    required property var colours
 
     // The system adds the app's name: "Remote view — Tockwell".
     title: "Remote view"
@@ -16,7 +18,7 @@ Window {
     height: 460
     minimumWidth: 420
     minimumHeight: 380
-    color: "#ffffff"
+    color: root.colours.background
 
     Shortcut {
         sequences: ["Escape"]
@@ -32,7 +34,7 @@ Window {
             objectName: "remoteStatus"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            color: root.remote.errorText !== "" ? "#b00020" : "#000000"
+            color: root.remote.errorText !== "" ? root.colours.error : root.colours.text
             text: root.remote.errorText !== "" ? root.remote.errorText
                 : root.remote.on ? "Open a link on a phone or laptop in this network. Anyone who has a link can use it: the control link can start and stop the timer."
                 : "The remote view is off."

@@ -4,15 +4,18 @@
 #include <cstdio>
 #include <mutex>
 
+#include <QColor>
 #include <QDir>
 #include <QLibrary>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
+#include <QVariantMap>
 
 #include "home/tockwell_home_state.h"
 #include "remote/home_state_link.h"
+#include "state/colors.h"
 
 namespace tockwell::remote {
 
@@ -152,8 +155,14 @@ void RemoteControl::showPanel() {
         panelEngine_->addImageProvider(QStringLiteral("remoteqr"), qrImages_);
         QQmlComponent component(panelEngine_.get(),
                                 QUrl(QStringLiteral("qrc:/tockwell/remote/RemotePanel.qml")));
+        const QVariantMap colours{
+            {QStringLiteral("background"), QColor::fromRgba(colors::kLightSurface)},
+            {QStringLiteral("text"), QColor::fromRgba(colors::kOnLightSurface)},
+            {QStringLiteral("error"), QColor::fromRgba(colors::kError)},
+        };
         QObject* object = component.createWithInitialProperties(
-            {{QStringLiteral("remote"), QVariant::fromValue<QObject*>(this)}});
+            {{QStringLiteral("remote"), QVariant::fromValue<QObject*>(this)},
+             {QStringLiteral("colours"), colours}});
         auto* window = qobject_cast<QQuickWindow*>(object);
         if (window == nullptr) {
             std::fprintf(stderr, "Remote view: the panel cannot be shown: %s\n",

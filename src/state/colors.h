@@ -6,8 +6,10 @@
 namespace tockwell::colors {
 
 // The app's fixed colours, 32-bit ARGB. The phase colours belong to the modes
-// (state/mode.h); the screens read these through their theme object (`Theme`), so
-// each value is written here and nowhere else.
+// (state/mode.h); the screens read these through their theme object (`Theme`), the
+// remote panel through the colours it is given, and the remote page's style sheet is
+// made from this file at build time (cmake/generate_remote_page.cmake), so each value
+// is written here and nowhere else.
 
 // The dark background of the page, the drawer, the compact view and the screen shown
 // before the settings are applied; also the theme's primary colour and, on Android,
@@ -29,5 +31,17 @@ inline constexpr std::uint32_t kPressTint = 0x33FFFFFFu;
 inline constexpr std::uint32_t kPressShade = 0x33000000u;
 // Translucent black over the page behind an open drawer.
 inline constexpr std::uint32_t kScrim = 0x8A000000u;
+// The keys overlay: the dark background, a little see-through over the page.
+inline constexpr std::uint32_t kKeysOverlay = 0xE61F1F1Fu;
+// Text on a phase colour where the text is no icon (the remote page's phase name and
+// buttons): the Material style's text colour on a light background.
+inline constexpr std::uint32_t kOnPhaseText = 0xDE000000u;
+// The remote page's bell button while the bell is off.
+inline constexpr std::uint32_t kSwitchedOff = 0xFF616161u;
+// The remote view's panel (a light window of the system's kind) and its text.
+inline constexpr std::uint32_t kLightSurface = 0xFFFFFFFFu;
+inline constexpr std::uint32_t kOnLightSurface = 0xFF000000u;
+// What went wrong: the remote panel's error text, the remote page's "Connection lost".
+inline constexpr std::uint32_t kError = 0xFFB00020u;
 
 }  // namespace tockwell::colors

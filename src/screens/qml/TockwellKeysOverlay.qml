@@ -12,7 +12,7 @@ Rectangle {
 
     signal closeRequested
 
-    color: "#E61F1F1F"
+    color: Theme.keysOverlay
 
     Accessible.role: Accessible.Dialog
     Accessible.name: qsTr("Keys")
@@ -44,7 +44,7 @@ Rectangle {
                 required property int index
 
                 text: modelData
-                color: "white"
+                color: Theme.onDarkBackground
                 font.pixelSize: 20
                 font.bold: index % 2 === 0
             }

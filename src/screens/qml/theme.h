@@ -25,6 +25,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor pressTint READ pressTint CONSTANT)
     Q_PROPERTY(QColor pressShade READ pressShade CONSTANT)
     Q_PROPERTY(QColor scrim READ scrim CONSTANT)
+    Q_PROPERTY(QColor keysOverlay READ keysOverlay CONSTANT)
 
 public:
     using QObject::QObject;
@@ -37,6 +38,7 @@ public:
     static QColor pressTint() { return QColor::fromRgba(colors::kPressTint); }
     static QColor pressShade() { return QColor::fromRgba(colors::kPressShade); }
     static QColor scrim() { return QColor::fromRgba(colors::kScrim); }
+    static QColor keysOverlay() { return QColor::fromRgba(colors::kKeysOverlay); }
 };
 
 }  // namespace tockwell
