@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,6 +48,9 @@ inline constexpr std::string_view kCustom = "Custom";
 // reached through HomeServices, so tests drive it with fakes.
 class TockwellHomeState {
 public:
+    // How often the picture-in-picture controller asks the system for its state.
+    static constexpr std::chrono::milliseconds kPipStatusProbe{10};
+
     explicit TockwellHomeState(HomeServices services);
     ~TockwellHomeState();
     TockwellHomeState(const TockwellHomeState&) = delete;

@@ -10,9 +10,10 @@ namespace tockwell {
 namespace {
 
 // The host puts the engine's view into its window right after the app's entry has
-// returned; readiness is probed every 5 ms for at most 5 s.
+// returned; readiness is probed every few milliseconds for at most a few seconds.
 constexpr std::chrono::milliseconds kReadinessProbe{5};
-constexpr int kReadinessProbes = 1000;
+constexpr std::chrono::seconds kReadinessLimit{5};
+constexpr auto kReadinessProbes = kReadinessLimit / kReadinessProbe;
 
 }  // namespace
 
@@ -61,7 +62,8 @@ void PluginWindowManager::waitUntilReadyToShow(Completion done) {
             if (ready) {
                 done(std::nullopt);
             } else {
-                done("the host's window did not take the view within 5 seconds");
+                done("the host's window did not take the view within " +
+                     std::to_string(kReadinessLimit.count()) + " seconds");
             }
         });
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/qt_audio.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <QFileInfo>
@@ -19,8 +21,8 @@ namespace tockwell {
 namespace {
 
 // How long a sound may take to start playing (connecting to the sound server, file
-// loading, opening the output) before the request counts as failed, in milliseconds.
-constexpr int kStartTimeoutMs = 5000;
+// loading, opening the output) before the request counts as failed.
+constexpr std::chrono::seconds kStartTimeout{5};
 // How long the service's destruction waits for the worker to finish, in milliseconds.
 // A worker that takes longer is stuck in a call to the sound server.
 constexpr unsigned long kWorkerStopWaitMs = 1000;
@@ -130,9 +132,10 @@ public:
           backend_(std::move(backend)),
           serial_(backend_->addPlayer(this)) {
         startTimeout_.setSingleShot(true);
-        startTimeout_.setInterval(kStartTimeoutMs);
+        startTimeout_.setInterval(kStartTimeout);
         QObject::connect(&startTimeout_, &QTimer::timeout, &context_, [this] {
-            answerStart(pendingRequest_, "the sound did not start within 5 seconds");
+            answerStart(pendingRequest_, "the sound did not start within " +
+                                             std::to_string(kStartTimeout.count()) + " seconds");
         });
     }
 
@@ -251,7 +254,7 @@ std::optional<std::uint64_t> QtAudioService::Backend::play(int player, const QSt
     if (busyWith_) return std::nullopt;
     if (thread_ == nullptr) startWorker();
     const std::uint64_t request = nextRequest_++;
-    const QDeadlineTimer deadline(kStartTimeoutMs);
+    const QDeadlineTimer deadline(kStartTimeout);
     busyWith_ = request;
     QMetaObject::invokeMethod(
         worker_,

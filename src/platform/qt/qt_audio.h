@@ -20,7 +20,8 @@ namespace tockwell {
 // connections and never answers holds a call for 30 s at a time. The UI thread only
 // hands requests over and gets the answers back as queued calls, so such a server
 // costs an error message and silence, never a frozen window or a late tick:
-// - a play request that has not started within 5 s is answered with an error;
+// - a play request that has not started within a few seconds (kStartTimeout) is
+//   answered with an error;
 // - a request made while the worker is still inside an earlier call is dropped (an
 //   error answer), not queued: a bell that sounds late is worse than none;
 // - without an audio output (no sound card, no sound server, as on build machines)

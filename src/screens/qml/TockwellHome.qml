@@ -75,7 +75,7 @@ Item {
         visible: controller.ready && !root.showsPip && !root.showsCompact && root.tooSmall
                  && Metrics.roomForEnlargeHint(root.width, root.height)
         source: "icons/open_in_full.svg"
-        size: 70
+        size: Metrics.enlargeHintSize
         color: Theme.onDarkBackground
     }
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kMinPageWidth = 400;
 constexpr double kMinPageHeight = 300;
-constexpr double kEnlargeHintSize = 70;
 constexpr double kPipInsetShare = 0.1;
 
 }  // namespace
@@ -39,7 +38,7 @@ bool ScreenMetrics::roomForEnlargeHint(double width, double height) {
     width = std::fabs(width);
     height = std::fabs(height);
     if (std::isnan(width) || std::isnan(height)) return false;
-    return std::min(width, height) >= kEnlargeHintSize;
+    return std::min(width, height) >= enlargeHintSize();
 }
 
 double ScreenMetrics::pipInset(double /*width*/, double height) {

@@ -27,7 +27,10 @@ public:
     // Below 400 x 300 the page does not fit and the screen shows only a hint to
     // enlarge the window. A size that is not a number never counts as small.
     Q_INVOKABLE static bool tooSmallForPage(double width, double height);
-    // The hint icon (70 wide) is drawn only when the shorter side has room for it.
+    // The enlarge hint's icon is this wide and high; it is drawn only when the shorter
+    // side has room for it.
+    Q_PROPERTY(double enlargeHintSize READ enlargeHintSize CONSTANT)
+    static constexpr double enlargeHintSize() { return 70; }
     Q_INVOKABLE static bool roomForEnlargeHint(double width, double height);
     // The picture-in-picture view's unit: the inset around its clock.
     Q_INVOKABLE static double pipInset(double width, double height);
