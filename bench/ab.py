@@ -20,7 +20,9 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
-from start_and_bell_test import start_xvfb, stop_xvfb  # noqa: E402
+# Imports write no __pycache__ into the source tree.
+sys.dont_write_bytecode = True
+from e2e_support import start_xvfb, stop_xvfb  # noqa: E402
 
 
 def memory_mib(pid):
@@ -61,6 +63,7 @@ def main():
             for build in (build_a, build_b):
                 process = subprocess.Popen([os.path.join(build, "tockwell")] + extra, env=env,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                # The memory is measured 8 s into the run, the same moment for both builds.
                 time.sleep(8)
                 memory[build].append(memory_mib(process.pid))
                 process.send_signal(signal.SIGTERM)

@@ -24,9 +24,10 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
-from start_and_bell_test import (Screen, Window, find_start_button, start_xvfb,  # noqa: E402
-                                 stop_xvfb)
-from remote_view_test import start_browser  # noqa: E402
+# Imports write no __pycache__ into the source tree.
+sys.dont_write_bytecode = True
+from e2e_support import (Screen, Window, find_start_button, start_browser,  # noqa: E402
+                         start_xvfb, stop_xvfb, wait_for)
 
 BUILD = os.path.join(ROOT, os.environ.get("BUILD", "build"))
 SECONDS = float(os.environ.get("BENCH_REMOTE_SECONDS", "30"))
@@ -89,11 +90,12 @@ def start_app(env, remote, tmp, extra_env=None):
                                stderr=subprocess.DEVNULL, start_new_session=True)
     links = []
     if remote:
-        deadline = time.time() + 30
-        while len(links) < 2 and time.time() < deadline:
+        def printed_links():
             with open(os.path.join(tmp, "app.out")) as f:
-                links = f.read().split()
-            time.sleep(0.1)
+                words = f.read().split()
+            return words if len(words) >= 2 else None
+
+        links = wait_for("the remote view's links", printed_links, 30, step=0.1)
     window = find_window(env)
     if remote:
         # The panel is closed as a user would, so only the main window draws.
@@ -117,11 +119,10 @@ def stop_app(process, out):
 
 def click_start(window_id, env):
     with tempfile.TemporaryDirectory() as shots:
-        time.sleep(2)
         window = Window(env, window_id)
-        button = find_start_button(Screen(env, shots).grab(), window)
-        if not button:
-            raise RuntimeError("start button not found")
+        screen = Screen(env, shots)
+        button = wait_for("the start button", lambda: find_start_button(screen.grab(), window),
+                          30)
         window.click(*button)
 
 
@@ -130,7 +131,6 @@ def measure_cpu(env, tmp, pages):
     process, window, links, out = start_app(env, pages is not None, tmp)
     driver = None
     try:
-        time.sleep(2)
         click_start(window, env)
         if pages:
             driver = start_browser(tmp)
@@ -138,9 +138,10 @@ def measure_cpu(env, tmp, pages):
             for _ in range(pages - 1):
                 driver.switch_to.new_window("tab")
                 driver.get(links[0])
+        # Settling time, part of the measurement: the pages' first loads are over.
         time.sleep(5)
         before = cpu_seconds(process.pid)
-        time.sleep(SECONDS)
+        time.sleep(SECONDS)  # the measurement window
         return (cpu_seconds(process.pid) - before) * 60.0 / SECONDS
     finally:
         if driver is not None:
@@ -155,12 +156,14 @@ def measure_latency(env, tmp):
     driver = start_browser(tmp)
     try:
         driver.get(links[1])
-        time.sleep(2)
+        wait_for("the page's clock", lambda: driver.execute_script(
+            "return document.getElementById('primary').textContent") != "--:--", 30)
         driver.execute_script(OBSERVE)
         driver.find_element("id", "startStop").click()
         driver.execute_script(PRESS_BELL)
-        time.sleep(LATENCY_SECONDS)
+        time.sleep(LATENCY_SECONDS)  # the measurement window
         driver.execute_script("clearInterval(window.benchBell); window.benchBellSocket.close();")
+        # The last updates under way reach the page: part of the measurement window.
         time.sleep(1)
         shown = driver.execute_script("return window.benchShown")
     finally:

@@ -30,11 +30,12 @@ import tempfile
 import threading
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from start_and_bell_test import (GREEN, RED, Failure, Screen, Window, app_environment,  # noqa: E402
-                                 find_bell_button, find_start_button, header_colour_count, run,
-                                 run_test, settings_path, start_xvfb, stop_xvfb,
-                                 stored_settings, wait_for, write_settings)
+# Imports write no __pycache__ into the source tree.
+sys.dont_write_bytecode = True
+from e2e_support import (GREEN, RED, Failure, Screen, Window, app_environment,  # noqa: E402
+                         find_bell_button, find_start_button, header_colour_count, run,
+                         run_test, settings_path, start_xvfb, stop_xvfb,
+                         stored_settings, wait_for, write_settings)
 
 ORANGE = (0xFF, 0x98, 0x00)  # Discussion
 
@@ -156,7 +157,8 @@ def silent_sound_server(options, env):
         if not server.clients:
             raise Failure("the app never asked the sound server")
 
-        # Stopped for 20 s: the clock must make the time up once it runs again.
+        # Stopped for 20 s: the clock must make the time up once it runs again. The
+        # length of the stop is what the case is about, so this one waits on the clock.
         app.process.send_signal(signal.SIGSTOP)
         time.sleep(20)
         app.process.send_signal(signal.SIGCONT)
@@ -194,8 +196,15 @@ def closed_stderr(options, env):
             return header_colour_count(screen.grab(), window, RED) > 100
 
         wait_for("the red Overtime header", overtime, 15)
-        time.sleep(2)
-        app.expect_running("with its output closed")
+        # The overtime clock moves on: the app kept running and painting after its
+        # writes to the closed output failed.
+        before = screen.grab().pixels
+
+        def clock_moved_on():
+            app.expect_running("with its output closed")
+            return screen.grab().pixels != before
+
+        wait_for("the overtime clock to move on", clock_moved_on, 15)
         app.process.send_signal(signal.SIGTERM)
         code = app.wait(20)
         if code != 0:
@@ -220,8 +229,11 @@ def hangup(options, env):
               preexec=lambda: signal.signal(signal.SIGHUP, signal.SIG_IGN))
     try:
         main_window(env)
+        # With the signal still ignored once the app is up, the kernel drops a SIGHUP
+        # when it is sent: there is nothing to wait for afterwards.
+        if not sighup_ignored(app.process.pid):
+            raise Failure("the app took over the SIGHUP it was started ignoring")
         app.process.send_signal(signal.SIGHUP)
-        time.sleep(2)
         app.expect_running("on a SIGHUP it was started ignoring")
         app.process.send_signal(signal.SIGTERM)
         code = app.wait(20)
@@ -229,6 +241,15 @@ def hangup(options, env):
             raise Failure(f"tockwell exited with {code} on SIGTERM")
     finally:
         app.close()
+
+
+def sighup_ignored(pid):
+    """Whether the process `pid` ignores SIGHUP (its bit in /proc's SigIgn mask)."""
+    with open(f"/proc/{pid}/status", encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("SigIgn:"):
+                return bool(int(line.split()[1], 16) & (1 << (signal.SIGHUP - 1)))
+    return False
 
 
 def free_display():
@@ -265,10 +286,14 @@ def no_display(options, env):
                 failures.append(f"{name}: the message does not say {text!r}")
 
     # Offscreen needs no display: the app starts and shuts down in order.
-    app = App(options, dict(base, QT_QPA_PLATFORM="offscreen"), "offscreen")
+    app = App(options, dict(base, QT_QPA_PLATFORM="offscreen", TOCKWELL_STARTUP_TRACE="1"),
+              "offscreen")
     try:
-        time.sleep(5)
-        app.expect_running("on the offscreen platform")
+        def event_loop_started():
+            app.expect_running("on the offscreen platform")
+            return "event loop starts" in app.output()
+
+        wait_for("the app's event loop on the offscreen platform", event_loop_started, 60)
         app.process.send_signal(signal.SIGTERM)
         code = app.wait(20)
         if code != 0:

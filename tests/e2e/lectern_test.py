@@ -12,7 +12,7 @@ window manager (openbox) and a private session bus with a stand-in inhibit servi
   the window at its old size; the compact place is in the settings file.
 - A run started with --start is released when the app gets SIGTERM.
 Screenshots of each state are kept in the artifacts folder when SAVE_SHOTS is set or a check
-fails. Exit codes: 0 passed, 1 failed, 77 skipped (no QML screens in this build).
+fails. Exit codes: 0 passed, 1 failed.
 """
 
 import argparse
@@ -25,13 +25,12 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from start_and_bell_test import (SCREEN, Failure, Screen, app_environment,  # noqa: E402
-                                 header_colour_count, run, run_test, settings_path,
-                                 start_xvfb, stop_xvfb, stored_settings, wait_for)
+# Imports write no __pycache__ into the source tree.
+sys.dont_write_bytecode = True
+from e2e_support import (GREEN, SCREEN, Failure, Screen, app_environment,  # noqa: E402
+                         header_colour_count, run, run_test, settings_path,
+                         start_xvfb, stop_xvfb, stored_settings, wait_for, wm_running)
 
-SKIPPED = 77
-GREEN = (0x4C, 0xAF, 0x50)
 
 
 class Window:
@@ -96,11 +95,7 @@ def main():
     parser.add_argument("--tockwell", required=True)
     parser.add_argument("--standin", required=True)
     parser.add_argument("--artifacts", required=True)
-    parser.add_argument("--screens-missing", action="store_true")
     options = parser.parse_args()
-    if options.screens_missing:
-        print("SKIP: the QML screens are not part of this build")
-        return SKIPPED
     for tool in ("Xvfb", "xdotool", "xprop", "openbox", "dbus-daemon", "import", "convert"):
         if shutil.which(tool) is None:
             raise Failure(f"{tool} is missing (scripts/install-deps installs it)")
@@ -137,7 +132,7 @@ def main():
                     process.wait()
 
         try:
-            time.sleep(1)  # openbox takes the screen
+            wait_for("openbox to manage the screen", lambda: wm_running(base), 30)
             app, window = start_app()
             screen = Screen(env, options.artifacts)
             x, y, width, height = window.geometry()
@@ -154,6 +149,9 @@ def main():
             window.key("space")
             wait_for("one inhibit", lambda: len(bus.calls()) == 1, 15)
             window.key("Prior")
+            # Nothing must happen, which no condition shows: a stop would reach the
+            # stand-in well within this window on a quiet machine, and a busy one can
+            # only make the check pass when it should not, never fail it.
             time.sleep(1.5)
             if len(bus.calls()) != 1:
                 raise Failure(f"Page Up changed the run: {bus.calls()}")

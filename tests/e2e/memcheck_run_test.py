@@ -26,12 +26,12 @@ import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from start_and_bell_test import (Failure, Screen, Window, app_environment,  # noqa: E402
-                                 find_start_button, start_xvfb, stop_xvfb, wait_for,
-                                 write_settings)
+# Imports write no __pycache__ into the source tree.
+sys.dont_write_bytecode = True
+from e2e_support import (SKIPPED, Failure, Screen, Window, app_environment,  # noqa: E402
+                         find_start_button, start_xvfb, stop_xvfb, wait_for,
+                         write_settings)
 
-SKIPPED = 77
 OUR_OBJECTS = ("/data/app.so", "liblumaret_engine.so", "/tockwell")
 OUR_FUNCTIONS = ("tockwell::", "lumaret::", "lumaret_app_main", "Lumaret")
 
@@ -104,6 +104,7 @@ def main():
             button = wait_for("the start button", lambda: find_start_button(screen.grab(), window),
                               limit=180, step=3)
             window.click(*button)
+            # The run's length is what is checked: memcheck watches a talk this long.
             time.sleep(options.seconds)
             if app.poll() is not None:
                 raise Failure(f"tockwell ended during the run (exit {app.returncode})")

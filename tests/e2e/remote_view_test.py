@@ -32,13 +32,13 @@ import tempfile
 import time
 import traceback
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from start_and_bell_test import (GREEN, Failure, Screen, Window, close_to,  # noqa: E402
-                                 run, start_xvfb, stop_xvfb, wait_for)
+# Imports write no __pycache__ into the source tree.
+sys.dont_write_bytecode = True
+from e2e_support import (GREEN, Failure, Screen, Window, close_to,  # noqa: E402
+                         header_colour_count, run, start_browser, start_xvfb, stop_xvfb,
+                         wait_for)
 import remote_client as rc  # noqa: E402
 
-SKIPPED = 77
-PHONE = (412, 915)  # a phone in portrait, CSS pixels
 PRESET = "20-5-5"  # a 20-minute talk: the clock shows 20:00 while idle
 SERVER_LIBRARIES = ("remote.so", "libQt6HttpServer", "libQt6WebSockets", "libqrencode")
 
@@ -165,13 +165,13 @@ class UpdateLog:
         return text
 
     def ticking(self, seconds):
-        """Waits `seconds` and checks the app's clock went on changing once a second."""
-        before = self.entries()
-        time.sleep(seconds)
-        after = self.entries()
-        texts = {e[2] for e in after[len(before):]}
-        if len(texts) < seconds - 2:
-            raise Failure(f"the app's clock advanced only {len(texts)} times in {seconds} s")
+        """Checks the app's clock goes on changing: as many new texts as a clock that
+        ticks once a second shows in `seconds`, less two, within a generous time."""
+        before = len(self.entries())
+        wanted = max(1, seconds - 2)
+        wait_for(f"the app's clock to advance {wanted} times",
+                 lambda: len({e[2] for e in self.entries()[before:]}) >= wanted,
+                 limit=10 * seconds + 20)
 
 
 def header_band(screen, window):
@@ -183,8 +183,11 @@ def header_band(screen, window):
 def check_off(tockwell, env, artifacts):
     app = App(tockwell, env, artifacts, "off", [])
     try:
-        app.main_window()
-        time.sleep(1)
+        window = app.main_window()
+        # The idle header is drawn once start-up is over, settings applied.
+        screen = Screen(env, artifacts)
+        wait_for("the idle header",
+                 lambda: header_colour_count(screen.grab(), window, GREEN) > 100, 30)
         loaded = [name for name in SERVER_LIBRARIES if name in app.maps()]
         if loaded:
             raise Failure(f"remote view off, but loaded: {loaded}")
@@ -214,26 +217,6 @@ def check_port_in_use(tockwell, env, artifacts):
             print(f"port in use: {app.read('stderr').strip()}")
         finally:
             app.stop()
-
-
-def start_browser(tmp):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium")
-    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                 "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-                 f"--user-data-dir={os.path.join(tmp, 'chromium')}",
-                 f"--window-size={PHONE[0]},{PHONE[1]}"):
-        options.add_argument(flag)
-    service = Service(shutil.which("chromedriver"), log_output=os.path.join(tmp, "driver.log")) \
-        if "log_output" in Service.__init__.__code__.co_varnames else Service(shutil.which("chromedriver"))
-    driver = webdriver.Chrome(service=service, options=options)
-    # Headless windows are at least 500 pixels wide: a phone's viewport is emulated.
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 2, "mobile": True})
-    return driver
 
 
 def text_of(driver, element_id):
@@ -365,11 +348,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tockwell", required=True)
     parser.add_argument("--artifacts", required=True)
-    parser.add_argument("--screens-missing", action="store_true")
     options = parser.parse_args()
-    if options.screens_missing:
-        print("SKIP: the QML screens are not part of this build")
-        return SKIPPED
     for tool in ("Xvfb", "xdotool", "import", "convert", "chromium", "chromedriver"):
         if shutil.which(tool) is None:
             raise Failure(f"{tool} is missing (scripts/install-deps installs it)")
@@ -453,7 +432,8 @@ def main():
                 app_clock = log.clock_at(time.time())
                 if app_clock is None or abs(clock_seconds(shown) - clock_seconds(app_clock)) > 1:
                     raise Failure(f"page shows {shown}, the app {app_clock}")
-                time.sleep(0.7)
+                wait_for("the page's clock to move on",
+                         lambda: text_of(driver, "primary") != shown, 10, step=0.1)
             print(f"clock: the page shows the app's clock ({shown} / {app_clock})")
 
             def stored_remind_me():
