@@ -53,5 +53,7 @@ windows-tests: deps
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# Every build folder: the app's (with the package and its unpacked test root), the
+# sanitizer build, fuzz/run's and the Windows build of windows-tests.
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz build-win
