@@ -50,6 +50,11 @@ windows-tests: deps
 	cmake --build build-win -j $(JOBS)
 	bash windows/tests/run.sh build-win
 
+# The Debian package build/package/tockwell_VERSION_ARCH.deb (see packaging/).
+.PHONY: package
+package: build
+	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
