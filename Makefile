@@ -50,8 +50,15 @@ windows-tests: deps
 	cmake --build build-win -j $(JOBS)
 	bash windows/tests/run.sh build-win
 
+# The Debian package build/package/tockwell_VERSION_ARCH.deb (see packaging/).
+.PHONY: package
+package: build
+	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# Every build folder: the app's (with the package and its unpacked test root), the
+# sanitizer build, fuzz/run's and the Windows build of windows-tests.
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz build-win

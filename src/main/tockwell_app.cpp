@@ -13,12 +13,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "home/home_services.h"
 #include "main/app_identity.h"
 #include "main/desktop_window_manager.h"
+#include "main/roboto_fonts.h"
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
 #include "platform/qt/platform_preferences.h"
@@ -86,17 +88,22 @@ void TockwellApp::placeOnChosenScreen() {
 }
 
 void TockwellApp::loadFonts() {
-    // Roboto comes with the app, so the text looks the same on every system.
-    const QDir fonts(assetsFolder_ + QStringLiteral("/fonts"));
+    // Roboto, the system's or the app's own copy, so the text looks the same everywhere.
+    const QStringList files =
+        robotoFontFiles(assetsFolder_ + QStringLiteral("/fonts"),
+                        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
     bool loaded = false;
-    for (const QString& file : fonts.entryList({QStringLiteral("Roboto-*.ttf")}, QDir::Files)) {
-        if (QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0) {
-            errorLog_.report("cannot load the font " + fonts.filePath(file).toStdString());
+    for (const QString& file : files) {
+        if (QFontDatabase::addApplicationFont(file) < 0) {
+            errorLog_.report("cannot load the font " + file.toStdString());
         } else {
             loaded = true;
         }
     }
-    if (!loaded) errorLog_.report("no Roboto font in " + fonts.path().toStdString());
+    if (!loaded) {
+        errorLog_.report("no Roboto font, neither the system's nor in " +
+                         assetsFolder_.toStdString() + "/fonts");
+    }
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
 }
 

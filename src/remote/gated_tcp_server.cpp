@@ -25,12 +25,13 @@ struct GatedTcpServer::Gate {
     Clock::time_point deadline;
 };
 
-GatedTcpServer::GatedTcpServer(QObject* parent) : QTcpServer(parent) {}
+GatedTcpServer::GatedTcpServer(QObject* parent)
+    : QTcpServer(parent), usualPendingLimit_(maxPendingConnections()) {}
 
 GatedTcpServer::~GatedTcpServer() {
-    // Sockets still at the gate are children of this server and go with it; they must
-    // not call back into a half-destroyed gate.
-    for (auto& [socket, gate] : gates_) socket->disconnect(this);
+    // Sockets still open may go with this server (those at the gate are its children);
+    // they must not call back into a half-destroyed gate.
+    for (auto& [socket, open] : open_) socket->disconnect(this);
 }
 
 void GatedTcpServer::incomingConnection(qintptr descriptor) {
@@ -40,8 +41,8 @@ void GatedTcpServer::incomingConnection(qintptr descriptor) {
         return;
     }
     if (openConnections() >= kMaxClients) {
-        // Refused before anything is read: a flood of connections costs an accept and
-        // a close each.
+        // Not reached while QTcpServer keeps its word (acceptWhilePlacesFree); should it
+        // hand one over all the same, it is closed before anything is read.
         socket->abort();
         delete socket;
         return;
@@ -61,12 +62,37 @@ void GatedTcpServer::track(QTcpSocket* socket) {
     open_.emplace(socket, true);
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
     connect(socket, &QObject::destroyed, this, [this](QObject* object) { forget(object); });
+    acceptWhilePlacesFree();
     if (countListener_) countListener_(openConnections());
 }
 
 void GatedTcpServer::forget(QObject* socket) {
     gates_.erase(static_cast<QTcpSocket*>(socket));
-    if (open_.erase(socket) > 0 && countListener_) countListener_(openConnections());
+    if (open_.erase(socket) == 0) return;
+    // A socket reports its end (disconnected, destroyed) after it closed its descriptor,
+    // so the place is free by now.
+    acceptWhilePlacesFree();
+    if (countListener_) countListener_(openConnections());
+}
+
+void GatedTcpServer::acceptWhilePlacesFree() {
+    const bool placeFree = openConnections() < kMaxClients;
+    if (placeFree == accepting_) return;
+    accepting_ = placeFree;
+    // QTcpServer accepts in a loop and, before each accept, stops when its queue of
+    // pending connections has maxPendingConnections() in it. A limit of 0 therefore
+    // stops the loop that handed over the last free place, before its next accept, and
+    // keeps it stopped even where QTcpServer turns its notifier back on (as
+    // nextPendingConnection does); pauseAccepting alone would not. The gate's own
+    // pending queue is emptied at once by the HTTP server, so the usual limit is never
+    // reached otherwise.
+    if (placeFree) {
+        setMaxPendingConnections(usualPendingLimit_);
+        resumeAccepting();
+    } else {
+        setMaxPendingConnections(0);
+        pauseAccepting();
+    }
 }
 
 void GatedTcpServer::readHead(QTcpSocket* socket) {

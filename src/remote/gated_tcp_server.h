@@ -16,8 +16,10 @@ class QTcpSocket;
 namespace tockwell::remote {
 
 // The listening socket of the remote view, and the gate every connection passes
-// before the HTTP or WebSocket server sees it. It accepts at most kMaxClients
-// connections at once (one more is closed at once), reads each request head up to
+// before the HTTP or WebSocket server sees it. It holds at most kMaxClients
+// connections at once: while that many are open it accepts none (more clients wait in
+// the kernel's listen queue) and takes the next when one closes. It reads each request
+// head up to
 // kMaxRequestHeadBytes within kRequestHeadTimeout, and then either answers itself
 // (404 for anything but a link, 400 for a malformed head, 431 for an oversized one),
 // hands a page request to the HTTP server bound to it (one request per connection,
@@ -56,6 +58,7 @@ private:
     void readHead(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const char* response);
     void servePage(QTcpSocket* socket);
+    void acceptWhilePlacesFree();
 
     LinkSecrets secrets_;
     std::function<void(QTcpSocket*)> openLivePage_;
@@ -64,6 +67,8 @@ private:
     std::unordered_map<QObject*, bool> open_;
     // Sockets the gate still handles (reading the head, or sending its answer).
     std::unordered_map<QTcpSocket*, std::unique_ptr<Gate>> gates_;
+    bool accepting_ = true;
+    const int usualPendingLimit_;
 };
 
 }  // namespace tockwell::remote

@@ -13,7 +13,8 @@ Loopback only.
   - Wrong and missing tokens get 404, an oversized head 431, a foreign origin cannot
     open the live page, malformed frames and unknown commands close the connection, a
     command flood is cut off after ten a second, 1000 connections at once find at most
-    32 places: and the app's clock keeps ticking through all of it.
+    32 places and the rest wait their turn: and the app's clock keeps ticking through
+    all of it.
   - A page that hears nothing for 3 s says "Connection lost", and recovers.
 
 Exit codes: 0 passed, 1 failed, 77 skipped (no QML screens in this build).
@@ -302,45 +303,54 @@ def check_refusals(port, view, control, log):
 
 
 def check_connection_flood(app, port, control_path, log):
-    """1000 connections at once: the app holds at most 32 of them and closes the rest
-    at once. (The kernel completes handshakes the app has not accepted yet, so the
-    clients' side says little: the app's own sockets are counted.)"""
-    sockets = []
-    for _ in range(1000):
-        s = socket.socket()
-        s.setblocking(False)
-        try:
-            s.connect(("127.0.0.1", port))
-        except BlockingIOError:
-            pass
-        sockets.append(s)
-    start = time.monotonic()
-    log_before = log.entries()
+    """1000 connections at once: the app holds at most 32 of them (the browser's live
+    page among them) and leaves the rest waiting in the kernel's listen queue until a
+    place frees, and its clock keeps ticking meanwhile. (The kernel completes handshakes
+    the app has not accepted yet, so the clients' side says little: the app's own
+    sockets are counted, each time the test looks.)"""
     most = 0
-    while time.monotonic() - start < 5:
-        most = max(most, app.established_connections(port))
-        time.sleep(0.1)
-    closed = 0
-    for s in sockets:
+
+    def held():
+        nonlocal most
+        count = app.established_connections(port)
+        most = max(most, count)
+        return count
+
+    def page_served():
+        held()
         try:
-            if s.recv(1) == b"":
-                closed += 1
-        except BlockingIOError:
-            pass
-        except OSError:
-            closed += 1
-    for s in sockets:
-        s.close()
-    updates = len(log.entries()) - len(log_before)
+            return rc.status_of(rc.get(port, control_path)) == 200
+        except OSError:  # waited in the queue past the client's time-out: try again
+            return False
+
+    sockets = []
+    try:
+        for _ in range(1000):
+            s = socket.socket()
+            s.setblocking(False)
+            try:
+                s.connect(("127.0.0.1", port))
+            except BlockingIOError:
+                pass
+            sockets.append(s)
+            if len(sockets) % 50 == 0:
+                held()
+        wait_for("the app to take its 32 places", lambda: held() >= 32, 60, step=0.05)
+        updates_before = len(log.entries())
+
+        def ticked_on():
+            held()
+            return len(log.entries()) - updates_before >= 5
+        wait_for("the app's clock to tick on through the flood", ticked_on, 60, step=0.05)
+    finally:
+        for s in sockets:
+            s.close()
+    # The places come free and the waiting connections, left by their clients, are
+    # taken and closed in turn: then the page is served again.
+    wait_for("the page after the flood", page_served, 90)
     if most > 32:
         raise Failure(f"1000 connections: the app held {most} at once, at most 32 may be")
-    if updates < (time.monotonic() - start) - 3:
-        raise Failure(f"1000 connections: the app's clock advanced only {updates} times")
-    print(f"1000 connections: the app held at most {most} at once, {closed} were closed by it; "
-          f"{updates} clock updates meanwhile")
-    # Once they are gone, the page is served again.
-    wait_for("the page after the flood",
-             lambda: rc.status_of(rc.get(port, control_path)) == 200, 15)
+    print(f"1000 connections: the app held at most {most} at once; the clock ticked on")
     log.ticking(3)
 
 
