@@ -83,11 +83,13 @@ int main() {
     std::sort(milliseconds.begin(), milliseconds.end());
     std::printf("schedule_open: %zu talks in %d rooms, %.1f KiB of JSON\n", talks, kRooms,
                 bytes.size() / 1024.0);
-    std::printf("schedule_open: parse + one room's programme: median %.1f ms, best %.1f ms "
-                "(target < 100 ms)\n",
-                milliseconds[milliseconds.size() / 2], milliseconds.front());
-    std::printf("schedule_open: heap kept by the schedule and the programme: %.2f MiB "
-                "(target < 2 MiB)\n",
-                keptBytes / (1024.0 * 1024.0));
+    std::printf(
+        "schedule_open: parse + one room's programme: median %.1f ms, best %.1f ms "
+        "(target < 100 ms)\n",
+        milliseconds[milliseconds.size() / 2], milliseconds.front());
+    std::printf(
+        "schedule_open: heap kept by the schedule and the programme: %.2f MiB "
+        "(target < 2 MiB)\n",
+        keptBytes / (1024.0 * 1024.0));
     return 0;
 }

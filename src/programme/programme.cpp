@@ -164,9 +164,9 @@ bool Programme::replaceTalks(std::vector<Talk> talks) {
         newCurrent = currentMatch->second;
     } else if (currentTalk) {
         // The current talk is gone: the first one that starts at or after it.
-        const auto later = std::find_if(
-            replacement.talks_.begin(), replacement.talks_.end(),
-            [&](const Talk& talk) { return talk.start >= currentTalk->start; });
+        const auto later =
+            std::find_if(replacement.talks_.begin(), replacement.talks_.end(),
+                         [&](const Talk& talk) { return talk.start >= currentTalk->start; });
         newCurrent = static_cast<std::size_t>(later - replacement.talks_.begin());
     }
     replacement.current_ = newCurrent;

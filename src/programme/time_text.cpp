@@ -37,8 +37,8 @@ std::string isoDateTime(Instant instant, Seconds utcOffset) {
     const long long minutes = std::chrono::duration_cast<std::chrono::minutes>(utcOffset).count();
     const long long magnitude = minutes < 0 ? -minutes : minutes;
     char offset[48];
-    std::snprintf(offset, sizeof offset, "%c%02lld:%02lld", minutes < 0 ? '-' : '+',
-                  magnitude / 60, magnitude % 60);
+    std::snprintf(offset, sizeof offset, "%c%02lld:%02lld", minutes < 0 ? '-' : '+', magnitude / 60,
+                  magnitude % 60);
     return text + offset;
 }
 

@@ -100,14 +100,14 @@ TEST(Programme, CountdownToTheCurrentStart) {
         const char* now;
         const char* text;
     } cases[] = {
-        {"09:57:30", "starts in 2:30"},  {"08:59:59", "starts in 1:00:01"},
-        {"09:59:59", "starts in 0:01"},  {"10:00:00", "starts now"},
-        {"10:00:59", "starts now"},      {"10:04:10", "4 min late"},
+        {"09:57:30", "starts in 2:30"}, {"08:59:59", "starts in 1:00:01"},
+        {"09:59:59", "starts in 0:01"}, {"10:00:00", "starts now"},
+        {"10:00:59", "starts now"},     {"10:04:10", "4 min late"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.now);
-        const auto until = programme.untilCurrentStart(at(std::string("2026-12-15T") + c.now +
-                                                          "+01:00"));
+        const auto until =
+            programme.untilCurrentStart(at(std::string("2026-12-15T") + c.now + "+01:00"));
         ASSERT_TRUE(until);
         EXPECT_EQ(startCountdownText(*until), c.text);
     }

@@ -58,8 +58,9 @@ private:
             if (request.contains("If-None-Match: " + etag)) {
                 response = "HTTP/1.1 304 Not Modified\r\nETag: " + etag + "\r\n\r\n";
             } else {
-                response = "HTTP/1.1 200 OK\r\nETag: " + etag + "\r\nContent-Length: " +
-                           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+                response = "HTTP/1.1 200 OK\r\nETag: " + etag +
+                           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+                           body;
             }
         } else if (path == "/missing") {
             response = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
@@ -103,8 +104,9 @@ protected:
                          [this](const QByteArray& bytes, const ScheduleSource& source) {
                              result = Result{bytes, source, {}};
                          });
-        QObject::connect(loader_.get(), &ScheduleLoader::failed,
-                         [this](const QString& message) { result = Result{{}, {}, message}; });
+        QObject::connect(loader_.get(), &ScheduleLoader::failed, [this](const QString& message) {
+            result = Result{{}, {}, message};
+        });
         QObject::connect(loader_.get(), &ScheduleLoader::progress,
                          [this](qint64 received, qint64) { lastProgress = received; });
         return *loader_;
@@ -195,7 +197,8 @@ TEST_F(ScheduleLoaderTest, OfflineStartFromTheLastGoodCopy) {
     EXPECT_EQ(result->source.kind, ScheduleSource::Kind::Cache);
     EXPECT_EQ(result->bytes, "{\"schedule\": 1}");
     EXPECT_EQ(result->source.fetchedAt, fetchedAt);
-    EXPECT_THAT(result->source.problem.toStdString(), HasSubstr("cannot load " + url.toString().toStdString()));
+    EXPECT_THAT(result->source.problem.toStdString(),
+                HasSubstr("cannot load " + url.toString().toStdString()));
 
     // A cached copy that is no longer a schedule is reported, not opened.
     const QStringList files = QDir(cache.path()).entryList({"*.data"}, QDir::Files);
@@ -206,7 +209,8 @@ TEST_F(ScheduleLoaderTest, OfflineStartFromTheLastGoodCopy) {
     data.close();
     loadUrl(url);
     EXPECT_TRUE(result->bytes.isEmpty());
-    EXPECT_THAT(result->error.toStdString(), HasSubstr("the cached copy is damaged: not a schedule"));
+    EXPECT_THAT(result->error.toStdString(),
+                HasSubstr("the cached copy is damaged: not a schedule"));
 }
 
 TEST(CachedCopyAge, Texts) {

@@ -24,10 +24,10 @@ TEST(SlotRules, ProfileForSlot) {
         {30 * 60, Profile(24, 6)},
         {45 * 60, Profile(36, 9)},
         {60 * 60, Profile(48, 12)},
-        {7 * 60, Profile(6, 1)},    // 1.4 -> 1
-        {8 * 60, Profile(6, 2)},    // 1.6 -> 2
-        {3 * 60, Profile(2, 1)},    // 0.6 -> 1
-        {2 * 60, Profile(2, 0)},    // 0.4 -> 0: no discussion
+        {7 * 60, Profile(6, 1)},  // 1.4 -> 1
+        {8 * 60, Profile(6, 2)},  // 1.6 -> 2
+        {3 * 60, Profile(2, 1)},  // 0.6 -> 1
+        {2 * 60, Profile(2, 0)},  // 0.4 -> 0: no discussion
         {60, Profile(1, 0)},
         {29 * 60 + 30, Profile(24, 6)},  // half a minute rounds up to 30
         {29 * 60 + 29, Profile(23, 6)},
@@ -68,8 +68,7 @@ TEST(SlotRules, KeptDiscussion) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(keptDiscussion(at(c.talkEnd), slotEnd, Seconds(c.planned)),
-                  Seconds(c.expected));
+        EXPECT_EQ(keptDiscussion(at(c.talkEnd), slotEnd, Seconds(c.planned)), Seconds(c.expected));
     }
 }
 

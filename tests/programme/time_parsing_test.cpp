@@ -43,8 +43,8 @@ TEST(TimeParsing, ClockDurations) {
         const char* text;
         std::optional<long long> seconds;
     } cases[] = {
-        {"0:30", 1800},  {"01:15", 4500},      {"26:00", 93600},      {"0:45:30", 2730},
-        {"0:00", 0},     {"-0:10", -600},      {"1:5", std::nullopt}, {"90", std::nullopt},
+        {"0:30", 1800},     {"01:15", 4500},        {"26:00", 93600},       {"0:45:30", 2730},
+        {"0:00", 0},        {"-0:10", -600},        {"1:5", std::nullopt},  {"90", std::nullopt},
         {"", std::nullopt}, {"1:60", std::nullopt}, {"a:10", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -56,9 +56,9 @@ TEST(TimeParsing, ClockDurations) {
 }
 
 TEST(TimeText, Formats) {
-    const Instant instant = Instant(std::chrono::sys_days(std::chrono::year(2026) /
-                                                           std::chrono::December / 15)) +
-                            std::chrono::hours(23) + std::chrono::minutes(30);
+    const Instant instant =
+        Instant(std::chrono::sys_days(std::chrono::year(2026) / std::chrono::December / 15)) +
+        std::chrono::hours(23) + std::chrono::minutes(30);
     EXPECT_EQ(isoDateTime(instant, Seconds(3600)), "2026-12-16T00:30:00+01:00");
     EXPECT_EQ(isoDateTime(instant, Seconds(-9000)), "2026-12-15T21:00:00-02:30");
     EXPECT_EQ(timeOfDay(instant, Seconds(3600)), "00:30");

@@ -27,8 +27,7 @@ QString mebibytes(qint64 bytes) {
 
 }  // namespace
 
-ScheduleLoader::ScheduleLoader(QString cacheDirectory, ScheduleLoaderLimits limits,
-                               QObject* parent)
+ScheduleLoader::ScheduleLoader(QString cacheDirectory, ScheduleLoaderLimits limits, QObject* parent)
     : QObject(parent),
       cacheDirectory_(std::move(cacheDirectory)),
       limits_(limits),
@@ -79,7 +78,8 @@ void ScheduleLoader::load(const QUrl& url) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(limits_.maxRedirects);
-    if (const auto meta = readFile(cachePath(url, ".json")); meta && readFile(cachePath(url, ".data"))) {
+    if (const auto meta = readFile(cachePath(url, ".json"));
+        meta && readFile(cachePath(url, ".data"))) {
         const QJsonObject validators = QJsonDocument::fromJson(*meta).object();
         const QString etag = validators.value("etag").toString();
         const QString modified = validators.value("last_modified").toString();
@@ -92,14 +92,16 @@ void ScheduleLoader::load(const QUrl& url) {
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > limits_.maxBytes) {
-            abortReason_ = QStringLiteral("the schedule is larger than %1").arg(mebibytes(limits_.maxBytes));
+            abortReason_ =
+                QStringLiteral("the schedule is larger than %1").arg(mebibytes(limits_.maxBytes));
             reply->abort();
         }
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         body_ += reply->readAll();
         if (body_.size() > limits_.maxBytes) {
-            abortReason_ = QStringLiteral("the schedule is larger than %1").arg(mebibytes(limits_.maxBytes));
+            abortReason_ =
+                QStringLiteral("the schedule is larger than %1").arg(mebibytes(limits_.maxBytes));
             reply->abort();
         }
     });
@@ -118,23 +120,29 @@ void ScheduleLoader::finish() {
 
     if (!abortReason_.isEmpty()) return fail(abortReason_);
     if (reply->error() == QNetworkReply::TooManyRedirectsError) {
-        return fail(QStringLiteral("the address redirects more than %1 times").arg(limits_.maxRedirects));
+        return fail(
+            QStringLiteral("the address redirects more than %1 times").arg(limits_.maxRedirects));
     }
     if (status == 304) {
         const auto cached = readFile(cachePath(url_, ".data"));
         const QJsonObject meta =
-            QJsonDocument::fromJson(readFile(cachePath(url_, ".json")).value_or(QByteArray())).object();
-        if (!cached) return fail(QStringLiteral("the server says nothing changed, but the cached copy is gone"));
-        emit loaded(*cached, {ScheduleSource::Kind::NotModified,
-                              QDateTime::fromSecsSinceEpoch(meta.value("fetched_at").toInteger(), Qt::UTC),
-                              {}});
+            QJsonDocument::fromJson(readFile(cachePath(url_, ".json")).value_or(QByteArray()))
+                .object();
+        if (!cached)
+            return fail(
+                QStringLiteral("the server says nothing changed, but the cached copy is gone"));
+        emit loaded(*cached,
+                    {ScheduleSource::Kind::NotModified,
+                     QDateTime::fromSecsSinceEpoch(meta.value("fetched_at").toInteger(), Qt::UTC),
+                     {}});
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
         if (status >= 400) {
-            return fail(QStringLiteral("the server answered %1 %2")
-                            .arg(status)
-                            .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+            return fail(
+                QStringLiteral("the server answered %1 %2")
+                    .arg(status)
+                    .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
         }
         return fail(reply->errorString());
     }
@@ -146,14 +154,16 @@ void ScheduleLoader::finish() {
     // The last good copy: the body first, its validators after, so validators never
     // describe a body that is not there.
     // Whole seconds, as the cache keeps it.
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    const QDateTime now =
+        QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
     QDir().mkpath(cacheDirectory_);
     QJsonObject meta{{"url", url_.toString()},
                      {"fetched_at", now.toSecsSinceEpoch()},
                      {"etag", QString::fromUtf8(reply->rawHeader("ETag"))},
                      {"last_modified", QString::fromUtf8(reply->rawHeader("Last-Modified"))}};
     const auto write = [](const QString& path, const QByteArray& bytes) {
-        return replaceFileAtomically(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+        return replaceFileAtomically(path.toStdString(),
+                                     std::string_view(bytes.constData(), bytes.size()));
     };
     // A cache that cannot be written costs only the offline start.
     if (!write(cachePath(url_, ".data"), body_)) {
@@ -173,9 +183,10 @@ void ScheduleLoader::fail(const QString& problem) {
             return emit failed(what + QStringLiteral("; the cached copy is damaged: ") + damage);
         }
     }
-    emit loaded(*cached, {ScheduleSource::Kind::Cache,
-                          QDateTime::fromSecsSinceEpoch(meta.value("fetched_at").toInteger(), Qt::UTC),
-                          what});
+    emit loaded(
+        *cached,
+        {ScheduleSource::Kind::Cache,
+         QDateTime::fromSecsSinceEpoch(meta.value("fetched_at").toInteger(), Qt::UTC), what});
 }
 
 QString cachedCopyAgeText(std::chrono::seconds age) {

@@ -7,7 +7,7 @@ CsvRecords readCsv(std::string_view text, char separator) {
     CsvRecords result;
     std::vector<std::string> record;
     std::string field;
-    bool quoted = false;       // inside a quoted field
+    bool quoted = false;        // inside a quoted field
     bool fieldStarted = false;  // the record has content (so a blank line is no record)
     std::size_t line = 1;
     std::size_t recordLine = 1;
@@ -60,8 +60,8 @@ CsvRecords readCsv(std::string_view text, char separator) {
         }
     }
     if (quoted) {
-        result.error = "a quoted field that starts on line " + std::to_string(quoteLine) +
-                       " never ends";
+        result.error =
+            "a quoted field that starts on line " + std::to_string(quoteLine) + " never ends";
         return result;
     }
     endRecord();

@@ -53,10 +53,10 @@ std::vector<std::string> splitSpeakers(const std::string& text) {
 ScheduleResult parseCsvSchedule(std::string_view bytes, const ParseOptions& options) {
     // Spreadsheets in many languages write ';' between fields.
     const std::string_view headerLine = bytes.substr(0, bytes.find('\n'));
-    const char separator =
-        headerLine.find(',') == std::string_view::npos && headerLine.find(';') != std::string_view::npos
-            ? ';'
-            : ',';
+    const char separator = headerLine.find(',') == std::string_view::npos &&
+                                   headerLine.find(';') != std::string_view::npos
+                               ? ';'
+                               : ',';
     const CsvRecords csv = readCsv(bytes, separator);
     if (!csv.error.empty()) return failure("the CSV schedule is damaged: " + csv.error);
     if (csv.records.empty()) return failure("not a schedule: the CSV file is empty");
@@ -108,7 +108,8 @@ ScheduleResult parseCsvSchedule(std::string_view bytes, const ParseOptions& opti
             const std::string dateText = field("date").empty() ? options.today : field("date");
             if (const auto date = parseIsoDate(dateText)) {
                 localStart = Instant(*date) + *time;
-                if (field("date").empty() && previousLocalStart && *localStart < *previousLocalStart) {
+                if (field("date").empty() && previousLocalStart &&
+                    *localStart < *previousLocalStart) {
                     // Past midnight: the same conference day, the next calendar date.
                     while (*localStart < *previousLocalStart) *localStart += std::chrono::days(1);
                 }
@@ -146,10 +147,11 @@ ScheduleResult parseCsvSchedule(std::string_view bytes, const ParseOptions& opti
             if (talkValue && discussionValue) {
                 talk.givenProfile = Profile(*talkValue, *discussionValue);
             } else if (talkValue) {
-                talk.givenProfile = Profile(*talkValue, std::max<std::int64_t>(slotMinutes - *talkValue, 0));
+                talk.givenProfile =
+                    Profile(*talkValue, std::max<std::int64_t>(slotMinutes - *talkValue, 0));
             } else if (discussionValue) {
-                talk.givenProfile = Profile(std::max<std::int64_t>(slotMinutes - *discussionValue, 0),
-                                            *discussionValue);
+                talk.givenProfile = Profile(
+                    std::max<std::int64_t>(slotMinutes - *discussionValue, 0), *discussionValue);
             } else {
                 schedule.problems.push_back(describeTalk(talk) + " on " + line +
                                             ": talk/discussion minutes unreadable, the slot "

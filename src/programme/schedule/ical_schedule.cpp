@@ -47,8 +47,8 @@ std::vector<std::string> speakersOf(icalcomponent* event) {
 const icaltimezone* zoneOf(icalcomponent* event, icalproperty_kind kind, icaltimetype time) {
     if (time.zone) return time.zone;
     icalproperty* property = icalcomponent_get_first_property(event, kind);
-    icalparameter* tzid = property ? icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER)
-                                   : nullptr;
+    icalparameter* tzid =
+        property ? icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER) : nullptr;
     const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
     return name ? icaltimezone_get_builtin_timezone(name) : nullptr;
 }
@@ -62,15 +62,15 @@ struct Placed {
 std::optional<Placed> place(icalcomponent* event, icalproperty_kind kind, icaltimetype time,
                             Seconds localOffset) {
     if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time)) return std::nullopt;
-    const icaltimezone* zone = icaltime_is_utc(time) ? icaltimezone_get_utc_timezone()
-                                                     : zoneOf(event, kind, time);
+    const icaltimezone* zone =
+        icaltime_is_utc(time) ? icaltimezone_get_utc_timezone() : zoneOf(event, kind, time);
     if (!zone) {
         // A floating time: the local time of wherever the talk is held.
         return Placed{Instant(Seconds(icaltime_as_timet(time))) - localOffset, localOffset, {}};
     }
     int isDaylight = 0;
-    const int offset = icaltimezone_get_utc_offset(const_cast<icaltimezone*>(zone), &time,
-                                                   &isDaylight);
+    const int offset =
+        icaltimezone_get_utc_offset(const_cast<icaltimezone*>(zone), &time, &isDaylight);
     const time_t utc = icaltime_as_timet_with_zone(time, zone);
     const char* name = icaltimezone_get_tzid(const_cast<icaltimezone*>(zone));
     return Placed{Instant(Seconds(utc)), Seconds(offset), name ? name : ""};
@@ -81,7 +81,8 @@ std::optional<Placed> place(icalcomponent* event, icalproperty_kind kind, icalti
 ScheduleResult parseICalendarSchedule(std::string_view bytes, const ParseOptions& options) {
     icalerror_set_errors_are_fatal(0);
     const std::string text(bytes);
-    std::unique_ptr<icalcomponent, ComponentDeleter> calendar(icalparser_parse_string(text.c_str()));
+    std::unique_ptr<icalcomponent, ComponentDeleter> calendar(
+        icalparser_parse_string(text.c_str()));
     if (!calendar) return failure("not a schedule: the iCalendar data cannot be read");
     icalcomponent* root = calendar.get();
     // The parser returns the VCALENDAR itself, or an XROOT around several of them.
@@ -107,8 +108,9 @@ ScheduleResult parseICalendarSchedule(std::string_view bytes, const ParseOptions
             talk.utcOffset = start->utcOffset;
             talk.timeZone = start->zoneName;
             if (icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
-                if (const auto end = place(event, ICAL_DTEND_PROPERTY,
-                                           icalcomponent_get_dtend(event), options.localUtcOffset)) {
+                if (const auto end =
+                        place(event, ICAL_DTEND_PROPERTY, icalcomponent_get_dtend(event),
+                              options.localUtcOffset)) {
                     length = end->instant - start->instant;
                 }
             } else if (icalproperty* duration =

@@ -39,8 +39,8 @@ ScheduleResult parseJsonSchedule(std::string_view bytes) {
     const json document = json::parse(bytes, nullptr, false);
     if (document.is_discarded()) return failure("not a schedule: the JSON cannot be read");
     const json* conference = nullptr;
-    if (document.is_object() && document.contains("schedule") &&
-        document["schedule"].is_object() && document["schedule"].contains("conference")) {
+    if (document.is_object() && document.contains("schedule") && document["schedule"].is_object() &&
+        document["schedule"].contains("conference")) {
         conference = &document["schedule"]["conference"];
     }
     if (!conference || !conference->is_object() || !conference->contains("days") ||

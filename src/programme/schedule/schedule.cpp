@@ -112,11 +112,10 @@ RoomTalks talksOfRoom(const Schedule& schedule, std::string_view day, std::strin
     for (std::size_t i = 1; i < result.talks.size(); ++i) {
         const Talk& talk = result.talks[i];
         if (talk.start < latest->end()) {
-            result.problems.push_back(describeTalk(*latest) + " (" +
-                                      timeOfDay(latest->start, latest->utcOffset) + "-" +
-                                      timeOfDay(latest->end(), latest->utcOffset) +
-                                      ") overlaps " + describeTalk(talk) + " (" +
-                                      timeOfDay(talk.start, talk.utcOffset) + ")");
+            result.problems.push_back(
+                describeTalk(*latest) + " (" + timeOfDay(latest->start, latest->utcOffset) + "-" +
+                timeOfDay(latest->end(), latest->utcOffset) + ") overlaps " + describeTalk(talk) +
+                " (" + timeOfDay(talk.start, talk.utcOffset) + ")");
         }
         if (talk.end() > latest->end()) latest = &talk;
     }

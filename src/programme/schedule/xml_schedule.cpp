@@ -23,7 +23,7 @@ struct XmlEvent {
 };
 
 struct XmlDay {
-    std::string date;       // YYYY-MM-DD
+    std::string date;                   // YYYY-MM-DD
     std::optional<Seconds> startOfDay;  // the local time of day the day begins
 };
 
@@ -64,7 +64,8 @@ bool placeStart(XmlEvent& event, const XmlDay& day, const std::string& zone) {
 }  // namespace
 
 ScheduleResult parseXmlSchedule(std::string_view bytes) {
-    QXmlStreamReader reader(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QXmlStreamReader reader(
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
     Schedule schedule;
     schedule.format = "frab XML";
     bool sawSchedule = false;
