@@ -51,7 +51,9 @@ TEST(TimeParsing, ClockDurations) {
         SCOPED_TRACE(c.text);
         const auto parsed = parseClockDuration(c.text);
         ASSERT_EQ(parsed.has_value(), c.seconds.has_value());
-        if (parsed) EXPECT_EQ(parsed->count(), *c.seconds);
+        if (parsed) {
+            EXPECT_EQ(parsed->count(), *c.seconds);
+        }
     }
 }
 
