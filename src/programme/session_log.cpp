@@ -2,6 +2,7 @@
 #include "programme/session_log.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <system_error>
