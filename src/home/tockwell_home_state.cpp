@@ -144,6 +144,18 @@ void TockwellHomeState::onPlayButtonPressed() {
     });
 }
 
+bool TockwellHomeState::useProfile(const Profile& profile) {
+    if (state.mode != ModeRegister::IDLE) return false;
+    setState([this, &profile] {
+        state.profile = profile.clone();
+        state.reset();
+        const std::string key = state.profile.key();
+        activeDropdownValue = state.profiles.includes(key) ? key : std::string(kCustom);
+        updateTextFields(false);
+    });
+    return true;
+}
+
 void TockwellHomeState::tick() {
     setState([this] {
         if (state.seconds == minutesToSeconds(state.profile.reminder) && state.remindMe &&
@@ -153,6 +165,13 @@ void TockwellHomeState::tick() {
         if (state.seconds == 0 && state.mode != ModeRegister::OVERTIME) {
             playSound();
             if (state.mode == ModeRegister::TALK) {
+                if (discussionLengthHook_) {
+                    const std::int64_t discussion = discussionLengthHook_();
+                    // Nothing left for a discussion: straight on, without a second bell.
+                    state.mode = discussion > 0 ? ModeRegister::DISCUSSION : ModeRegister::OVERTIME;
+                    state.seconds = discussion > 0 ? discussion : 0;
+                    return;
+                }
                 state.mode = ModeRegister::DISCUSSION;
                 state.seconds = minutesToSeconds(state.profile.discussion);
                 return;

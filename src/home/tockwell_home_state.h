@@ -80,6 +80,16 @@ public:
 
     // Run control.
     void onPlayButtonPressed();
+    // A session programme's say in the run. The hook decides the discussion each time
+    // a talk phase ends: the seconds to load, or zero (or less) to go straight to
+    // overtime. Without a hook the profile's discussion is loaded.
+    void setDiscussionLengthHook(std::function<std::int64_t()> hook) {
+        discussionLengthHook_ = std::move(hook);
+    }
+    // Makes `profile` the active one for the next run, leaving the stored presets and
+    // the stored selection alone (the menu shows its key, or "Custom"). Idle only:
+    // false during a run.
+    bool useProfile(const Profile& profile);
     // Settings toggles.
     void onBellButtonPressed();
     void onArrowButtonPressed();
@@ -136,6 +146,7 @@ private:
 
     HomeServices services_;
     std::function<void()> buildListener_;
+    std::function<std::int64_t()> discussionLengthHook_;
     std::vector<std::pair<StateListenerId, std::function<void()>>> stateListeners_;
     StateListenerId nextStateListenerId_ = 1;
     bool mounted_ = false;

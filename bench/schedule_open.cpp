@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// Opening a large schedule: a generated frab JSON of 1000 talks in 20 rooms over two
+// days, read and turned into one room's programme. Prints the time from the bytes in
+// memory to the programme (median of several runs; target under 100 ms) and the heap
+// the schedule and the programme keep (target under 2 MiB).
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "programme/programme.h"
+#include "programme/schedule/schedule.h"
+
+namespace {
+
+using namespace tockwell::programme;
+
+constexpr int kRooms = 20;
+constexpr int kTalks = 1000;
+constexpr int kDays = 2;
+
+std::string generatedSchedule() {
+    std::string json = R"({"schedule": {"version": "bench", "conference": {"title": "Bench",)"
+                       R"( "time_zone_name": "Europe/Berlin", "days": [)";
+    const int perRoomAndDay = kTalks / kRooms / kDays;
+    int serial = 0;
+    for (int day = 0; day < kDays; ++day) {
+        char date[16];
+        std::snprintf(date, sizeof date, "2026-12-%02d", 15 + day);
+        json += std::string(day ? "," : "") + R"({"index": )" + std::to_string(day) +
+                R"(, "date": ")" + date + R"(", "rooms": {)";
+        for (int room = 0; room < kRooms; ++room) {
+            json += std::string(room ? "," : "") + "\"Room " + std::to_string(room) + "\": [";
+            for (int talk = 0; talk < perRoomAndDay; ++talk, ++serial) {
+                char start[64];
+                std::snprintf(start, sizeof start, "%sT%02d:%02d:00+01:00", date, 9 + talk / 2,
+                              talk % 2 * 30);
+                json += std::string(talk ? "," : "") + R"({"guid": "00000000-0000-4000-8000-)" +
+                        std::to_string(100000000000 + serial) + R"(", "id": )" +
+                        std::to_string(serial) + R"(, "date": ")" + start +
+                        R"(", "start": "09:00", "duration": "00:30", "room": "Room )" +
+                        std::to_string(room) + R"(", "title": "A talk about the number )" +
+                        std::to_string(serial) + R"( and why it matters", "subtitle": "",)" +
+                        R"( "abstract": "Lorem ipsum dolor sit amet, consectetur adipiscing.",)" +
+                        R"( "persons": [{"id": 1, "public_name": "Speaker )" +
+                        std::to_string(serial) + R"("}, {"id": 2, "public_name": "Co-speaker"}]})";
+            }
+            json += "]";
+        }
+        json += "}}";
+    }
+    return json + "]}}}";
+}
+
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+}  // namespace
+
+int main() {
+    const std::string bytes = generatedSchedule();
+    const ParseOptions options{"2026-12-15", std::chrono::seconds(3600)};
+
+    std::vector<double> milliseconds;
+    std::size_t keptBytes = 0;
+    std::size_t talks = 0;
+    for (int run = 0; run < 9; ++run) {
+        const std::size_t before = heapInUse();
+        const auto start = std::chrono::steady_clock::now();
+        ScheduleResult result = parseSchedule(bytes, options);
+        RoomTalks room = talksOfRoom(*result.schedule, "2026-12-15", "Room 7");
+        Programme programme(std::move(room.talks));
+        const auto end = std::chrono::steady_clock::now();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        keptBytes = heapInUse() - before;
+        talks = result.schedule->talks.size();
+        if (programme.size() != static_cast<std::size_t>(kTalks / kRooms / kDays)) return 1;
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    std::printf("schedule_open: %zu talks in %d rooms, %.1f KiB of JSON\n", talks, kRooms,
+                bytes.size() / 1024.0);
+    std::printf(
+        "schedule_open: parse + one room's programme: median %.1f ms, best %.1f ms "
+        "(target < 100 ms)\n",
+        milliseconds[milliseconds.size() / 2], milliseconds.front());
+    std::printf(
+        "schedule_open: heap kept by the schedule and the programme: %.2f MiB "
+        "(target < 2 MiB)\n",
+        keptBytes / (1024.0 * 1024.0));
+    return 0;
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "programme/clock.h"
+#include "programme/programme.h"
+#include "programme/session_log.h"
+#include "state/mode.h"
+
+namespace tockwell::programme {
+
+// A programme in use: it follows the run's phases as the home state reports them,
+// stamps them with its clock, and writes each finished talk to the session log. The
+// owner connects it to the home state: discussionSeconds() as the discussion hook,
+// onMode() after every state update, and profileToUse() into useProfile() while idle.
+class ProgrammeSession {
+public:
+    ProgrammeSession(Programme programme, SessionLog log, const Clock& clock)
+        : programme_(std::move(programme)), log_(std::move(log)), clock_(clock) {}
+
+    Programme& programme() { return programme_; }
+    const Programme& programme() const { return programme_; }
+    const SessionLog& log() const { return log_; }
+
+    // The discussion to load as the talk phase ends, in seconds (0: straight to
+    // overtime).
+    std::int64_t discussionSeconds() { return programme_.talkEnded(clock_.now()).count(); }
+
+    // The run's mode after a state update; a change of phase is recorded, and a stop
+    // writes the talk's row to the log. Returns the log's write error, if any.
+    std::optional<std::string> onMode(const Mode& mode);
+
+    // The profile the next run should use: the current talk's, while idle.
+    std::optional<Profile> profileToUse() const;
+
+    // "Next: 10:30 Title", or nothing after the last talk.
+    std::optional<std::string> nextLine() const;
+    // "starts in 2:30" / "4 min late" for the current talk while idle.
+    std::optional<std::string> countdownLine() const;
+    // "6 min behind" / "on time" / "2 min ahead".
+    std::optional<std::string> standingLine() const;
+
+private:
+    Programme programme_;
+    SessionLog log_;
+    const Clock& clock_;
+    Mode lastMode_ = ModeRegister::IDLE;
+};
+
+}  // namespace tockwell::programme

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "programme/clock.h"
+#include "state/profile.h"
+
+namespace tockwell::programme {
+
+// One talk of a schedule: its slot (an absolute start and a length) and what the
+// screens show about it.
+struct Talk {
+    // The schedule's own id of the talk (frab/pretalx guid, iCalendar UID, or a CSV
+    // "guid" column); empty when the schedule has none.
+    std::string guid;
+    std::string title;
+    std::vector<std::string> speakers;
+    std::string room;
+    // The conference day the talk belongs to, YYYY-MM-DD. A talk after midnight of a
+    // day that runs late keeps the day it was published under.
+    std::string day;
+    Instant start{};
+    Seconds length{0};
+    // For showing times as the schedule's readers see them: the UTC offset in force at
+    // the start, and the zone's name where the schedule gives one.
+    Seconds utcOffset{0};
+    std::string timeZone;
+    // The minutes the schedule gives (a CSV's talk and discussion columns); otherwise
+    // the profile follows from the slot length (see profileForSlot).
+    std::optional<Profile> givenProfile;
+
+    Instant end() const { return start + length; }
+    // What identifies the talk across reloads and in the session log: the guid, or,
+    // without one, its start and title.
+    std::string key() const;
+};
+
+}  // namespace tockwell::programme

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "programme/session_log.h"
+#include "talk_builder.h"
+
+namespace tockwell::programme::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+SessionLogRow row(std::string guid, const char* start, std::string title = "A talk") {
+    SessionLogRow r;
+    r.key = guid;
+    r.guid = std::move(guid);
+    r.title = std::move(title);
+    r.scheduledStart = at(start);
+    r.scheduledLength = 30min;
+    r.utcOffset = 1h;
+    r.actualStart = r.scheduledStart + 1min;
+    r.talkEnd = r.actualStart + 25min;
+    r.discussionEnd = r.scheduledStart + 30min;
+    r.stop = *r.discussionEnd + 2min;
+    r.overtime = 2min;
+    return r;
+}
+
+class SessionLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        directory = std::filesystem::temp_directory_path() /
+                    (std::string("tockwell-session-log-") + info->name() + "-" +
+                     std::to_string(::getpid()));
+        std::filesystem::remove_all(directory);
+    }
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    std::filesystem::path directory;
+};
+
+TEST_F(SessionLogTest, WritesBothFilesAndReadsThemBack) {
+    SessionLog log(directory, "Hall 1", "2026-12-15");
+    SessionLogRow second = row("b", "2026-12-15T10:30:00+01:00", "Quotes \"and\", commas");
+    second.talkEnd.reset();
+    second.discussionEnd.reset();
+    second.overtime = 0s;
+    ASSERT_EQ(log.record(second), std::nullopt);
+    ASSERT_EQ(log.record(row("a", "2026-12-15T10:00:00+01:00")), std::nullopt);
+
+    EXPECT_EQ(readFile(log.csvPath()),
+              "guid,title,scheduled_start,scheduled_length_s,actual_start,talk_end,"
+              "discussion_end,stop,overtime_s\r\n"
+              "a,A talk,2026-12-15T10:00:00+01:00,1800,2026-12-15T10:01:00+01:00,"
+              "2026-12-15T10:26:00+01:00,2026-12-15T10:30:00+01:00,2026-12-15T10:32:00+01:00,"
+              "120\r\n"
+              "b,\"Quotes \"\"and\"\", commas\",2026-12-15T10:30:00+01:00,1800,"
+              "2026-12-15T10:31:00+01:00,,,2026-12-15T11:02:00+01:00,0\r\n");
+
+    SessionLog again(directory, "Hall 1", "2026-12-15");
+    ASSERT_EQ(again.load(), std::nullopt);
+    ASSERT_EQ(again.rows().size(), 2u);
+    EXPECT_EQ(again.rows()[0], row("a", "2026-12-15T10:00:00+01:00"));
+    EXPECT_EQ(again.rows()[1], second);
+}
+
+TEST_F(SessionLogTest, ATalkRunAgainReplacesItsRow) {
+    SessionLog log(directory, "Hall 1", "2026-12-15");
+    log.record(row("a", "2026-12-15T10:00:00+01:00"));
+    SessionLogRow rerun = row("a", "2026-12-15T10:00:00+01:00");
+    rerun.stop += 10min;
+    log.record(rerun);
+    ASSERT_EQ(log.rows().size(), 1u);
+    EXPECT_EQ(log.rows()[0].stop, rerun.stop);
+}
+
+TEST_F(SessionLogTest, ADamagedFileIsSetAsideNotOverwritten) {
+    std::filesystem::create_directories(directory);
+    SessionLog log(directory, "Hall 1", "2026-12-15");
+    std::ofstream(log.jsonPath()) << "{\"talks\": [ {\"key\": 1";
+    const auto error = log.load();
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("damaged"), std::string::npos) << *error;
+    auto aside = log.jsonPath();
+    aside += ".bad";
+    EXPECT_EQ(readFile(aside), "{\"talks\": [ {\"key\": 1");
+    EXPECT_TRUE(log.rows().empty());
+}
+
+TEST_F(SessionLogTest, AFolderThatCannotBeMadeIsReported) {
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory / "file") << "x";
+    SessionLog log(directory / "file" / "logs", "Hall 1", "2026-12-15");
+    EXPECT_TRUE(log.record(row("a", "2026-12-15T10:00:00+01:00")));
+    EXPECT_EQ(log.rows().size(), 1u);
+}
+
+TEST(SessionLogStem, RoomNamesStayInsideTheFolder) {
+    EXPECT_EQ(sessionLogStem("Hall_1", "2026-12-15"), "session-log-2026-12-15-Hall_1");
+    const struct {
+        const char* room;
+    } cases[] = {{"../../etc/passwd"}, {"Saal 1"}, {"Saal/1"}, {""}, {"Hörsaal"}};
+    std::set<std::string> stems;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        const std::string stem = sessionLogStem(c.room, "2026-12-15");
+        EXPECT_EQ(stem.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                         "0123456789-_"),
+                  std::string::npos);
+        stems.insert(stem);
+    }
+    // "Saal 1" and "Saal/1" both read "Saal_1": the hash keeps them apart.
+    EXPECT_EQ(stems.size(), std::size(cases));
+}
+
+}  // namespace
+}  // namespace tockwell::programme::testing
