@@ -21,7 +21,7 @@ import tempfile
 # The shared end-to-end helpers, without a bytecode cache written into the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from start_and_bell_test import (GREEN, Failure, Screen, Window, app_environment,  # noqa: E402
+from e2e_support import (GREEN, Failure, Screen, Window, app_environment,  # noqa: E402
                                  header_colour_count, run, run_test, start_xvfb, stop_xvfb,
                                  wait_for)
 
