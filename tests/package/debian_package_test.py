@@ -22,8 +22,8 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from e2e_support import (GREEN, Failure, Screen, Window, app_environment,  # noqa: E402
-                                 header_colour_count, run, run_test, start_xvfb, stop_xvfb,
-                                 wait_for)
+                          header_colour_count, run, run_test, start_xvfb, stop_xvfb,
+                          wait_for)
 
 APP_ID = "org.tockwell.Tockwell"
 # Where the package puts things, against the root it is unpacked into.
