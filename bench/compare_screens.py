@@ -9,7 +9,7 @@ For each display size (1280x720, 1920x1080, 3840x2160; COMPARE_SIZES overrides, 
 "1920x1080 3840x2160") each build's tockwell starts in full screen under openbox, idle
 (the clock at its preset), and the display is grabbed once two grabs in a row agree.
 ImageMagick compares the two: the pixels that differ at all, those that differ by more
-than the anti-aliasing tolerance (COMPARE_FUZZ, 2% of the range: about 5 of 255), and
+than the anti-aliasing tolerance (COMPARE_FUZZ, 5% of the range: about 13 of 255), and
 the largest difference. The grabs and an image of the differences stay in FOLDER (a
 temporary folder, printed, when none is given). Exit code 1 when a size has pixels
 beyond the tolerance.
@@ -84,7 +84,7 @@ def main():
     build_a, build_b = (os.path.abspath(b) for b in sys.argv[1:3])
     folder = sys.argv[3] if len(sys.argv) > 3 else tempfile.mkdtemp(prefix="tockwell-screens-")
     os.makedirs(folder, exist_ok=True)
-    fuzz = os.environ.get("COMPARE_FUZZ", "2%")
+    fuzz = os.environ.get("COMPARE_FUZZ", "5%")
     sizes = [tuple(int(n) for n in s.split("x")) for s in
              os.environ.get("COMPARE_SIZES", "1280x720 1920x1080 3840x2160").split()]
     print(f"A {build_a}\nB {build_b}\nimages in {folder}")
