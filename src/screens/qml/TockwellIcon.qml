@@ -14,10 +14,6 @@ IconImage {
     width: size
     height: size
     fillMode: Image.PreserveAspectFit
-    // Each icon keeps its own picture: one that a new size or colour replaces is
-    // freed at once, not kept in Qt's shared cache, whose clean-up timer would wake the
-    // idle app every 30 seconds.
-    cache: false
     sourceSize.width: Math.ceil(size) // qmllint disable
     sourceSize.height: Math.ceil(size) // qmllint disable
 }
