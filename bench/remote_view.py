@@ -73,10 +73,34 @@ def cpu_seconds(pid):
     return total / 1e9
 
 
-def find_window(env):
-    out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tockwell$"],
-                         env=env, capture_output=True, text=True, timeout=60).stdout.split()
-    return out[0]
+def visible_windows(pid, env):
+    """{window id: title} of the process's mapped windows."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
+                         capture_output=True, text=True, timeout=20).stdout.split()
+    titles = {}
+    for window in ids:
+        name = subprocess.run(["xdotool", "getwindowname", window], env=env,
+                              capture_output=True, text=True, timeout=20)
+        if name.returncode == 0:
+            titles[window] = name.stdout.strip()
+    return titles
+
+
+def wait_for_window(pid, env, is_wanted, what, timeout=60):
+    """The first mapped window of the process whose title `is_wanted` accepts. Found by
+    the process and the title's start, not the whole title: the system adds the app's
+    name to a secondary window's title ("Remote view — Tockwell" on X11)."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for window, title in visible_windows(pid, env).items():
+            if is_wanted(title):
+                return window
+        time.sleep(0.2)
+    raise RuntimeError(f"no {what} window within {timeout} s")
+
+
+def is_panel(title):
+    return title.startswith("Remote view")
 
 
 def start_app(env, remote, tmp, extra_env=None):
@@ -96,12 +120,10 @@ def start_app(env, remote, tmp, extra_env=None):
             return words if len(words) >= 2 else None
 
         links = wait_for("the remote view's links", printed_links, 30, step=0.1)
-    window = find_window(env)
+    window = wait_for_window(process.pid, env, lambda title: not is_panel(title), "main")
     if remote:
         # The panel is closed as a user would, so only the main window draws.
-        panel = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                "^Tockwell remote view$"], env=env, capture_output=True,
-                               text=True, timeout=30).stdout.split()[0]
+        panel = wait_for_window(process.pid, env, is_panel, "remote view panel")
         subprocess.run(["xdotool", "windowfocus", "--sync", panel], env=env, check=True)
         subprocess.run(["xdotool", "key", "Escape"], env=env, check=True)
     return process, window, links, out

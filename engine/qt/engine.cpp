@@ -10,8 +10,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -47,6 +47,13 @@ void chooseRenderer() {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
+    // A frame the scene asks for is drawn at the next turn of the event loop rather
+    // than a frame interval (16 ms) later: the tick that changed the clock draws it in
+    // the same wake-up, instead of the main thread waking a second time for it.
+    // Animations keep their pace, which their own timer sets.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) {
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    }
 }
 
 #if defined(__linux__)
@@ -59,8 +66,8 @@ int runAppArgumentsCheck(const LumaretEngineProperties& properties,
     const QString folder = QFileInfo(QString::fromStdString(executablePath())).absolutePath();
     QLibrary library(resolveProjectPaths(properties, folder).appLibrary);
     if (!library.load()) return -1;
-    auto check = reinterpret_cast<LumaretAppArgumentsCheck>(
-        library.resolve(LUMARET_APP_ARGUMENTS_CHECK));
+    auto check =
+        reinterpret_cast<LumaretAppArgumentsCheck>(library.resolve(LUMARET_APP_ARGUMENTS_CHECK));
     if (check == nullptr) return -1;
     const int exitCode = check(static_cast<int>(appArgv.size()) - 1, appArgv.data());
     std::fflush(stdout);

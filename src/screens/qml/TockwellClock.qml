@@ -1,32 +1,29 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
 import Tockwell
 
 // One clock: its text in white, scaled uniformly to the largest size that fits the
-// clock's box, centred. The text is laid out at a base size of 400 and scaled, so its
-// size follows the box and the digits keep their proportions.
+// clock's box, centred. Each digit repaints on its own (TockwellClockFace), so a tick
+// costs the same on a small window and on a full-screen 4K display.
 Item {
     id: root
 
     required property string text
     // Width over height of the text, for boxes that take the width the text needs.
+    readonly property real aspectRatio: face.aspectRatio
+
     // Read out as a time: minutes and seconds.
     Accessible.role: Accessible.Clock
     Accessible.name: root.text
 
-    readonly property real aspectRatio: label.implicitHeight > 0
-                                        ? label.implicitWidth / label.implicitHeight : 0
-
-    Label {
-        id: label
+    TockwellClockFace {
+        id: face
 
         objectName: "clockText"
-        anchors.centerIn: parent
+        anchors.fill: parent
         text: root.text
         color: Theme.onDarkBackground
-        font.pixelSize: 400
-        scale: implicitWidth > 0 && implicitHeight > 0
-               ? Math.min(root.width / implicitWidth, root.height / implicitHeight) : 1
+        // The app's typeface, which the page's other texts use too.
+        font.family: "Roboto"
     }
 }

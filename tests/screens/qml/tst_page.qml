@@ -86,15 +86,17 @@ ScreenTestCase {
         compare(clock.height, body.height - header.height - 30 - 60)
         const text = findChild(clock, "clockText")
         compare(text.text, "20:00")
-        compare(text.font.pixelSize, 400)
         verify(Qt.colorEqual(text.color, "white"))
-        const shownWidth = text.implicitWidth * text.scale
-        const shownHeight = text.implicitHeight * text.scale
-        verify(shownWidth <= clock.width + 0.01 && shownHeight <= clock.height + 0.01)
-        verify(Math.abs(shownWidth - clock.width) < 0.01
-               || Math.abs(shownHeight - clock.height) < 0.01)
+        // The drawn text fills the box along one side and fits along the other, in the
+        // proportions of its natural size.
+        const shown = text.contentRect
+        verify(shown.width <= clock.width + 0.01 && shown.height <= clock.height + 0.01)
+        verify(Math.abs(shown.width - clock.width) < 0.01
+               || Math.abs(shown.height - clock.height) < 0.01)
+        fuzzyCompare(shown.width / shown.height, text.aspectRatio, 0.001)
+        verify(text.aspectRatio > 1)
         // Centred in its box.
-        const centre = text.mapToItem(clock, text.width / 2, text.height / 2)
+        const centre = text.mapToItem(clock, shown.x + shown.width / 2, shown.y + shown.height / 2)
         fuzzyCompare(centre.x, clock.width / 2, 0.5)
         fuzzyCompare(centre.y, clock.height / 2, 0.5)
     }
