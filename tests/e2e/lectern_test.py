@@ -32,7 +32,6 @@ from e2e_support import (GREEN, SCREEN, Failure, Screen, app_environment,  # noq
                          start_xvfb, stop_xvfb, stored_settings, wait_for, wm_running)
 
 
-
 class Window:
     def __init__(self, env, window_id):
         self.env = env

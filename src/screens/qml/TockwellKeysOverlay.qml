@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
+import Tockwell
 
 // The keys, over the whole screen: a plain table of key and action. Any key (the key
 // handler closes it) or any click closes it.
