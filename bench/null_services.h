@@ -26,7 +26,7 @@ struct NullAudioService final : AudioService {
 };
 
 struct NullWakeLock final : WakeLock {
-    void toggle(bool, Completion done) override { done(std::nullopt); }
+    void setHeld(bool, Completion done) override { done(std::nullopt); }
 };
 
 struct NullPipController final : PipController {

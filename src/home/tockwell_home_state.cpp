@@ -191,7 +191,7 @@ void TockwellHomeState::loadSoundAssets() {
 
 // On every system, Linux included: there the display is kept awake over D-Bus.
 void TockwellHomeState::toggleWakelock(bool on) {
-    services_.wakeLock.toggle(on, reportFailure("wake lock"));
+    services_.wakeLock.setHeld(on, reportFailure("wake lock"));
 }
 
 void TockwellHomeState::toggleAutoPip(bool on) {
@@ -262,9 +262,24 @@ void TockwellHomeState::mergePreferences() {
         state.reset();
         activeDropdownValue = state.profile.key();
     }
+    // The window's settings, for the window modes.
+    if (const bool* keepOnTop = storedValue<bool>(settingIndex(kKeepOnTopKey)))
+        windowSettings.keepOnTop = *keepOnTop;
+    if (const auto* place = storedValue<std::string>(settingIndex(kCompactWindowPlaceKey)))
+        windowSettings.compactPlace = *place;
     updateTextFields(false);
     stored_ = {};
     ready = true;
+}
+
+void TockwellHomeState::storeKeepOnTop(bool on) {
+    windowSettings.keepOnTop = on;
+    if (prefs) prefs->setBool(kKeepOnTopKey, on);
+}
+
+void TockwellHomeState::storeCompactWindowPlace(const std::string& place) {
+    windowSettings.compactPlace = place;
+    if (prefs) prefs->setString(kCompactWindowPlaceKey, place);
 }
 
 void TockwellHomeState::onBellButtonPressed() {

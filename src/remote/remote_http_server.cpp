@@ -17,6 +17,7 @@
 #include "remote/remote_command.h"
 #include "remote/remote_limits.h"
 #include "remote/state_message.h"
+#include "identity/tockwell_identity.h"
 
 namespace tockwell::remote {
 namespace {
@@ -82,7 +83,7 @@ struct RemoteHttpServer::LivePage {
 };
 
 RemoteHttpServer::RemoteHttpServer(RemoteHome& home)
-    : home_(home), webSockets_(QStringLiteral("Tockwell"), QWebSocketServer::NonSecureMode) {
+    : home_(home), webSockets_(QString::fromUtf8(identity::kAppName), QWebSocketServer::NonSecureMode) {
     sweepTimer_.setInterval(kHeartbeatPeriod);
     connect(&sweepTimer_, &QTimer::timeout, this, [this] { sweep(); });
     webSockets_.setMaxPendingConnections(kMaxClients);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "home/home_fixture.h"
+#include "identity/tockwell_identity.h"
 
 namespace tockwell::testing {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(LifecycleTest, FieldsRightAfterConstruction) {
     EXPECT_FALSE(home->autoPipAvailable);
     EXPECT_EQ(home->prefs, nullptr);
     EXPECT_EQ(home->tickTimer, nullptr);
-    EXPECT_EQ(home->version, "1.2.4");
+    EXPECT_EQ(home->version, identity::kVersion);
     EXPECT_THAT(platform.pip.probeIntervals, ElementsAre(10ms));
     EXPECT_EQ(home->player->playerId().size(), 36u);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "home/home_fixture.h"
-#include "screens/clock_readout.h"
+#include "readouts/clock_readout.h"
 
 namespace tockwell::testing {
 namespace {

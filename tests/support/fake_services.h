@@ -73,7 +73,7 @@ public:
 
 class FakeWakeLock final : public WakeLock {
 public:
-    void toggle(bool on, Completion done) override {
+    void setHeld(bool on, Completion done) override {
         calls.push_back(on);
         done(fail ? std::optional<std::string>("denied") : std::nullopt);
     }

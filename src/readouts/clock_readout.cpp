@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screens/clock_readout.h"
+#include "readouts/clock_readout.h"
 
 #include "state/checked_arithmetic.h"
 
