@@ -200,8 +200,8 @@ void TockwellHomeState::toggleAutoPip(bool on) {
 }
 
 Completion TockwellHomeState::reportFailure(std::string what) {
-    return [&log = services_.errorLog, what = std::move(what)](
-               const std::optional<std::string>& error) {
+    return [&log = services_.errorLog,
+            what = std::move(what)](const std::optional<std::string>& error) {
         if (error) log.report(what + ": " + *error);
     };
 }
@@ -209,25 +209,25 @@ Completion TockwellHomeState::reportFailure(std::string what) {
 // ---- Settings -----------------------------------------------------------------------
 
 void TockwellHomeState::loadPreferences() {
-    services_.preferences.obtain([this, alive = alive_](std::shared_ptr<PreferenceStore> store,
-                                                        const std::string& error) {
-        if (!*alive) return;
-        if (store) {
-            prefs = std::move(store);
-            for (std::size_t i = 0; i < kSettingMembers.size(); ++i) {
-                stored_[i] = readSetting(*prefs, kSettingMembers[i]);
+    services_.preferences.obtain(
+        [this, alive = alive_](std::shared_ptr<PreferenceStore> store, const std::string& error) {
+            if (!*alive) return;
+            if (store) {
+                prefs = std::move(store);
+                for (std::size_t i = 0; i < kSettingMembers.size(); ++i) {
+                    stored_[i] = readSetting(*prefs, kSettingMembers[i]);
+                }
+            } else {
+                // Without a store the app still starts, on the built-in settings; changes
+                // then last until the app closes.
+                services_.errorLog.report("settings: " + error);
             }
-        } else {
-            // Without a store the app still starts, on the built-in settings; changes
-            // then last until the app closes.
-            services_.errorLog.report("settings: " + error);
-        }
-        mountWaitTimer_ = services_.scheduler.startPeriodic(kMountPollPeriod, [this] {
-            if (!mounted_) return;
-            mountWaitTimer_->cancel();
-            setState([this] { mergePreferences(); });
+            mountWaitTimer_ = services_.scheduler.startPeriodic(kMountPollPeriod, [this] {
+                if (!mounted_) return;
+                mountWaitTimer_->cancel();
+                setState([this] { mergePreferences(); });
+            });
         });
-    });
 }
 
 void TockwellHomeState::mergePreferences() {

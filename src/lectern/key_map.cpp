@@ -12,7 +12,8 @@ namespace {
 
 const KeyBinding* bindingForKey(int key, bool ctrl) {
     for (const KeyBinding& binding : kKeyBindings) {
-        if (key != 0 && binding.ctrl == ctrl && std::ranges::find(binding.keys, key) != binding.keys.end())
+        if (key != 0 && binding.ctrl == ctrl &&
+            std::ranges::find(binding.keys, key) != binding.keys.end())
             return &binding;
     }
     return nullptr;

@@ -45,8 +45,7 @@ extern "C" LUMARET_APP_EXPORT void lumaret_app_main(const LumaretAppContext* con
     }
     // Engines that cannot check the arguments before the toolkit starts get here with
     // them unchecked; a bad one ends the event loop before any window shows.
-    const auto result =
-        tockwell::parseCommandLine(argumentList(context->argc, context->argv));
+    const auto result = tockwell::parseCommandLine(argumentList(context->argc, context->argv));
     auto endWith = [](const tockwell::CommandLineExit& exit) {
         tockwell::printCommandLineExit(exit);
         QMetaObject::invokeMethod(

@@ -112,9 +112,10 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(versionOption)) {
         return CommandLineExit{
-            .exitCode = 0, .out = QStringLiteral("%1 %2\n")
-                       .arg(QString::fromUtf8(identity::kAppName),
-                            QString::fromUtf8(identity::kVersion)), .error = {}};
+            .exitCode = 0,
+            .out = QStringLiteral("%1 %2\n").arg(QString::fromUtf8(identity::kAppName),
+                                                 QString::fromUtf8(identity::kVersion)),
+            .error = {}};
     }
     if (!parser.positionalArguments().isEmpty()) {
         return usageError(

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -14,21 +15,20 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QUrl>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include "home/home_services.h"
+#include "identity/tockwell_identity.h"
 #include "main/app_identity.h"
 #include "main/desktop_window_manager.h"
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
 #include "platform/qt/platform_preferences.h"
-#include "screens/qml/controls_style.h"
-#include "screens/qml/shortcut_actions.h"
 #include "remote/remote_control.h"
+#include "screens/qml/controls_style.h"
 #include "screens/qml/home_controller.h"
+#include "screens/qml/shortcut_actions.h"
 #include "screens/qml/window_mode_controller.h"
 #include "startup_trace.h"
-#include "identity/tockwell_identity.h"
 
 // The screens are a static QML module linked into this library: its plugin has to be
 // named here so that `import Tockwell` finds its types.
@@ -43,9 +43,8 @@ TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLine
       options_(std::move(options)),
       preferences_(scheduler_),
       // The audio module sits beside the app library, in the folder of the assets.
-      audio_(assetsFolder_,
-             QDir(QFileInfo(assetsFolder_).absolutePath())
-                 .filePath(QString::fromUtf8(identity::kAudioModule))),
+      audio_(assetsFolder_, QDir(QFileInfo(assetsFolder_).absolutePath())
+                                .filePath(QString::fromUtf8(identity::kAudioModule))),
       wakeLock_(makePlatformWakeLock()),
       windowManager_(makeDesktopWindowManager(window, scheduler_)) {}
 
@@ -160,9 +159,9 @@ void TockwellApp::makeAppObjects() {
     shortcuts_ = std::make_unique<ShortcutActions>(*home_, *windowModes_);
     shortcuts_->setStart(options_.preset.value_or(QString()), options_.start);
     // The app owns these; QML only binds to them.
-    for (QObject* object : {static_cast<QObject*>(home_.get()),
-                            static_cast<QObject*>(windowModes_.get()),
-                            static_cast<QObject*>(shortcuts_.get())}) {
+    for (QObject* object :
+         {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
+          static_cast<QObject*>(shortcuts_.get())}) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string_view>
 
+#include "identity/tockwell_identity.h"
 #include "platform/error_log.h"
 #include "platform/operating_system.h"
 #include "platform/window_manager.h"
-#include "identity/tockwell_identity.h"
 
 namespace tockwell {
 

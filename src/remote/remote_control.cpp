@@ -12,8 +12,8 @@
 #include <QQuickWindow>
 
 #include "home/tockwell_home_state.h"
-#include "remote/home_state_link.h"
 #include "identity/tockwell_identity.h"
+#include "remote/home_state_link.h"
 
 namespace tockwell::remote {
 
@@ -85,8 +85,8 @@ void RemoteControl::applyCommandLine(const RemoteOptions& options) {
 
 bool RemoteControl::loadLibrary() {
     if (createServer_ != nullptr) return true;
-    library_ =
-        std::make_unique<QLibrary>(QDir(libraryFolder_).filePath(QString::fromUtf8(identity::kRemoteModule)));
+    library_ = std::make_unique<QLibrary>(
+        QDir(libraryFolder_).filePath(QString::fromUtf8(identity::kRemoteModule)));
     if (!library_->load()) {
         error_ = QStringLiteral("Remote view: cannot load %1: %2")
                      .arg(library_->fileName(), library_->errorString());

@@ -11,13 +11,13 @@
 #include <QTcpSocket>
 #include <QWebSocket>
 
+#include "identity/tockwell_identity.h"
 #include "remote/access_token.h"
 #include "remote/lan_address.h"
 #include "remote/qr_code.h"
 #include "remote/remote_command.h"
 #include "remote/remote_limits.h"
 #include "remote/state_message.h"
-#include "identity/tockwell_identity.h"
 
 namespace tockwell::remote {
 namespace {
@@ -83,7 +83,8 @@ struct RemoteHttpServer::LivePage {
 };
 
 RemoteHttpServer::RemoteHttpServer(RemoteHome& home)
-    : home_(home), webSockets_(QString::fromUtf8(identity::kAppName), QWebSocketServer::NonSecureMode) {
+    : home_(home),
+      webSockets_(QString::fromUtf8(identity::kAppName), QWebSocketServer::NonSecureMode) {
     sweepTimer_.setInterval(kHeartbeatPeriod);
     connect(&sweepTimer_, &QTimer::timeout, this, [this] { sweep(); });
     webSockets_.setMaxPendingConnections(kMaxClients);

@@ -137,9 +137,8 @@ TEST_F(AndroidLifecycleTest, AvailabilityAndBarColour) {
         home->onPlayButtonPressed();
         home->onPlayButtonPressed();
         if (c.available) {
-            EXPECT_THAT(platform.pip.toggles,
-                        ElementsAre(FakePipService::Toggle{true, 16, 9},
-                                    FakePipService::Toggle{false, 16, 9}));
+            EXPECT_THAT(platform.pip.toggles, ElementsAre(FakePipService::Toggle{true, 16, 9},
+                                                          FakePipService::Toggle{false, 16, 9}));
         } else {
             EXPECT_TRUE(platform.pip.toggles.empty());
         }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "identity/tockwell_identity.h"
 #include "main/command_line.h"
+#include "identity/tockwell_identity.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(CommandLineTest, HelpAndVersionEndWithZero) {
     const auto version = std::get<CommandLineExit>(parse({"--version"}));
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("%1 %2\n").arg(QString::fromUtf8(identity::kAppName),
-                                                          QString::fromUtf8(identity::kVersion)));
+                                                         QString::fromUtf8(identity::kVersion)));
     EXPECT_TRUE(version.error.isEmpty());
 
     const auto help = std::get<CommandLineExit>(parse({"--full-screen", "--help"}));

@@ -10,8 +10,8 @@
 #include <QDebug>
 #include <QSettings>
 
-#include "platform/qt/qsettings_store_provider.h"
 #include "identity/tockwell_identity.h"
+#include "platform/qt/qsettings_store_provider.h"
 #endif
 
 namespace tockwell {

@@ -17,5 +17,4 @@ using SettingsDiagnostics = std::function<void(std::string_view line)>;
 // Writes `line` to standard error as "tockwell: settings: <line>".
 void printSettingsDiagnostic(std::string_view line);
 
-
 }  // namespace tockwell

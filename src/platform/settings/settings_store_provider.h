@@ -12,7 +12,6 @@
 
 namespace tockwell {
 
-
 // Hands out the JSON settings store. The first request locates the directory and reads
 // the file; every later request gets the same instance.
 //

@@ -6,7 +6,6 @@
 
 #include "lectern/key_table.h"
 
-
 namespace tockwell {
 
 ShortcutActions::ShortcutActions(HomeController& home, WindowModeController& windowModes,
@@ -38,8 +37,7 @@ bool ShortcutActions::handleKey(int key, int modifiers) {
     const KeyContext context{
         .idle = home_.idle(),
         .keysShown = keysShown_,
-        .specialWindowMode =
-            windowModes_.fullScreen() || windowModes_.compact(),
+        .specialWindowMode = windowModes_.fullScreen() || windowModes_.compact(),
     };
     const KeyCommand command = commandForKey(key, static_cast<unsigned>(modifiers), context);
     if (command.action == KeyAction::None) return false;

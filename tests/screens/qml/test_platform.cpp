@@ -24,9 +24,9 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame) {
         home_ = std::make_unique<HomeController>(homeServices_);
         windowModes_ = std::make_unique<WindowModeController>(*home_);
         shortcuts_ = std::make_unique<ShortcutActions>(*home_, *windowModes_);
-        for (QObject* object : {static_cast<QObject*>(home_.get()),
-                                static_cast<QObject*>(windowModes_.get()),
-                                static_cast<QObject*>(shortcuts_.get())}) {
+        for (QObject* object :
+             {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
+              static_cast<QObject*>(shortcuts_.get())}) {
             QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
         }
     }

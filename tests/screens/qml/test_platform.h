@@ -3,17 +3,17 @@
 
 #include <QObject>
 #include <QQuickItem>
-#include <QVariantMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <memory>
 #include <vector>
 
 #include "home/home_services.h"
+#include "platform/pip.h"
 #include "screens/qml/home_controller.h"
 #include "screens/qml/shortcut_actions.h"
 #include "screens/qml/window_mode_controller.h"
-#include "platform/pip.h"
 #include "support/fake_services.h"
 
 namespace tockwell::testing {
@@ -90,8 +90,8 @@ public:
 
 private:
     HomeServices services() {
-        return HomeServices{
-            scheduler_, preferences_, audio_, wakeLock_, pip_, chrome_, errors_, os_};
+        return HomeServices{scheduler_, preferences_, audio_,  wakeLock_,
+                            pip_,       chrome_,      errors_, os_};
     }
 
     OperatingSystem os_;

@@ -15,9 +15,7 @@ class ScreenTestSetup : public QObject {
 
 public slots:
     // Before any QML loads, as in the app.
-    void applicationAvailable() {
-        tockwell::selectControlsStyle();
-    }
+    void applicationAvailable() { tockwell::selectControlsStyle(); }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         // Where the module keeps its qmldir; Qt 6.4 does not look there by itself.
