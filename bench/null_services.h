@@ -26,7 +26,7 @@ struct NullAudioService final : AudioService {
 };
 
 struct NullWakeLock final : WakeLock {
-    void toggle(bool, Completion done) override { done(std::nullopt); }
+    void setHeld(bool, Completion done) override { done(std::nullopt); }
 };
 
 struct NullPipController final : PipController {
@@ -56,7 +56,9 @@ struct NullErrorLog final : ErrorLog {
 struct MemoryStoreProvider final : PreferenceStoreProvider {
     struct Store final : PreferenceStore {
         std::optional<bool> getBool(std::string_view) const override { return std::nullopt; }
-        std::optional<std::string> getString(std::string_view) const override { return std::nullopt; }
+        std::optional<std::string> getString(std::string_view) const override {
+            return std::nullopt;
+        }
         std::optional<std::vector<std::string>> getStringList(std::string_view) const override {
             return std::nullopt;
         }
@@ -65,7 +67,8 @@ struct MemoryStoreProvider final : PreferenceStoreProvider {
         void setStringList(std::string_view, const std::vector<std::string>&) override {}
     };
     explicit MemoryStoreProvider(Scheduler& scheduler) : scheduler(scheduler) {}
-    void obtain(std::function<void(std::shared_ptr<PreferenceStore>, const std::string&)> done) override {
+    void obtain(
+        std::function<void(std::shared_ptr<PreferenceStore>, const std::string&)> done) override {
         scheduler.post([done = std::move(done)] { done(std::make_shared<Store>(), ""); });
     }
     Scheduler& scheduler;

@@ -209,7 +209,7 @@ void TockwellHomeState::loadSoundAssets() {
 
 // On every system, Linux included: there the display is kept awake over D-Bus.
 void TockwellHomeState::toggleWakelock(bool on) {
-    services_.wakeLock.toggle(on, reportFailure("wake lock"));
+    services_.wakeLock.setHeld(on, reportFailure("wake lock"));
 }
 
 void TockwellHomeState::toggleAutoPip(bool on) {
@@ -218,8 +218,8 @@ void TockwellHomeState::toggleAutoPip(bool on) {
 }
 
 Completion TockwellHomeState::reportFailure(std::string what) {
-    return [&log = services_.errorLog, what = std::move(what)](
-               const std::optional<std::string>& error) {
+    return [&log = services_.errorLog,
+            what = std::move(what)](const std::optional<std::string>& error) {
         if (error) log.report(what + ": " + *error);
     };
 }
@@ -227,25 +227,25 @@ Completion TockwellHomeState::reportFailure(std::string what) {
 // ---- Settings -----------------------------------------------------------------------
 
 void TockwellHomeState::loadPreferences() {
-    services_.preferences.obtain([this, alive = alive_](std::shared_ptr<PreferenceStore> store,
-                                                        const std::string& error) {
-        if (!*alive) return;
-        if (store) {
-            prefs = std::move(store);
-            for (std::size_t i = 0; i < kSettingMembers.size(); ++i) {
-                stored_[i] = readSetting(*prefs, kSettingMembers[i]);
+    services_.preferences.obtain(
+        [this, alive = alive_](std::shared_ptr<PreferenceStore> store, const std::string& error) {
+            if (!*alive) return;
+            if (store) {
+                prefs = std::move(store);
+                for (std::size_t i = 0; i < kSettingMembers.size(); ++i) {
+                    stored_[i] = readSetting(*prefs, kSettingMembers[i]);
+                }
+            } else {
+                // Without a store the app still starts, on the built-in settings; changes
+                // then last until the app closes.
+                services_.errorLog.report("settings: " + error);
             }
-        } else {
-            // Without a store the app still starts, on the built-in settings; changes
-            // then last until the app closes.
-            services_.errorLog.report("settings: " + error);
-        }
-        mountWaitTimer_ = services_.scheduler.startPeriodic(kMountPollPeriod, [this] {
-            if (!mounted_) return;
-            mountWaitTimer_->cancel();
-            setState([this] { mergePreferences(); });
+            mountWaitTimer_ = services_.scheduler.startPeriodic(kMountPollPeriod, [this] {
+                if (!mounted_) return;
+                mountWaitTimer_->cancel();
+                setState([this] { mergePreferences(); });
+            });
         });
-    });
 }
 
 void TockwellHomeState::mergePreferences() {
@@ -280,9 +280,24 @@ void TockwellHomeState::mergePreferences() {
         state.reset();
         activeDropdownValue = state.profile.key();
     }
+    // The window's settings, for the window modes.
+    if (const bool* keepOnTop = storedValue<bool>(settingIndex(kKeepOnTopKey)))
+        windowSettings.keepOnTop = *keepOnTop;
+    if (const auto* place = storedValue<std::string>(settingIndex(kCompactWindowPlaceKey)))
+        windowSettings.compactPlace = *place;
     updateTextFields(false);
     stored_ = {};
     ready = true;
+}
+
+void TockwellHomeState::storeKeepOnTop(bool on) {
+    windowSettings.keepOnTop = on;
+    if (prefs) prefs->setBool(kKeepOnTopKey, on);
+}
+
+void TockwellHomeState::storeCompactWindowPlace(const std::string& place) {
+    windowSettings.compactPlace = place;
+    if (prefs) prefs->setString(kCompactWindowPlaceKey, place);
 }
 
 void TockwellHomeState::onBellButtonPressed() {

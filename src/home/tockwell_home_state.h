@@ -15,7 +15,7 @@
 #include "home/home_services.h"
 #include "home/settings_members.h"
 #include "home/text_field_controller.h"
-#include "home/version.h"
+#include "identity/tockwell_identity.h"
 #include "state/application_state.h"
 
 namespace tockwell {
@@ -113,6 +113,17 @@ public:
     void loadSoundAssets();
     void loadPreferences();
 
+    // The window's own settings: keep on top, and the compact timer's place
+    // ("x,y,width,height"). The settings load reads them with every other member; the
+    // window modes apply them once `ready` and write changes back through these.
+    struct WindowSettings {
+        bool keepOnTop = false;
+        std::optional<std::string> compactPlace;
+    };
+    WindowSettings windowSettings;
+    void storeKeepOnTop(bool on);
+    void storeCompactWindowPlace(const std::string& place);
+
     // The fields the screens read.
     ApplicationState state;
     std::vector<DropdownItem> dropdownItems;
@@ -125,7 +136,7 @@ public:
     std::unique_ptr<AudioPlayer> player;
     bool isPlaying = false;
     bool ready = false;
-    const std::string version{kVersion};
+    const std::string version{identity::kVersion};
 
     // The controller of the minute field `name`, one of kMinuteFields' names.
     TextFieldController& textField(std::string_view name);

@@ -14,7 +14,6 @@
 
 #include "lumaret_app.h"
 #include "main/command_line.h"
-#include "home/version.h"
 #include "main/tockwell_app.h"
 
 namespace {
@@ -27,14 +26,10 @@ QStringList argumentList(int argc, const char* const* argv) {
     return arguments;
 }
 
-QString version() {
-    return QString::fromUtf8(tockwell::kVersion.data(), static_cast<qsizetype>(tockwell::kVersion.size()));
-}
-
 }  // namespace
 
 extern "C" LUMARET_APP_EXPORT int lumaret_app_check_arguments(int argc, const char* const* argv) {
-    const auto result = tockwell::parseCommandLine(argumentList(argc, argv), version());
+    const auto result = tockwell::parseCommandLine(argumentList(argc, argv));
     if (const auto* exit = std::get_if<tockwell::CommandLineExit>(&result)) {
         tockwell::printCommandLineExit(*exit);
         return exit->exitCode;
@@ -50,8 +45,7 @@ extern "C" LUMARET_APP_EXPORT void lumaret_app_main(const LumaretAppContext* con
     }
     // Engines that cannot check the arguments before the toolkit starts get here with
     // them unchecked; a bad one ends the event loop before any window shows.
-    const auto result =
-        tockwell::parseCommandLine(argumentList(context->argc, context->argv), version());
+    const auto result = tockwell::parseCommandLine(argumentList(context->argc, context->argv));
     auto endWith = [](const tockwell::CommandLineExit& exit) {
         tockwell::printCommandLineExit(exit);
         QMetaObject::invokeMethod(

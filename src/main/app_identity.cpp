@@ -5,11 +5,13 @@
 #include <QIcon>
 #include <QWindow>
 
+#include "identity/tockwell_identity.h"
+
 namespace tockwell {
 
 void applyAppIdentity(QWindow& window) {
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tockwell"));
-    QGuiApplication::setDesktopFileName(QLatin1String(kDesktopId));
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(identity::kDisplayName));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(identity::kDesktopId));
     QIcon icon;
     for (const int size : {32, 48, 128, 256}) {
         icon.addFile(QStringLiteral(":/tockwell/app_icon_%1.png").arg(size), QSize(size, size));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "main/command_line.h"
 
+#include "identity/tockwell_identity.h"
+
 #include <cstdio>
 
 #include <QCommandLineOption>
@@ -74,7 +76,7 @@ bool isPresetKey(const QString& text) {
 
 }  // namespace
 
-CommandLineResult parseCommandLine(const QStringList& arguments, const QString& version) {
+CommandLineResult parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Tockwell times a talk and the discussion after it."));
@@ -110,7 +112,10 @@ CommandLineResult parseCommandLine(const QStringList& arguments, const QString& 
     }
     if (parser.isSet(versionOption)) {
         return CommandLineExit{
-            .exitCode = 0, .out = QStringLiteral("Tockwell %1\n").arg(version), .error = {}};
+            .exitCode = 0,
+            .out = QStringLiteral("%1 %2\n").arg(QString::fromUtf8(identity::kAppName),
+                                                 QString::fromUtf8(identity::kVersion)),
+            .error = {}};
     }
     if (!parser.positionalArguments().isEmpty()) {
         return usageError(
@@ -127,8 +132,8 @@ CommandLineResult parseCommandLine(const QStringList& arguments, const QString& 
     if (parser.isSet(fullScreen) && parser.isSet(compact)) {
         return usageError(QStringLiteral("--full-screen and --compact exclude each other"));
     }
-    if (parser.isSet(fullScreen)) options.windowMode = StartWindowMode::FullScreen;
-    if (parser.isSet(compact)) options.windowMode = StartWindowMode::Compact;
+    if (parser.isSet(fullScreen)) options.windowMode = WindowMode::FullScreen;
+    if (parser.isSet(compact)) options.windowMode = WindowMode::Compact;
     if (parser.isSet(screen)) {
         const QString value = parser.value(screen);
         if (value.trimmed().isEmpty())

@@ -7,16 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "lectern/window_modes.h"
 #include "remote/remote_options.h"
 
 namespace tockwell {
 
-// How the window opens.
-enum class StartWindowMode { Normal, FullScreen, Compact };
-
 // What the command line asks of a start that goes on to open the window.
 struct CommandLineOptions {
-    StartWindowMode windowMode = StartWindowMode::Normal;
+    // How the window opens.
+    WindowMode windowMode = WindowMode::Normal;
     // The screen to open on: a screen's name, or its number counted from 0 in the
     // order the system lists them.
     std::optional<QString> screen;
@@ -45,7 +44,7 @@ inline constexpr int kCommandLineUsageError = 2;
 // Parses the app's arguments (without the program name). Qt's own options
 // (-platform, -style, ...) are left to Qt and skipped here. Needs no application
 // object, so it also runs before there is a display.
-CommandLineResult parseCommandLine(const QStringList& arguments, const QString& version);
+CommandLineResult parseCommandLine(const QStringList& arguments);
 
 // Checks the options against what only the running toolkit knows: the screens by name
 // and number. A CommandLineExit when the screen does not exist.

@@ -5,9 +5,7 @@
 
 #include "platform/operating_system.h"
 
-#if defined(_WIN32)
-#include "main/plugin_window_manager.h"
-#else
+#if !defined(_WIN32)
 #include "platform/qt/qt_window_manager.h"
 #endif
 
@@ -16,7 +14,7 @@ namespace tockwell {
 std::unique_ptr<WindowManager> makeDesktopWindowManager(QQuickWindow* view, Scheduler& scheduler) {
 #if defined(_WIN32)
     (void)view;
-    return std::make_unique<PluginWindowManager>(scheduler);
+    return makeHostWindowManager(scheduler);
 #else
     (void)scheduler;
     if (!isDesktop(currentOperatingSystem())) return nullptr;

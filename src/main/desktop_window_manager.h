@@ -17,4 +17,8 @@ namespace tockwell {
 // manager (Android, iOS).
 std::unique_ptr<WindowManager> makeDesktopWindowManager(QQuickWindow* view, Scheduler& scheduler);
 
+// The host's window manager on Windows, over the host's window-manager plugin. The
+// Windows build supplies it (windows/plugins), so the app names no host code.
+std::unique_ptr<WindowManager> makeHostWindowManager(Scheduler& scheduler);
+
 }  // namespace tockwell

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -15,21 +16,20 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include "home/home_services.h"
+#include "identity/tockwell_identity.h"
 #include "main/app_identity.h"
 #include "main/desktop_window_manager.h"
 #include "main/roboto_fonts.h"
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
 #include "platform/qt/platform_preferences.h"
-#include "platform/qt/qt_wake_lock.h"
-#include "screens/qml/controls_style.h"
-#include "main/shortcut_actions.h"
 #include "remote/remote_control.h"
+#include "screens/qml/controls_style.h"
 #include "screens/qml/home_controller.h"
-#include "screens/qml/home_environment.h"
+#include "screens/qml/shortcut_actions.h"
+#include "screens/qml/window_mode_controller.h"
 #include "startup_trace.h"
 
 // The screens are a static QML module linked into this library: its plugin has to be
@@ -45,17 +45,22 @@ TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLine
       options_(std::move(options)),
       preferences_(scheduler_),
       // The audio module sits beside the app library, in the folder of the assets.
-      audio_(assetsFolder_,
-             QFileInfo(assetsFolder_).absolutePath() + QStringLiteral("/audio.so")),
+      audio_(assetsFolder_, QDir(QFileInfo(assetsFolder_).absolutePath())
+                                .filePath(QString::fromUtf8(identity::kAudioModule))),
       wakeLock_(makePlatformWakeLock()),
       windowManager_(makeDesktopWindowManager(window, scheduler_)) {}
 
-// The root item goes first (the home screen is disposed while its services still
-// exist), then the QML engine, then the services.
+// The root item goes first (the home screen detaches and disposes the home state
+// while its services still exist), then the QML engine, then the objects it bound to
+// and the services.
 TockwellApp::~TockwellApp() {
     remote_.reset();  // the remote view uses the home state
     root_.reset();
     qmlEngine_.reset();
+    if (home_) home_->detach();  // done by the screen already, unless it never loaded
+    shortcuts_.reset();
+    windowModes_.reset();
+    home_.reset();
 }
 
 void TockwellApp::start() {
@@ -112,15 +117,7 @@ void TockwellApp::runApp() {
     qmlEngine_ = std::make_unique<QQmlEngine>();
     lumaret::startupMark("app: QML engine made");
     QQmlComponent component(qmlEngine_.get());
-    homeEnvironment_ = std::make_unique<HomeEnvironment>(HomeServices{
-        .scheduler = scheduler_,
-        .preferences = platformPreferenceStoreProvider(preferences_),
-        .audio = audio_,
-        .wakeLock = *wakeLock_,
-        .pip = pip_,
-        .systemChrome = systemChrome_,
-        .errorLog = errorLog_,
-    });
+    makeAppObjects();
     // The module "Tockwell" keeps its files under /qt/qml (its RESOURCE_PREFIX).
     component.loadUrl(QUrl(QStringLiteral("qrc:/qt/qml/Tockwell/Tockwell.qml")));
     // The root item gets its parent before its bindings are completed, so it fills
@@ -137,35 +134,50 @@ void TockwellApp::runApp() {
     }
     root_.reset(item);
     item->setParentItem(window_->contentItem());
-    // The home screen's services and what the command line asks (window mode, preset,
-    // start) go in before the root's bindings are completed.
-    const char* windowMode = "normal";
-    if (options_.windowMode == StartWindowMode::FullScreen) windowMode = "full-screen";
-    if (options_.windowMode == StartWindowMode::Compact) windowMode = "compact";
+    // The objects the screens bind to go in before the root's bindings are completed;
+    // the home screen attaches the home state when it is complete.
     component.setInitialProperties(
-        item, {{QStringLiteral("environment"), QVariant::fromValue(homeEnvironment_.get())},
-               {QStringLiteral("startWindowMode"), QString::fromLatin1(windowMode)},
-               {QStringLiteral("startPreset"), options_.preset.value_or(QString())},
-               {QStringLiteral("startRun"), options_.start}});
+        item, {{QStringLiteral("home"), QVariant::fromValue(home_.get())},
+               {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
+               {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())}});
     component.completeCreate();
     lumaret::startupMark("app: root completed");
-    startRemoteView();
-    lumaret::startupMark("app: remote view object made");
+    // The remote view switched on from the command line serves a started home state.
+    remote_->applyCommandLine(options_.remote);
 }
 
-// ---- The remote view: the object that holds it, on the home screen's state. -------
-void TockwellApp::startRemoteView() {
-    auto* controller = root_->findChild<HomeController*>();
-    if (controller == nullptr || controller->homeState() == nullptr) return;
-    auto remote = std::make_unique<remote::RemoteControl>(
-        *controller->homeState(), QFileInfo(assetsFolder_).absolutePath(), window_);
-    remote->applyCommandLine(options_.remote);
-    // The context menu's "Remote view..." switches it on and shows its links.
-    if (auto* shortcuts = root_->findChild<ShortcutActions*>()) {
-        QObject::connect(shortcuts, &ShortcutActions::remoteViewRequested, remote.get(),
-                         &remote::RemoteControl::openPanel);
+// The home controller on the platform services, the window modes on the window and
+// the home state's settings, the key actions on both, and the remote view on the home
+// state; what the command line asks goes to the window modes and the key actions.
+void TockwellApp::makeAppObjects() {
+    homeServices_ = std::make_unique<HomeServices>(HomeServices{
+        .scheduler = scheduler_,
+        .preferences = platformPreferenceStoreProvider(preferences_),
+        .audio = audio_,
+        .wakeLock = *wakeLock_,
+        .pip = pip_,
+        .systemChrome = systemChrome_,
+        .errorLog = errorLog_,
+    });
+    home_ = std::make_unique<HomeController>(*homeServices_);
+    windowModes_ = std::make_unique<WindowModeController>(*home_);
+    windowModes_->setWindow(window_);
+    windowModes_->setStartMode(options_.windowMode);
+    shortcuts_ = std::make_unique<ShortcutActions>(*home_, *windowModes_);
+    shortcuts_->setStart(options_.preset.value_or(QString()), options_.start);
+    // The app owns these; QML only binds to them.
+    for (QObject* object :
+         {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
+          static_cast<QObject*>(shortcuts_.get())}) {
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }
-    remote_ = std::move(remote);
+
+    remote_ = std::make_unique<remote::RemoteControl>(
+        home_->homeState(), QFileInfo(assetsFolder_).absolutePath(), window_);
+    // The context menu's "Remote view..." switches it on and shows its links.
+    QObject::connect(shortcuts_.get(), &ShortcutActions::remoteViewRequested, remote_.get(),
+                     &remote::RemoteControl::openPanel);
+    lumaret::startupMark("app: objects made and wired");
 }
 
 }  // namespace tockwell

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "home/home_services.h"
 #include "main/command_line.h"
 #include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_error_log.h"
@@ -22,13 +23,20 @@ class QQuickWindow;
 
 namespace tockwell {
 
-class HomeEnvironment;
+class HomeController;
+class ShortcutActions;
+class WindowModeController;
+namespace remote {
+class RemoteControl;
+}
 
 // The running app in the engine's view: the platform services of the home screen,
-// the desktop window manager, the QML engine and the root `Tockwell` item. It is a
-// QObject child of the view's window, so it lives exactly as long as the view;
-// members go in reverse order: the root item (and with it the home screen) first,
-// the services it uses after it.
+// the desktop window manager, the objects the screens bind to (home controller,
+// window modes, key actions) and the remote view, all made and wired here, then the
+// QML engine and the root `Tockwell` item, which gets those objects as its required
+// properties. It is a QObject child of the view's window, so it lives exactly as long
+// as the view; members go in reverse order: the root item (and with it the home
+// screen) first, the objects it binds to after it, the services last.
 class TockwellApp : public QObject {
 public:
     // `options`: what the command line asks (screen, window mode, preset, start).
@@ -56,15 +64,16 @@ private:
     UnavailablePipService pip_;
     NoSystemChrome systemChrome_;
     std::unique_ptr<WindowManager> windowManager_;
-    // The services above as the home screen gets them (null in builds without screens).
-    std::unique_ptr<HomeEnvironment> homeEnvironment_;
+    void makeAppObjects();
+    std::unique_ptr<HomeServices> homeServices_;
+    std::unique_ptr<HomeController> home_;
+    std::unique_ptr<WindowModeController> windowModes_;
+    std::unique_ptr<ShortcutActions> shortcuts_;
+    // The remote view acts on the home state; it goes first.
+    std::unique_ptr<remote::RemoteControl> remote_;
 
     std::unique_ptr<QQmlEngine> qmlEngine_;
     std::unique_ptr<QQuickItem> root_;
-
-    // The remote view: made once the home screen exists, gone before it.
-    void startRemoteView();
-    std::unique_ptr<QObject> remote_;
 };
 
 }  // namespace tockwell

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "identity/tockwell_identity.h"
 #include "platform/error_log.h"
 #include "platform/operating_system.h"
 #include "platform/window_manager.h"
@@ -13,7 +14,7 @@ namespace tockwell {
 // The desktop window's options.
 inline constexpr double kMinimumWindowWidth = 450;   // logical pixels
 inline constexpr double kMinimumWindowHeight = 600;  // logical pixels
-inline constexpr std::string_view kWindowTitle = "Tockwell";
+inline constexpr std::string_view kWindowTitle = identity::kAppName;
 
 // Brings the window into its normal state (not full-screen, maximised or minimised),
 // gives it its minimum size and title, and only then shows it activated and gives it

@@ -18,4 +18,10 @@ struct SettingsDirectory {
     std::string error;           // why not, for the diagnostic line
 };
 
+// The settings directory of this platform: the Windows lookup on Windows, the XDG one
+// elsewhere.
+// Defined by the lookup of the system the build is for (platform/linux or
+// platform/windows), so the settings store names no system of its own.
+SettingsDirectory locatePlatformSettingsDirectory();
+
 }  // namespace tockwell

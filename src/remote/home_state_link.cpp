@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "remote/home_state_link.h"
 
-#include "screens/clock_readout.h"
+#include "readouts/clock_readout.h"
 
 namespace tockwell::remote {
 

@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include "home/tockwell_home_state.h"
+#include "identity/tockwell_identity.h"
 #include "remote/home_state_link.h"
 #include "state/colors.h"
 
@@ -87,8 +88,8 @@ void RemoteControl::applyCommandLine(const RemoteOptions& options) {
 
 bool RemoteControl::loadLibrary() {
     if (createServer_ != nullptr) return true;
-    library_ =
-        std::make_unique<QLibrary>(QDir(libraryFolder_).filePath(QStringLiteral("remote.so")));
+    library_ = std::make_unique<QLibrary>(
+        QDir(libraryFolder_).filePath(QString::fromUtf8(identity::kRemoteModule)));
     if (!library_->load()) {
         error_ = QStringLiteral("Remote view: cannot load %1: %2")
                      .arg(library_->fileName(), library_->errorString());

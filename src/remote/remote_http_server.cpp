@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QWebSocket>
 
+#include "identity/tockwell_identity.h"
 #include "remote/access_token.h"
 #include "remote/lan_address.h"
 #include "remote/qr_code.h"
@@ -82,7 +83,8 @@ struct RemoteHttpServer::LivePage {
 };
 
 RemoteHttpServer::RemoteHttpServer(RemoteHome& home)
-    : home_(home), webSockets_(QStringLiteral("Tockwell"), QWebSocketServer::NonSecureMode) {
+    : home_(home),
+      webSockets_(QString::fromUtf8(identity::kAppName), QWebSocketServer::NonSecureMode) {
     sweepTimer_.setInterval(kHeartbeatPeriod);
     connect(&sweepTimer_, &QTimer::timeout, this, [this] { sweep(); });
     webSockets_.setMaxPendingConnections(kMaxClients);

@@ -166,11 +166,22 @@ def main():
                      lambda: (stored_settings(settings)[1] or {}).get("lumaret.remindMe") is False,
                      10)
 
-            # The keys overlay, then any key closes it.
+            # The keys overlay: a dark veil over the whole window (the green header
+            # goes) with the key table in white at its centre; any key closes it.
+            def white_in_table():
+                row = y + height // 2
+                return sum(1 for px in range(x + width // 4, x + 3 * width // 4)
+                           for py in range(row - 40, row + 40, 4)
+                           if min(screen.at(px, py)) > 200)
+
             window.key("F1")
-            time.sleep(1)
+            wait_for("the keys overlay over the header, its table in white",
+                     lambda: header_colour_count(screen.grab(), box, GREEN) == 0
+                     and white_in_table() > 20, 15)
             shoot(screen, "keys", options.artifacts)
             window.key("z")
+            wait_for("the keys overlay closed",
+                     lambda: header_colour_count(screen.grab(), box, GREEN) > 100, 15)
 
             # Full screen and back.
             window.key("F11")
@@ -181,21 +192,22 @@ def main():
             wait_for("the normal window", lambda: "_NET_WM_STATE_FULLSCREEN" not in window.state()
                      and window.geometry()[2:] == (width, height), 10)
 
-            # Context menu: keep on top.
+            # Context menu: keep on top. The menu is a light panel at the pointer.
+            def menu_at(mx, my):
+                return min(screen.grab().at(x + mx + 100, y + my + 4)) > 200
+
             window.right_click(width // 2, height // 3)
-            time.sleep(1)
+            wait_for("the context menu at the pointer after a right click",
+                     lambda: menu_at(width // 2, height // 3), 15)
             shoot(screen, "context-menu", options.artifacts)
-            if min(screen.at(x + width // 2 + 100, y + height // 3 + 4)) <= 200:
-                raise Failure("no context menu at the pointer after a right click")
             window.key("Escape")
-            time.sleep(1)
+            wait_for("the context menu closed", lambda: not menu_at(width // 2, height // 3), 15)
+            # From the Menu key it opens at the pointer too, which is where the right
+            # click left it. Keep on top is the third entry.
             window.key("Menu")
-            time.sleep(1.5)
-            screen.grab()
-            # Keep on top is the third entry.
+            wait_for("the context menu from the Menu key",
+                     lambda: menu_at(width // 2, height // 3), 15)
             window.key("Down", "Down", "Down")
-            time.sleep(0.5)
-            screen.grab()
             window.key("Return")
             wait_for("keep on top", lambda: "_NET_WM_STATE_ABOVE" in window.state(), 10)
             wait_for("keep on top in the settings file",
@@ -207,12 +219,8 @@ def main():
             # 8 pixel margin.
             menu_x, menu_y = width // 3, height // 4
 
-            def menu_open():
-                window.right_click(menu_x, menu_y)
-                time.sleep(1)
-                wx, wy = window.geometry()[:2]
-                return min(screen.grab().at(wx + menu_x + 100, wy + menu_y + 4)) > 200
-            wait_for("the context menu at the pointer", menu_open, 20, step=0.5)
+            window.right_click(menu_x, menu_y)
+            wait_for("the context menu at the pointer", lambda: menu_at(menu_x, menu_y), 15)
             window.click(menu_x + 60, menu_y + 8 + 48 + 24)
 
             def compact():

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "home/home_fixture.h"
+#include "identity/tockwell_identity.h"
 
 namespace tockwell::testing {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(LifecycleTest, FieldsRightAfterConstruction) {
     EXPECT_FALSE(home->autoPipAvailable);
     EXPECT_EQ(home->prefs, nullptr);
     EXPECT_EQ(home->tickTimer, nullptr);
-    EXPECT_EQ(home->version, "1.2.4");
+    EXPECT_EQ(home->version, identity::kVersion);
     EXPECT_THAT(platform.pip.probeIntervals, ElementsAre(TockwellHomeState::kPipStatusProbe));
     EXPECT_EQ(home->player->playerId().size(), 36u);
 }
@@ -136,9 +137,8 @@ TEST_F(AndroidLifecycleTest, AvailabilityAndBarColour) {
         home->onPlayButtonPressed();
         home->onPlayButtonPressed();
         if (c.available) {
-            EXPECT_THAT(platform.pip.toggles,
-                        ElementsAre(FakePipService::Toggle{true, 16, 9},
-                                    FakePipService::Toggle{false, 16, 9}));
+            EXPECT_THAT(platform.pip.toggles, ElementsAre(FakePipService::Toggle{true, 16, 9},
+                                                          FakePipService::Toggle{false, 16, 9}));
         } else {
             EXPECT_TRUE(platform.pip.toggles.empty());
         }

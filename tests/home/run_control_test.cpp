@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "home/home_fixture.h"
-#include "screens/clock_readout.h"
+#include "readouts/clock_readout.h"
 
 namespace tockwell::testing {
 namespace {
@@ -44,15 +44,12 @@ TEST_F(RunControlTest, TimelineOfAWholeRun) {
         Mode mode;
         std::int64_t seconds;
     } checkpoints[] = {
-        {1, ModeRegister::TALK, 1199},
-        {900, ModeRegister::TALK, 300},
-        {901, ModeRegister::TALK, 299},          // reminder bell
-        {1200, ModeRegister::TALK, 0},           // zero shown for one tick
-        {1201, ModeRegister::DISCUSSION, 300},   // bell, no step
-        {1501, ModeRegister::DISCUSSION, 0},
-        {1502, ModeRegister::OVERTIME, 0},       // bell
-        {1503, ModeRegister::OVERTIME, 1},
-        {1502 + 6000, ModeRegister::OVERTIME, 6000},
+        {1, ModeRegister::TALK, 1199},         {900, ModeRegister::TALK, 300},
+        {901, ModeRegister::TALK, 299},         // reminder bell
+        {1200, ModeRegister::TALK, 0},          // zero shown for one tick
+        {1201, ModeRegister::DISCUSSION, 300},  // bell, no step
+        {1501, ModeRegister::DISCUSSION, 0},   {1502, ModeRegister::OVERTIME, 0},  // bell
+        {1503, ModeRegister::OVERTIME, 1},     {1502 + 6000, ModeRegister::OVERTIME, 6000},
     };
     std::vector<std::int64_t> bells;
     for (const auto& c : checkpoints) {
@@ -134,7 +131,10 @@ TEST_F(RunControlTest, StopInEveryPhaseResetsAndStopsTheTick) {
         const char* phase;
         std::int64_t ticksBeforeStop;
     } cases[] = {
-        {"no tick", 0}, {"talk", 10}, {"discussion", 130}, {"overtime", 400},
+        {"no tick", 0},
+        {"talk", 10},
+        {"discussion", 130},
+        {"overtime", 400},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);

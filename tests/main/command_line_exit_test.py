@@ -19,6 +19,8 @@ def run(tockwell, args, env):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tockwell", required=True)
+    # The line --version prints, from the project's name and version.
+    parser.add_argument("--version-line", required=True)
     options = parser.parse_args()
     failures = []
 
@@ -46,8 +48,9 @@ def main():
                 failures.append(f"{what}: unexpected stderr {result.stderr!r}")
             return result
 
-        result = check(["--version"], 0, "Tockwell 1.2.4\n")
-        if result.stdout != "Tockwell 1.2.4\n":
+        expected = options.version_line + "\n"
+        result = check(["--version"], 0, expected)
+        if result.stdout != expected:
             failures.append(f"--version printed {result.stdout!r}")
         check(["--help"], 0, "Usage: tockwell [options]")
         check(["--bogus"], 2, error_lines="tockwell: Unknown option 'bogus'.")

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main/command_line.h"
+#include "identity/tockwell_identity.h"
 
 #include <gtest/gtest.h>
 
@@ -7,25 +8,25 @@ namespace tockwell {
 namespace {
 
 CommandLineResult parse(const QStringList& arguments) {
-    return parseCommandLine(arguments, QStringLiteral("1.2.4"));
+    return parseCommandLine(arguments);
 }
 
 TEST(CommandLineTest, OptionsThatOpenTheWindow) {
     const auto none = std::get<CommandLineOptions>(parse({}));
-    EXPECT_EQ(none.windowMode, StartWindowMode::Normal);
+    EXPECT_EQ(none.windowMode, WindowMode::Normal);
     EXPECT_FALSE(none.screen);
     EXPECT_FALSE(none.preset);
     EXPECT_FALSE(none.start);
 
     const auto all = std::get<CommandLineOptions>(
         parse({"--full-screen", "--screen", "HDMI-1", "--preset", "20+5 (5)", "--start"}));
-    EXPECT_EQ(all.windowMode, StartWindowMode::FullScreen);
+    EXPECT_EQ(all.windowMode, WindowMode::FullScreen);
     EXPECT_EQ(all.screen, QStringLiteral("HDMI-1"));
     EXPECT_EQ(all.preset, QStringLiteral("20+5 (5)"));
     EXPECT_TRUE(all.start);
 
     const auto compact = std::get<CommandLineOptions>(parse({"--compact", "--screen=1"}));
-    EXPECT_EQ(compact.windowMode, StartWindowMode::Compact);
+    EXPECT_EQ(compact.windowMode, WindowMode::Compact);
     EXPECT_EQ(compact.screen, QStringLiteral("1"));
 }
 
@@ -38,7 +39,8 @@ TEST(CommandLineTest, QtsOwnOptionsAreLeftToQt) {
 TEST(CommandLineTest, HelpAndVersionEndWithZero) {
     const auto version = std::get<CommandLineExit>(parse({"--version"}));
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, QStringLiteral("Tockwell 1.2.4\n"));
+    EXPECT_EQ(version.out, QStringLiteral("%1 %2\n").arg(QString::fromUtf8(identity::kAppName),
+                                                         QString::fromUtf8(identity::kVersion)));
     EXPECT_TRUE(version.error.isEmpty());
 
     const auto help = std::get<CommandLineExit>(parse({"--full-screen", "--help"}));

@@ -51,8 +51,8 @@ public:
         return player;
     }
     Subscription onPlayerCompleted(std::function<void(const std::string&)> listener) override {
-        listeners.push_back(std::make_shared<std::function<void(const std::string&)>>(
-            std::move(listener)));
+        listeners.push_back(
+            std::make_shared<std::function<void(const std::string&)>>(std::move(listener)));
         auto weak = std::weak_ptr(listeners.back());
         return Subscription([this, weak] {
             std::erase_if(listeners, [&](const auto& l) { return l == weak.lock(); });
@@ -73,7 +73,7 @@ public:
 
 class FakeWakeLock final : public WakeLock {
 public:
-    void toggle(bool on, Completion done) override {
+    void setHeld(bool on, Completion done) override {
         calls.push_back(on);
         done(fail ? std::optional<std::string>("denied") : std::nullopt);
     }
@@ -87,7 +87,8 @@ public:
         explicit Controller(FakePipService& service) : service(service) {}
         void isAutoPipAvailable(std::function<void(std::optional<bool>)> answer) override {
             ++service.availabilityRequests;
-            service.scheduler.post([this, answer = std::move(answer)] { answer(service.available); });
+            service.scheduler.post(
+                [this, answer = std::move(answer)] { answer(service.available); });
         }
         void toggleAutoPip(bool on, int w, int h, Completion done) override {
             service.toggles.push_back({on, w, h});
@@ -172,8 +173,8 @@ private:
 class FakePreferenceProvider final : public PreferenceStoreProvider {
 public:
     explicit FakePreferenceProvider(FakeScheduler& scheduler) : scheduler(scheduler) {}
-    void obtain(std::function<void(std::shared_ptr<PreferenceStore>, const std::string&)> done)
-        override {
+    void obtain(
+        std::function<void(std::shared_ptr<PreferenceStore>, const std::string&)> done) override {
         scheduler.post([this, done = std::move(done)] {
             if (fail) {
                 done(nullptr, "cannot open");

@@ -29,7 +29,7 @@ TEST_CASE(WakeLockAsksForTheDisplayAndReleasesIt) {
         });
         int answers = 0;
         std::optional<std::string> error = "not called";
-        wakeLock.toggle(c.on, [&](const std::optional<std::string>& e) {
+        wakeLock.setHeld(c.on, [&](const std::optional<std::string>& e) {
             ++answers;
             error = e;
         });
@@ -45,11 +45,11 @@ TEST_CASE(WakeLockSystemCallSucceeds) {
     for (const bool on : {true, false}) {
         SCOPED_CASE(on ? "on" : "off");
         int answers = 0;
-        wakeLock.toggle(on, [&](const std::optional<std::string>& error) {
+        wakeLock.setHeld(on, [&](const std::optional<std::string>& error) {
             ++answers;
             CHECK(!error.has_value());
         });
         CHECK_EQ(answers, 1);
     }
-    wakeLock.toggle(false, nullptr);  // no listener: nothing to answer, nothing breaks
+    wakeLock.setHeld(false, nullptr);  // no listener: nothing to answer, nothing breaks
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/linux/dbus_display_inhibitor.h"
+#include "identity/tockwell_identity.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -17,7 +18,7 @@ constexpr int kCallTimeoutMs = 10000;
 // How long the release at the end may hold up the exit, milliseconds.
 constexpr int kReleaseAtExitTimeoutMs = 2000;
 
-const QString kApplicationName = QStringLiteral("Tockwell");
+const QString kApplicationName = QString::fromUtf8(identity::kAppName);
 const QString kReason = QStringLiteral("A talk is being timed");
 
 }  // namespace
@@ -63,7 +64,7 @@ bool DBusDisplayInhibitor::connected() {
     return bus_ && bus_->isConnected();
 }
 
-void DBusDisplayInhibitor::toggle(bool on, Completion done) {
+void DBusDisplayInhibitor::setHeld(bool on, Completion done) {
     wanted_ = on;
     if (!on) {
         release(false);

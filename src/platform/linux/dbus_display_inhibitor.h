@@ -33,7 +33,7 @@ public:
     DBusDisplayInhibitor(const DBusDisplayInhibitor&) = delete;
     DBusDisplayInhibitor& operator=(const DBusDisplayInhibitor&) = delete;
 
-    void toggle(bool on, Completion done) override;
+    void setHeld(bool on, Completion done) override;
 
     // The user's session bus, when the environment names one (DBUS_SESSION_BUS_ADDRESS
     // or the bus socket in XDG_RUNTIME_DIR): never an automatically launched one.

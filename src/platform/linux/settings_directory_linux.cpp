@@ -5,8 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/display_path.h"
 #include "platform/linux/gio_application_id.h"
-#include "platform/settings/settings_diagnostics.h"
 
 namespace tockwell {
 namespace fs = std::filesystem;
@@ -79,6 +79,10 @@ SettingsDirectory locateLinuxSettingsDirectory(const LinuxSettingsInputs& inputs
         return {Status::NoDirectory, {}, "cannot create " + displayPath(directory) + ": " + reason};
     }
     return {Status::Found, directory, {}};
+}
+
+SettingsDirectory locatePlatformSettingsDirectory() {
+    return locateLinuxSettingsDirectory(currentLinuxSettingsInputs());
 }
 
 }  // namespace tockwell

@@ -25,7 +25,7 @@ MacWakeLock::~MacWakeLock() {
     if (held_) assertions_.release(*held_);
 }
 
-void MacWakeLock::toggle(bool on, Completion done) {
+void MacWakeLock::setHeld(bool on, Completion done) {
     std::optional<std::string> error;
     if (on && !held_) {
         std::uint32_t id = 0;

@@ -31,7 +31,7 @@ public:
     MacWakeLock& operator=(const MacWakeLock&) = delete;
 
     // On while on, or off while off, changes nothing and succeeds: one assertion at most.
-    void toggle(bool on, Completion done) override;
+    void setHeld(bool on, Completion done) override;
 
 private:
     PowerAssertions assertions_;

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QSettings>
 
+#include "identity/tockwell_identity.h"
 #include "platform/qt/qsettings_store_provider.h"
 #endif
 
@@ -18,11 +19,12 @@ namespace tockwell {
 #if defined(Q_OS_MACOS) || defined(Q_OS_IOS) || defined(Q_OS_ANDROID)
 namespace {
 
-// On macOS the user defaults of the domain "com.tockwell.Tockwell"
-// (~/Library/Preferences/com.tockwell.Tockwell.plist).
+// On macOS the user defaults of the domain named by the organisation domain, reversed,
+// and the app name (~/Library/Preferences/org.tockwell.Tockwell.plist).
 std::unique_ptr<QSettings> openNativeSettings() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("tockwell.com"), QStringLiteral("Tockwell"));
+                                       QString::fromUtf8(identity::kOrganisationDomain),
+                                       QString::fromUtf8(identity::kAppName));
 }
 
 QSettingsStoreProvider& nativeProvider() {

@@ -15,13 +15,4 @@ void printSettingsDiagnostic(std::string_view line) {
     std::fflush(stderr);
 }
 
-std::string displayPath(const std::filesystem::path& path) {
-    try {
-        const std::u8string text = path.u8string();
-        return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-    } catch (const std::exception&) {
-        return "(a path that cannot be shown)";
-    }
-}
-
 }  // namespace tockwell

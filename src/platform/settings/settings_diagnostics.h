@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/display_path.h"
+
 namespace tockwell {
 
 // Receives one diagnostic line of the settings store (without line break). Failures of
@@ -14,9 +16,5 @@ using SettingsDiagnostics = std::function<void(std::string_view line)>;
 
 // Writes `line` to standard error as "tockwell: settings: <line>".
 void printSettingsDiagnostic(std::string_view line);
-
-// `path` as UTF-8 text for a diagnostic line. Never throws, also for a Windows path that
-// has no UTF-8 form.
-std::string displayPath(const std::filesystem::path& path);
 
 }  // namespace tockwell

@@ -6,21 +6,7 @@
 
 #include "platform/settings/json_settings_store.h"
 
-#ifdef _WIN32
-#include "platform/windows/settings_directory_windows.h"
-#else
-#include "platform/linux/settings_directory_linux.h"
-#endif
-
 namespace tockwell {
-
-SettingsDirectory locatePlatformSettingsDirectory() {
-#ifdef _WIN32
-    return locateWindowsSettingsDirectory();
-#else
-    return locateLinuxSettingsDirectory(currentLinuxSettingsInputs());
-#endif
-}
 
 struct SettingsStoreProvider::Instances {
     LocateDirectory locate;

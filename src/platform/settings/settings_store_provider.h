@@ -12,10 +12,6 @@
 
 namespace tockwell {
 
-// The settings directory of this platform: the Windows lookup on Windows, the XDG one
-// elsewhere.
-SettingsDirectory locatePlatformSettingsDirectory();
-
 // Hands out the JSON settings store. The first request locates the directory and reads
 // the file; every later request gets the same instance.
 //

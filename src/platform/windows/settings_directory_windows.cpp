@@ -133,4 +133,8 @@ SettingsDirectory locateWindowsSettingsDirectory() {
     return locateWindowsSettingsDirectory(systemWindowsSettingsDirectorySources());
 }
 
+SettingsDirectory locatePlatformSettingsDirectory() {
+    return locateWindowsSettingsDirectory();
+}
+
 }  // namespace tockwell

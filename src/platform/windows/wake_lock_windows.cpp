@@ -20,7 +20,7 @@ WindowsWakeLock::WindowsWakeLock()
 WindowsWakeLock::WindowsWakeLock(SetExecutionState setExecutionState)
     : setExecutionState_(std::move(setExecutionState)) {}
 
-void WindowsWakeLock::toggle(bool on, Completion done) {
+void WindowsWakeLock::setHeld(bool on, Completion done) {
     const std::uint32_t flags = on ? kDisplayRequired : kContinuousOnly;
     const std::uint32_t previousState = setExecutionState_(flags);
     if (!done) return;

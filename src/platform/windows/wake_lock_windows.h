@@ -26,7 +26,7 @@ public:
     // Uses `setExecutionState` instead, for tests.
     explicit WindowsWakeLock(SetExecutionState setExecutionState);
 
-    void toggle(bool on, Completion done) override;
+    void setHeld(bool on, Completion done) override;
 
 private:
     SetExecutionState setExecutionState_;

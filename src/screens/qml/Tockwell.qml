@@ -11,13 +11,10 @@ import Tockwell
 Page {
     id: root
 
-    // The platform services of the home screen, given by whoever creates the root.
-    required property HomeEnvironment environment
-    // From the command line: "normal", "full-screen" or "compact"; a preset key to
-    // select; whether to start a run at once.
-    property string startWindowMode: "normal"
-    property string startPreset: ""
-    property bool startRun: false
+    // The objects the screens bind to, made and wired by whoever creates the root.
+    required property HomeController home
+    required property WindowModeController windowModes
+    required property ShortcutActions shortcuts
 
     objectName: "tockwell"
     anchors.fill: parent
@@ -34,10 +31,9 @@ Page {
 
     TockwellHome {
         anchors.fill: parent
-        environment: root.environment
+        home: root.home
+        windowModes: root.windowModes
+        shortcuts: root.shortcuts
         focus: true
-        startWindowMode: root.startWindowMode
-        startPreset: root.startPreset
-        startRun: root.startRun
     }
 }

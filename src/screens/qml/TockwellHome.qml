@@ -7,28 +7,32 @@ import Tockwell
 // settings are applied; then the page (body, action bar, start button, presets
 // drawer), a hint to enlarge a window too small for it, or, while the platform shows
 // the app in picture-in-picture, the compact view. Keys, the context menu and the
-// window modes act through ShortcutActions and WindowModeController.
+// window modes act through ShortcutActions and WindowModeController. The app makes
+// the objects this screen binds to; the screen creates none of them.
 Item {
     id: root
 
-    required property HomeEnvironment environment
-    // From the command line: "normal", "full-screen" or "compact"; a preset key to
-    // select; whether to start a run at once.
-    property string startWindowMode: "normal"
-    property string startPreset: ""
-    property bool startRun: false
-    readonly property bool showsPip: controller.ready && controller.autoPipAvailable
-                                     && controller.inPictureInPicture
-    readonly property bool showsCompact: controller.ready && windowModeController.compact
+    // The home state's controller, the window modes and the key actions: the app's.
+    required property HomeController home
+    required property WindowModeController windowModes
+    required property ShortcutActions shortcuts
+    readonly property bool showsPip: root.home.ready && root.home.autoPipAvailable
+                                     && root.home.inPictureInPicture
+    readonly property bool showsCompact: root.home.ready && root.windowModes.compact
     readonly property bool tooSmall: Metrics.tooSmallForPage(width, height)
-    readonly property bool showsPage: controller.ready && !showsPip && !showsCompact && !tooSmall
+    readonly property bool showsPage: root.home.ready && !showsPip && !showsCompact && !tooSmall
 
     objectName: "home"
     focus: true
-    Keys.onPressed: event => event.accepted = shortcutActions.handleKey(event.key, event.modifiers)
-    // The keys reach the home screen from the start: the window's root does not pass
-    // the focus on by itself.
-    Component.onCompleted: forceActiveFocus()
+    Keys.onPressed: event => event.accepted = root.shortcuts.handleKey(event.key, event.modifiers)
+    // The home screen is in the tree: its state starts (and the stored settings are
+    // merged from then on); it is disposed when the screen goes. The keys reach the
+    // home screen from the start: the window's root does not pass the focus on by itself.
+    Component.onCompleted: {
+        root.home.attach()
+        forceActiveFocus()
+    }
+    Component.onDestruction: root.home.detach()
 
     // The context menu, the keys overlay and the compact view are not on the first
     // screen: each is made when it is first shown (by the loaders at the end), which
@@ -38,29 +42,16 @@ Item {
         contextMenuLoader.item.menu.popup()
     }
 
-    HomeController {
-        id: controller
+    Connections {
+        target: root.shortcuts
 
-        environment: root.environment
-    }
+        function onOpenPresetsRequested() {
+            page.openDrawer()
+        }
 
-    WindowModeController {
-        id: windowModeController
-
-        window: root.Window.window
-        home: controller
-        startMode: root.startWindowMode
-    }
-
-    ShortcutActions {
-        id: shortcutActions
-
-        home: controller
-        windowModes: windowModeController
-        startPreset: root.startPreset
-        startRun: root.startRun
-        onOpenPresetsRequested: page.openDrawer()
-        onContextMenuRequested: root.openContextMenu()
+        function onContextMenuRequested() {
+            root.openContextMenu()
+        }
     }
 
     Rectangle {
@@ -72,7 +63,7 @@ Item {
     TockwellIcon {
         objectName: "enlargeHint"
         anchors.centerIn: parent
-        visible: controller.ready && !root.showsPip && !root.showsCompact && root.tooSmall
+        visible: root.home.ready && !root.showsPip && !root.showsCompact && root.tooSmall
                  && Metrics.roomForEnlargeHint(root.width, root.height)
         source: "icons/open_in_full.svg"
         size: Metrics.enlargeHintSize
@@ -85,8 +76,8 @@ Item {
         visible: root.showsPip
         windowWidth: root.width
         windowHeight: root.height
-        primaryText: controller.primaryText
-        modeColor: controller.modeColor
+        primaryText: root.home.primaryText
+        modeColor: root.home.modeColor
     }
 
     Loader {
@@ -97,9 +88,9 @@ Item {
             visible: root.showsCompact
             windowWidth: root.width
             windowHeight: root.height
-            primaryText: controller.primaryText
-            modeColor: controller.modeColor
-            windowModes: windowModeController
+            primaryText: root.home.primaryText
+            modeColor: root.home.modeColor
+            windowModes: root.windowModes
         }
     }
 
@@ -114,7 +105,7 @@ Item {
         // The drawer opener: the mode at the moment of the press decides; the drawer
         // opens only while the timer is idle, as its drag does.
         function openDrawer() {
-            if (controller.idle)
+            if (root.home.idle)
                 drawer.open()
         }
 
@@ -133,7 +124,7 @@ Item {
             }
             onDoubleClicked: mouse => {
                 if (mouse.button === Qt.LeftButton)
-                    windowModeController.toggleFullScreen()
+                    root.windowModes.toggleFullScreen()
             }
         }
 
@@ -147,14 +138,14 @@ Item {
             anchors.bottom: actionBar.top
             windowWidth: root.width
             windowHeight: root.height
-            modeName: controller.modeName
-            modeColor: controller.modeColor
-            primaryText: controller.primaryText
-            secondaryText: controller.secondaryText
-            showSecondaryClock: controller.showSecondaryClock
+            modeName: root.home.modeName
+            modeColor: root.home.modeColor
+            primaryText: root.home.primaryText
+            secondaryText: root.home.secondaryText
+            showSecondaryClock: root.home.showSecondaryClock
             inset: 30
-            onArrowPressed: controller.onArrowButtonPressed()
-            onSecondaryClockTapped: controller.onSecondaryClockPressed()
+            onArrowPressed: root.home.onArrowButtonPressed()
+            onSecondaryClockTapped: root.home.onSecondaryClockPressed()
         }
 
         TockwellActionBar {
@@ -166,12 +157,12 @@ Item {
             anchors.bottom: parent.bottom
             windowWidth: root.width
             windowHeight: root.height
-            modeColor: controller.modeColor
-            idle: controller.idle
-            remindMe: controller.remindMe
-            reminderText: controller.reminderText
-            profileText: controller.profileText
-            onBellPressed: controller.onBellButtonPressed()
+            modeColor: root.home.modeColor
+            idle: root.home.idle
+            remindMe: root.home.remindMe
+            reminderText: root.home.reminderText
+            profileText: root.home.profileText
+            onBellPressed: root.home.onBellButtonPressed()
             onPresetsPressed: page.openDrawer()
         }
 
@@ -182,9 +173,9 @@ Item {
             y: actionBar.y - height / 2
             windowWidth: root.width
             windowHeight: root.height
-            modeColor: controller.modeColor
-            idle: controller.idle
-            onPlayPressed: controller.onPlayButtonPressed()
+            modeColor: root.home.modeColor
+            idle: root.home.idle
+            onPlayPressed: root.home.onPlayButtonPressed()
         }
 
         TockwellDrawer {
@@ -198,18 +189,18 @@ Item {
             parent: page
             Material.theme: root.Material.theme
             Material.primary: root.Material.primary
-            interactive: controller.idle && page.visible
-            modeColor: controller.modeColor
-            dropdownValues: controller.dropdownValues
-            activeDropdownValue: controller.activeDropdownValue
-            fieldNames: controller.fieldNames
-            fieldTexts: controller.fieldTexts
-            version: controller.version
-            onDropdownChanged: value => controller.onDropdownValueChanged(value)
-            onDeletePressed: controller.onDeleteButtonPressed()
-            onFieldChanged: (name, text) => controller.onAnyTextFieldChanged(name, text)
-            onFieldFocusChanged: hasFocus => controller.onFieldFocusChanged(hasFocus)
-            onSavePressed: controller.onSaveButtonPressed()
+            interactive: root.home.idle && page.visible
+            modeColor: root.home.modeColor
+            dropdownValues: root.home.dropdownValues
+            activeDropdownValue: root.home.activeDropdownValue
+            fieldNames: root.home.fieldNames
+            fieldTexts: root.home.fieldTexts
+            version: root.home.version
+            onDropdownChanged: value => root.home.onDropdownValueChanged(value)
+            onDeletePressed: root.home.onDeleteButtonPressed()
+            onFieldChanged: (name, text) => root.home.onAnyTextFieldChanged(name, text)
+            onFieldFocusChanged: hasFocus => root.home.onFieldFocusChanged(hasFocus)
+            onSavePressed: root.home.onSaveButtonPressed()
             onClosed: root.forceActiveFocus()
         }
     }
@@ -227,8 +218,8 @@ Item {
                 id: contextMenu
 
                 objectName: "contextMenu"
-                windowModes: windowModeController
-                shortcuts: shortcutActions
+                windowModes: root.windowModes
+                shortcuts: root.shortcuts
                 // Popups do not hand the keyboard focus back by themselves.
                 onClosed: root.forceActiveFocus()
             }
@@ -237,12 +228,12 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: shortcutActions.keysShown || item !== null
+        active: root.shortcuts.keysShown || item !== null
         sourceComponent: TockwellKeysOverlay {
             objectName: "keysOverlay"
-            visible: shortcutActions.keysShown
-            rows: shortcutActions.keyRows
-            onCloseRequested: shortcutActions.closeKeys()
+            visible: root.shortcuts.keysShown
+            rows: root.shortcuts.keyRows
+            onCloseRequested: root.shortcuts.closeKeys()
         }
     }
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "controls_style.h"
+#include "screens/qml/controls_style.h"
 
 #include <QQuickStyle>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "digits_only_validator.h"
+#include "screens/qml/digits_only_validator.h"
 
 namespace tockwell {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "home_controller.h"
+#include "screens/qml/home_controller.h"
 
 #include <QtDebug>
 #include <chrono>
 #include <string>
 
-#include "screens/clock_readout.h"
+#include "readouts/clock_readout.h"
 
 namespace tockwell {
 namespace {
@@ -19,45 +19,35 @@ QString toQString(const std::string& text) {
 
 }  // namespace
 
-HomeController::HomeController(QObject* parent) : QObject(parent) {}
-
-HomeController::~HomeController() {
-    pipStatusSubscription_.reset();
-    if (pipSwitcher_) pipSwitcher_->dispose();
-    if (!home_) return;
-    // No signal may reach QML from a controller that is going away.
-    home_->setBuildListener(nullptr);
-    for (auto& [name, field] : home_->textFields) field.setChangeListener(nullptr);
-    home_->setMounted(false);
-    home_->dispose();
-}
-
-void HomeController::setEnvironment(HomeEnvironment* environment) {
-    // The home state keeps the services it was made with.
-    if (home_) {
-        qWarning("HomeController: the environment of a running screen cannot change");
-        return;
-    }
-    environment_ = environment;
-}
-
-void HomeController::componentComplete() {
-    if (!environment_) {
-        // Without services there is no home state: the screen stays the plain dark
-        // area of a home screen that is not ready.
-        qWarning("HomeController: no environment was given; the screen stays blank");
-        return;
-    }
-    services_.emplace(environment_->services());
-    home_ = std::make_unique<TockwellHomeState>(*services_);
+HomeController::HomeController(const HomeServices& services, QObject* parent)
+    : QObject(parent), services_(services), home_(std::make_unique<TockwellHomeState>(services_)) {
     home_->setBuildListener([this] { onStateUpdated(); });
     for (auto& [name, field] : home_->textFields) {
         field.setChangeListener([this] { emit changed(); });
     }
+}
+
+HomeController::~HomeController() {
+    detach();
+}
+
+void HomeController::attach() {
+    if (attached_) return;
+    attached_ = true;
     home_->initState();
     home_->setMounted(true);
-    // Bindings made before the home state existed read it now.
-    emit changed();
+}
+
+void HomeController::detach() {
+    if (!attached_ || detached_) return;
+    detached_ = true;
+    pipStatusSubscription_.reset();
+    if (pipSwitcher_) pipSwitcher_->dispose();
+    // No signal may reach QML from a screen that is going away.
+    home_->setBuildListener(nullptr);
+    for (auto& [name, field] : home_->textFields) field.setChangeListener(nullptr);
+    home_->setMounted(false);
+    home_->dispose();
 }
 
 void HomeController::onStateUpdated() {
@@ -70,7 +60,7 @@ void HomeController::followPipStatusOnceAvailable() {
     // autoPipAvailable is set outside a state update, so it is noticed at the next
     // rebuild; from then on the switcher follows the platform's status by itself.
     if (pipSwitcher_ || !home_->autoPipAvailable) return;
-    pipSwitcher_ = services_->pip.createController(kPipStatusProbe);
+    pipSwitcher_ = services_.pip.createController(kPipStatusProbe);
     pipStatusSubscription_ = pipSwitcher_->watchStatus([this](PipStatus status) {
         if (status == pipStatus_) return;
         pipStatus_ = status;

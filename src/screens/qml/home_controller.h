@@ -4,7 +4,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -12,27 +11,23 @@
 
 #include "home/home_services.h"
 #include "home/tockwell_home_state.h"
-#include "home_environment.h"
 #include "platform/completion.h"
 #include "platform/pip.h"
 
 namespace tockwell {
 
-// Shows the home state to the screens. QML creates one per home screen and gives it
-// the screen's services (`environment`); it owns the TockwellHomeState, drives its
-// lifecycle (made and started when the element is complete, disposed when it goes
-// away), turns every state update into one changed() signal and
-// forwards the screen's handlers. It keeps no data of its own beyond the
-// picture-in-picture status that the switcher follows without state updates.
-class HomeController : public QObject, public QQmlParserStatus {
+// Shows the home state to the screens. Whoever makes the app root (the app, the
+// screen tests) makes one on the screen's services and hands it to the root; it owns
+// the TockwellHomeState, which the home screen attaches when it is complete (the
+// state's start-up runs then) and detaches when it goes away (the state is disposed).
+// It turns every state update into one changed() signal and forwards the screen's
+// handlers. It keeps no data of its own beyond the picture-in-picture status that the
+// switcher follows without state updates.
+class HomeController : public QObject {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    QML_UNCREATABLE("The app makes the home controller and hands it to the root")
 
-    // The services of this screen, from the app root. Set once, before the element is
-    // complete; without them the screen stays the plain dark area.
-    Q_PROPERTY(
-        tockwell::HomeEnvironment* environment READ environment WRITE setEnvironment REQUIRED)
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(QString modeName READ modeName NOTIFY changed)
     Q_PROPERTY(QColor modeColor READ modeColor NOTIFY changed)
@@ -57,18 +52,20 @@ class HomeController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool inPictureInPicture READ inPictureInPicture NOTIFY changed)
 
 public:
-    explicit HomeController(QObject* parent = nullptr);
+    // `services` must outlive the controller.
+    explicit HomeController(const HomeServices& services, QObject* parent = nullptr);
     ~HomeController() override;
 
-    // The home state behind the screen (nullptr without services), for the features
-    // that act through its handlers (the remote view).
-    TockwellHomeState* homeState() const { return home_.get(); }
+    // The home state behind the screen, for the features that act through its handlers
+    // (the remote view, the window modes' settings).
+    TockwellHomeState& homeState() const { return *home_; }
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-    HomeEnvironment* environment() const { return environment_; }
-    void setEnvironment(HomeEnvironment* environment);
+    // The home screen is in the screen tree: the home state's start-up begins (its
+    // settings are merged from the next scheduler turn on). Once; later calls do nothing.
+    Q_INVOKABLE void attach();
+    // The home screen left the screen tree for good: the home state is disposed and no
+    // signal reaches the screens any more. Once, and only after attach().
+    Q_INVOKABLE void detach();
     bool ready() const;
     QString modeName() const;
     QColor modeColor() const;
@@ -86,10 +83,6 @@ public:
     QString version() const;
     bool autoPipAvailable() const;
     bool inPictureInPicture() const;
-    // The settings store once the home state has opened it, for the window's own
-    // settings; null before.
-    std::shared_ptr<PreferenceStore> preferences() const { return home_ ? home_->prefs : nullptr; }
-
     Q_INVOKABLE void onPlayButtonPressed();
     Q_INVOKABLE void onBellButtonPressed();
     Q_INVOKABLE void onArrowButtonPressed();
@@ -111,9 +104,10 @@ private:
     void onStateUpdated();
     void followPipStatusOnceAvailable();
 
-    HomeEnvironment* environment_ = nullptr;
-    std::optional<HomeServices> services_;
+    HomeServices services_;
     std::unique_ptr<TockwellHomeState> home_;
+    bool attached_ = false;
+    bool detached_ = false;
     // The picture-in-picture switcher's own controller and status (off until the
     // first report), made once automatic picture-in-picture is known to be available.
     std::unique_ptr<PipController> pipSwitcher_;

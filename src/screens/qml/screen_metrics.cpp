@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screen_metrics.h"
+#include "screens/qml/screen_metrics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -110,14 +110,14 @@ TEST_F(DBusDisplayInhibitorTest, OneInhibitPerRunReleasedOnStop) {
     ASSERT_FALSE(bus.address().isEmpty());
     StandIn service(bus.address(), {"--screensaver"});
     auto inhibitor = inhibitorOn(bus.address());
-    inhibitor->toggle(true, reports.completion());
-    inhibitor->toggle(true, reports.completion());  // asked twice: still one inhibit
+    inhibitor->setHeld(true, reports.completion());
+    inhibitor->setHeld(true, reports.completion());  // asked twice: still one inhibit
     ASSERT_EQ(service.waitFor(1).size(), 1u);
-    inhibitor->toggle(false, reports.completion());
+    inhibitor->setHeld(false, reports.completion());
     service.waitFor(2);
-    inhibitor->toggle(true, reports.completion());
+    inhibitor->setHeld(true, reports.completion());
     service.waitFor(3);
-    inhibitor->toggle(false, reports.completion());
+    inhibitor->setHeld(false, reports.completion());
     EXPECT_EQ(service.waitFor(4), (std::vector<std::string>{
                                       kInhibit + "1",
                                       "screensaver-uninhibit 1",
@@ -133,9 +133,9 @@ TEST_F(DBusDisplayInhibitorTest, OneInhibitPerRunReleasedOnStop) {
 TEST_F(DBusDisplayInhibitorTest, ThePortalWhereOneRuns) {
     StandIn service(bus.address(), {"--portal", "--screensaver"});
     auto inhibitor = inhibitorOn(bus.address());
-    inhibitor->toggle(true, reports.completion());
+    inhibitor->setHeld(true, reports.completion());
     service.waitFor(1);
-    inhibitor->toggle(false, reports.completion());
+    inhibitor->setHeld(false, reports.completion());
     EXPECT_EQ(service.waitFor(2),
               (std::vector<std::string>{kPortalInhibit, "portal-close " + kRequest}));
     EXPECT_TRUE(reports.errors.empty());
@@ -162,7 +162,7 @@ TEST_F(DBusDisplayInhibitorTest, ReleasedAtTheEnd) {
         SCOPED_TRACE(c.what);
         StandIn service(bus.address(), c.services);
         auto inhibitor = inhibitorOn(bus.address());
-        inhibitor->toggle(true, reports.completion());
+        inhibitor->setHeld(true, reports.completion());
         if (c.waitForTheAnswer) service.waitFor(1);
         inhibitor.reset();
         EXPECT_EQ(service.waitFor(2), c.expected);
@@ -184,8 +184,8 @@ TEST_F(DBusDisplayInhibitorTest, StoppedBeforeTheAnswerCame) {
         SCOPED_TRACE(c.what);
         StandIn service(bus.address(), c.services);
         auto inhibitor = inhibitorOn(bus.address());
-        inhibitor->toggle(true, reports.completion());
-        inhibitor->toggle(false, reports.completion());
+        inhibitor->setHeld(true, reports.completion());
+        inhibitor->setHeld(false, reports.completion());
         service.waitFor(c.expected.size());
         EXPECT_EQ(service.settle(), c.expected);
     }
@@ -194,7 +194,7 @@ TEST_F(DBusDisplayInhibitorTest, StoppedBeforeTheAnswerCame) {
 TEST_F(DBusDisplayInhibitorTest, NothingWhileIdle) {
     StandIn service(bus.address(), {"--portal", "--screensaver"});
     auto inhibitor = inhibitorOn(bus.address());
-    inhibitor->toggle(false, reports.completion());
+    inhibitor->setHeld(false, reports.completion());
     inhibitor.reset();
     EXPECT_TRUE(service.settle().empty());
 }
@@ -219,12 +219,12 @@ TEST_F(DBusDisplayInhibitorTest, NoBusOrNoServiceGivesOneMessage) {
                              : std::make_unique<DBusDisplayInhibitor>([] { return std::nullopt; });
         for (int run = 0; run < 3; ++run) {
             const int answered = runs.answers;
-            inhibitor->toggle(true, runs.completion());
+            inhibitor->setHeld(true, runs.completion());
             QDeadlineTimer deadline(kWaitMs);
             while (runs.answers == answered && !deadline.hasExpired()) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             }
-            inhibitor->toggle(false, runs.completion());
+            inhibitor->setHeld(false, runs.completion());
         }
         EXPECT_EQ(runs.answers, 6);
         ASSERT_EQ(runs.errors.size(), 1u);

@@ -41,7 +41,7 @@ struct RecordedAssertions {
 
 std::optional<std::string> toggle(MacWakeLock& lock, bool on) {
     std::optional<std::string> answer = "no answer";
-    lock.toggle(on, [&](const std::optional<std::string>& error) { answer = error; });
+    lock.setHeld(on, [&](const std::optional<std::string>& error) { answer = error; });
     return answer;
 }
 

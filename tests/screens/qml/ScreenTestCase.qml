@@ -41,8 +41,7 @@ TestCase {
             services.storeBool(key, stored[key])
         const frame = createTemporaryObject(frameComponent, testCase,
                                             {x: options.x ?? 0, width: width, height: height})
-        const app = createTemporaryObject(appComponent, frame,
-                                          {environment: services.environment})
+        const app = createTemporaryObject(appComponent, frame, services.rootProperties(frame))
         verify(app, "the app root loads")
         if (options.ready ?? true)
             services.advance(5)

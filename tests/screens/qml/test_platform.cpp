@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "test_platform.h"
 
+#include "identity/tockwell_identity.h"
+
 #include <QQmlEngine>
 #include <QtGlobal>
 #include <chrono>
@@ -8,8 +10,30 @@
 namespace tockwell::testing {
 
 ScreenTestServices::ScreenTestServices(OperatingSystem os, QObject* parent)
-    : QObject(parent), os_(os) {
-    QQmlEngine::setObjectOwnership(&environment_, QQmlEngine::CppOwnership);
+    : QObject(parent), os_(os) {}
+
+// The objects go before the services they were made on, the key actions first.
+ScreenTestServices::~ScreenTestServices() {
+    shortcuts_.reset();
+    windowModes_.reset();
+    home_.reset();
+}
+
+QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame) {
+    if (!home_) {
+        home_ = std::make_unique<HomeController>(homeServices_);
+        windowModes_ = std::make_unique<WindowModeController>(*home_);
+        shortcuts_ = std::make_unique<ShortcutActions>(*home_, *windowModes_);
+        for (QObject* object :
+             {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
+              static_cast<QObject*>(shortcuts_.get())}) {
+            QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        }
+    }
+    windowModes_->setWindow(frame != nullptr ? frame->window() : nullptr);
+    return {{QStringLiteral("home"), QVariant::fromValue(home_.get())},
+            {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
+            {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())}};
 }
 
 void ScreenTestServices::advance(int milliseconds) {
@@ -49,6 +73,10 @@ ScreenTestServices* TestPlatform::makeServices(bool android) {
 ScreenTestServices* TestPlatform::latest() {
     if (services_.empty()) makeServices();
     return services_.back();
+}
+
+QString TestPlatform::version() {
+    return QString::fromUtf8(identity::kVersion);
 }
 
 QString TestPlatform::screenshotFolder() const {

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <memory>
 #include <vector>
 
 #include "home/home_services.h"
-#include "home_environment.h"
 #include "platform/pip.h"
+#include "screens/qml/home_controller.h"
+#include "screens/qml/shortcut_actions.h"
+#include "screens/qml/window_mode_controller.h"
 #include "support/fake_services.h"
 
 namespace tockwell::testing {
@@ -61,16 +65,19 @@ private:
 };
 
 // The services of one home screen: virtual time, an in-memory preference store,
-// recording audio, wake lock and system bars, and scripted picture-in-picture. QML
-// tests hand `environment` to the app root and drive the rest through the methods.
+// recording audio, wake lock and system bars, and scripted picture-in-picture, and
+// the objects the app root binds to, made and wired on them as the app does. QML tests
+// hand `rootProperties` to the app root and drive the rest through the methods.
 class ScreenTestServices : public QObject {
     Q_OBJECT
-    Q_PROPERTY(tockwell::HomeEnvironment* environment READ environment CONSTANT)
 
 public:
     ScreenTestServices(OperatingSystem os, QObject* parent);
+    ~ScreenTestServices() override;
 
-    HomeEnvironment* environment() { return &environment_; }
+    // The app root's required properties (home, windowModes, shortcuts) for a root
+    // shown in `frame`'s window; made on the first call.
+    Q_INVOKABLE QVariantMap rootProperties(QQuickItem* frame);
 
     // Moves virtual time forward, running every timer and posted task on the way.
     Q_INVOKABLE void advance(int milliseconds);
@@ -83,8 +90,8 @@ public:
 
 private:
     HomeServices services() {
-        return HomeServices{
-            scheduler_, preferences_, audio_, wakeLock_, pip_, chrome_, errors_, os_};
+        return HomeServices{scheduler_, preferences_, audio_,  wakeLock_,
+                            pip_,       chrome_,      errors_, os_};
     }
 
     OperatingSystem os_;
@@ -95,7 +102,10 @@ private:
     ScriptedPipService pip_{scheduler_};
     FakeSystemChrome chrome_;
     RecordingErrorLog errors_;
-    HomeEnvironment environment_{services()};
+    HomeServices homeServices_{services()};
+    std::unique_ptr<HomeController> home_;
+    std::unique_ptr<WindowModeController> windowModes_;
+    std::unique_ptr<ShortcutActions> shortcuts_;
 };
 
 // The platform as QML tests see it (`TestPlatform`): each test starts from fresh
@@ -103,9 +113,13 @@ private:
 // services made last unless it holds on to the ones `makeServices` returned.
 class TestPlatform : public QObject {
     Q_OBJECT
+    // The app's version, as the drawer shows it.
+    Q_PROPERTY(QString version READ version CONSTANT)
 
 public:
     using QObject::QObject;
+
+    static QString version();
 
     // Fresh services for the next home screen, on Linux or on Android (where the
     // home state asks for picture-in-picture). Services of earlier tests stay alive,

@@ -226,7 +226,7 @@ ScreenTestCase {
         compare(save.width, column.width - 50)
 
         const version = inDrawer(app, "versionText")
-        compare(version.text, "v1.2.4")
+        compare(version.text, "v" + TestPlatform.version)
         compare(version.font.pixelSize, 15)
         compare(version.x + version.width, column.width)
 

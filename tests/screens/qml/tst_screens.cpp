@@ -5,7 +5,7 @@
 #include <QtQuickTest/quicktest.h>
 #include <QQmlEngine>
 
-#include "controls_style.h"
+#include "screens/qml/controls_style.h"
 #include "test_platform.h"
 
 Q_IMPORT_QML_PLUGIN(TockwellPlugin)
@@ -15,9 +15,7 @@ class ScreenTestSetup : public QObject {
 
 public slots:
     // Before any QML loads, as in the app.
-    void applicationAvailable() {
-        tockwell::selectControlsStyle();
-    }
+    void applicationAvailable() { tockwell::selectControlsStyle(); }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         // Where the module keeps its qmldir; Qt 6.4 does not look there by itself.

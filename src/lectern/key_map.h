@@ -1,24 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-namespace tockwell {
+#include "lectern/key_action.h"
 
-// What a key press does.
-enum class KeyAction {
-    None,
-    StartStop,
-    ToggleBell,
-    ToggleSmallClock,
-    SwapClocks,
-    OpenPresets,
-    ChoosePreset,  // the preset whose number KeyCommand::preset holds
-    ToggleFullScreen,
-    LeaveWindowMode,  // full screen or the compact timer back to the normal window
-    CloseKeys,        // the keys overlay goes away
-    ShowKeys,
-    ContextMenu,
-    Quit,
-};
+namespace tockwell {
 
 struct KeyCommand {
     KeyAction action = KeyAction::None;

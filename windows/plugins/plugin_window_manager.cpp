@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "main/plugin_window_manager.h"
+#include "plugin_window_manager.h"
+
+#include "main/desktop_window_manager.h"
 
 #include <chrono>
 #include <string>
@@ -114,6 +116,10 @@ void PluginWindowManager::show(Completion done) {
 
 void PluginWindowManager::focus(Completion done) {
     answer(std::move(done), TockwellWindowManagerFocus(), "focus the window");
+}
+
+std::unique_ptr<WindowManager> makeHostWindowManager(Scheduler& scheduler) {
+    return std::make_unique<PluginWindowManager>(scheduler);
 }
 
 }  // namespace tockwell

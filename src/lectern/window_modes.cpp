@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main/window_modes.h"
+#include "lectern/window_modes.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screens/clock_readout.h"
+#include "readouts/clock_readout.h"
 
 #include "state/checked_arithmetic.h"
 
@@ -18,7 +18,9 @@ std::string formatClock(std::int64_t seconds) {
     return twoDigits(minutes) + ":" + twoDigits(v - 60 * minutes);
 }
 
-std::string TockwellTimer::getTimerText() const { return formatClock(state.seconds); }
+std::string TockwellTimer::getTimerText() const {
+    return formatClock(state.seconds);
+}
 
 std::int64_t TockwellStopwatch::inverseTimer() const {
     const Mode& mode = state.mode;
@@ -30,7 +32,9 @@ std::int64_t TockwellStopwatch::inverseTimer() const {
     return checkedSubtract(minutesToSeconds(phaseMinutes), state.seconds).value_or(0);
 }
 
-std::string TockwellStopwatch::getTimerText() const { return formatClock(inverseTimer()); }
+std::string TockwellStopwatch::getTimerText() const {
+    return formatClock(inverseTimer());
+}
 
 std::string primaryClockText(const ApplicationState& state) {
     if (state.timerIsPrimary) return TockwellTimer(state).getTimerText();

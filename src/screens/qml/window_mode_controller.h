@@ -8,8 +8,8 @@
 #include <QSize>
 #include <QTimer>
 
-#include "home_controller.h"
-#include "main/window_modes.h"
+#include "lectern/window_modes.h"
+#include "screens/qml/home_controller.h"
 
 namespace tockwell {
 
@@ -17,16 +17,13 @@ namespace tockwell {
 // keep on top) to the app's window, remembers the compact timer's place and the
 // keep-on-top switch in the settings, and hides the mouse pointer in full screen
 // after a while without movement. The logic is WindowModes'; this object only turns
-// its looks into window calls.
+// its looks into window calls. Its settings are the home state's (read once it is
+// ready, written back through it). The app makes it and hands it to the root.
 class WindowModeController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("The app makes the window modes and hands them to the root")
 
-    Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
-    // Its settings store is read once it is ready, and written on changes.
-    Q_PROPERTY(tockwell::HomeController* home READ home WRITE setHome NOTIFY homeChanged)
-    // How the window opens: "normal", "full-screen" or "compact" (the command line).
-    Q_PROPERTY(QString startMode READ startMode WRITE setStartMode NOTIFY startModeChanged)
     Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY modeChanged)
     Q_PROPERTY(bool compact READ compact NOTIFY modeChanged)
     Q_PROPERTY(bool keepOnTop READ keepOnTop NOTIFY modeChanged)
@@ -35,15 +32,15 @@ public:
     // The mouse pointer hides after this long without movement in full screen.
     static constexpr int kPointerHideMs = 3000;
 
-    explicit WindowModeController(QObject* parent = nullptr);
+    // `home` must outlive this object.
+    explicit WindowModeController(HomeController& home, QObject* parent = nullptr);
     ~WindowModeController() override;
 
     QQuickWindow* window() const { return window_; }
     void setWindow(QQuickWindow* window);
-    HomeController* home() const { return home_; }
-    void setHome(HomeController* home);
-    QString startMode() const { return startMode_; }
-    void setStartMode(const QString& mode);
+    // How the window opens (the command line): applied once the window is shown and
+    // the settings are.
+    void setStartMode(WindowMode mode);
     bool fullScreen() const { return modes_.mode() == WindowMode::FullScreen; }
     bool compact() const { return modes_.mode() == WindowMode::Compact; }
     bool keepOnTop() const { return modes_.keepOnTop(); }
@@ -58,9 +55,6 @@ public:
     Q_INVOKABLE void startResize(Qt::Edges edges);
 
 signals:
-    void windowChanged();
-    void homeChanged();
-    void startModeChanged();
     void modeChanged();
 
 protected:
@@ -76,8 +70,8 @@ private:
     WindowRect currentPlace() const;
 
     QPointer<QQuickWindow> window_;
-    QPointer<HomeController> home_;
-    QString startMode_ = QStringLiteral("normal");
+    HomeController& home_;
+    WindowMode startMode_ = WindowMode::Normal;
     WindowModes modes_{false, std::nullopt};
     bool settingsLoaded_ = false;
     bool startModeApplied_ = false;

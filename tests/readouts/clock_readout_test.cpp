@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screens/clock_readout.h"
+#include "readouts/clock_readout.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,11 @@ TEST(ClockReadoutTest, FormatKeepsEveryMinuteDigit) {
         std::int64_t seconds;
         const char* text;
     } cases[] = {
-        {0, "00:00"},     {5, "00:05"},       {65, "01:05"},       {599, "09:59"},
-        {600, "10:00"},   {5999, "99:59"},    {6000, "100:00"},    {7200, "120:00"},
-        {-5, "00:00"},
-        {9223372036854775807, "153722867280912930:07"},
+        {0, "00:00"},     {5, "00:05"},
+        {65, "01:05"},    {599, "09:59"},
+        {600, "10:00"},   {5999, "99:59"},
+        {6000, "100:00"}, {7200, "120:00"},
+        {-5, "00:00"},    {9223372036854775807, "153722867280912930:07"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main/key_map.h"
+#include "lectern/key_map.h"
 
 #include <gtest/gtest.h>
 

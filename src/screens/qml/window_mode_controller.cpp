@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "main/window_mode_controller.h"
+#include "screens/qml/window_mode_controller.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <string>
 #include <vector>
-
-#include "home/settings_members.h"
-#include "home_controller.h"
 
 namespace tockwell {
 namespace {
@@ -23,7 +20,9 @@ QRect toQRect(const WindowRect& rect) {
 
 }  // namespace
 
-WindowModeController::WindowModeController(QObject* parent) : QObject(parent) {
+WindowModeController::WindowModeController(HomeController& home, QObject* parent)
+    : QObject(parent), home_(home) {
+    connect(&home_, &HomeController::changed, this, &WindowModeController::loadSettingsOnceReady);
     pointerTimer_.setSingleShot(true);
     pointerTimer_.setInterval(kPointerHideMs);
     connect(&pointerTimer_, &QTimer::timeout, this, [this] {
@@ -55,40 +54,21 @@ void WindowModeController::setWindow(QQuickWindow* window) {
         connect(window_, &QWindow::visibleChanged, this,
                 &WindowModeController::applyStartModeOnceShown);
     }
-    emit windowChanged();
     applyStartModeOnceShown();
 }
 
-void WindowModeController::setHome(HomeController* home) {
-    if (home_ == home) return;
-    if (home_) disconnect(home_, nullptr, this, nullptr);
-    home_ = home;
-    if (home_) {
-        connect(home_, &HomeController::changed, this,
-                &WindowModeController::loadSettingsOnceReady);
-    }
-    emit homeChanged();
-    loadSettingsOnceReady();
-}
-
-void WindowModeController::setStartMode(const QString& mode) {
-    if (startMode_ == mode) return;
+void WindowModeController::setStartMode(WindowMode mode) {
     startMode_ = mode;
-    emit startModeChanged();
     applyStartModeOnceShown();
 }
 
 void WindowModeController::loadSettingsOnceReady() {
-    if (settingsLoaded_ || !home_ || !home_->ready()) return;
+    if (settingsLoaded_ || !home_.ready()) return;
     settingsLoaded_ = true;
+    const auto& settings = home_.homeState().windowSettings;
+    const bool keepOnTop = settings.keepOnTop;
     std::optional<WindowRect> compactPlace;
-    bool keepOnTop = boolWhenAbsent(kKeepOnTopKey);
-    if (const auto store = home_->preferences()) {
-        keepOnTop = store->getBool(kKeepOnTopKey).value_or(keepOnTop);
-        if (const auto text = store->getString(kCompactWindowPlaceKey)) {
-            compactPlace = placeFromText(*text);
-        }
-    }
+    if (settings.compactPlace) compactPlace = placeFromText(*settings.compactPlace);
     modes_ = WindowModes(keepOnTop, compactPlace);
     if (keepOnTop) apply(modes_.look());
     emit modeChanged();
@@ -101,8 +81,8 @@ void WindowModeController::loadSettingsOnceReady() {
 void WindowModeController::applyStartModeOnceShown() {
     if (startModeApplied_ || !settingsLoaded_ || !window_ || !window_->isVisible()) return;
     startModeApplied_ = true;
-    if (startMode_ == QStringLiteral("full-screen")) toggleFullScreen();
-    if (startMode_ == QStringLiteral("compact")) toggleCompact();
+    if (startMode_ == WindowMode::FullScreen) toggleFullScreen();
+    if (startMode_ == WindowMode::Compact) toggleCompact();
 }
 
 WindowRect WindowModeController::currentPlace() const {
@@ -142,11 +122,7 @@ bool WindowModeController::leave() {
 
 void WindowModeController::toggleKeepOnTop() {
     apply(modes_.setKeepOnTop(!modes_.keepOnTop()));
-    if (home_) {
-        if (const auto store = home_->preferences()) {
-            store->setBool(kKeepOnTopKey, modes_.keepOnTop());
-        }
-    }
+    home_.homeState().storeKeepOnTop(modes_.keepOnTop());
 }
 
 void WindowModeController::startMove() {
@@ -159,10 +135,7 @@ void WindowModeController::startResize(Qt::Edges edges) {
 
 void WindowModeController::storeCompactPlace() {
     const auto place = modes_.compactPlace();
-    if (!place || !home_) return;
-    if (const auto store = home_->preferences()) {
-        store->setString(kCompactWindowPlaceKey, placeToText(*place));
-    }
+    if (place) home_.homeState().storeCompactWindowPlace(placeToText(*place));
 }
 
 void WindowModeController::followCompactPlace() {

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtCore/qnamespace.h>
+
+#include <array>
+#include <string_view>
+
+#include "lectern/key_action.h"
+
+namespace tockwell {
+
+// One row of the app's keys: the keys (Qt::Key values, unused places 0), whether Ctrl
+// is held with them, what they do, and the row as people read it (the keys overlay
+// and the README's table show these texts).
+struct KeyBinding {
+    std::array<int, 9> keys{};
+    bool ctrl = false;
+    KeyAction action = KeyAction::None;
+    std::string_view keysText;
+    std::string_view label;
+};
+
+// Every key the main screen takes, in the order the keys overlay lists them. The key
+// map looks keys up here; when a key does something only in some states (the drawer
+// while idle, Escape in a special window mode), the key map decides that.
+inline constexpr std::array kKeyBindings{
+    KeyBinding{{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_PageDown, Qt::Key_MediaPlay,
+                Qt::Key_MediaPause, Qt::Key_MediaTogglePlayPause},
+               false,
+               KeyAction::StartStop,
+               "Space, Enter, Page Down, media Play/Pause",
+               "start or stop the run"},
+    KeyBinding{{Qt::Key_B}, false, KeyAction::ToggleBell, "B", "reminder bell on or off"},
+    KeyBinding{
+        {Qt::Key_S}, false, KeyAction::ToggleSmallClock, "S", "show or hide the small clock"},
+    KeyBinding{
+        {Qt::Key_X}, false, KeyAction::SwapClocks, "X", "swap the large and the small clock"},
+    KeyBinding{
+        {Qt::Key_P}, false, KeyAction::OpenPresets, "P", "open the presets drawer (while idle)"},
+    KeyBinding{{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7,
+                Qt::Key_8, Qt::Key_9},
+               false,
+               KeyAction::ChoosePreset,
+               "1 to 9",
+               "choose preset 1 to 9 of the menu (while idle)"},
+    KeyBinding{{Qt::Key_F11, Qt::Key_F},
+               false,
+               KeyAction::ToggleFullScreen,
+               "F11, F",
+               "full screen on or off (also: double-click on the clock)"},
+    KeyBinding{{Qt::Key_Escape},
+               false,
+               KeyAction::LeaveWindowMode,
+               "Escape",
+               "leave full screen or the compact timer; close the drawer"},
+    KeyBinding{{Qt::Key_Menu},
+               false,
+               KeyAction::ContextMenu,
+               "Menu key, right click",
+               "context menu: Full screen, Compact timer, Keep on top, Keys..., Quit"},
+    KeyBinding{{Qt::Key_Q}, true, KeyAction::Quit, "Ctrl+Q", "quit"},
+    KeyBinding{{Qt::Key_Question, Qt::Key_F1},
+               false,
+               KeyAction::ShowKeys,
+               "?, F1",
+               "show these keys (any key or click closes them)"},
+};
+
+}  // namespace tockwell

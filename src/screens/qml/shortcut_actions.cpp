@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "screens/qml/shortcut_actions.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "lectern/key_table.h"
+
+namespace tockwell {
+
+ShortcutActions::ShortcutActions(HomeController& home, WindowModeController& windowModes,
+                                 QObject* parent)
+    : QObject(parent), home_(home), windowModes_(windowModes) {
+    connect(&home_, &HomeController::changed, this, &ShortcutActions::applyStartOnceReady);
+}
+
+void ShortcutActions::setStart(const QString& presetKey, bool run) {
+    startPreset_ = presetKey;
+    startRun_ = run;
+    applyStartOnceReady();
+}
+
+QStringList ShortcutActions::keyRows() const {
+    QStringList rows;
+    for (const KeyBinding& binding : kKeyBindings) {
+        rows.append(QString::fromUtf8(binding.keysText));
+        // The table's texts read as table cells; the overlay starts each with a capital.
+        QString label = QString::fromUtf8(binding.label);
+        label[0] = label[0].toUpper();
+        rows.append(label);
+    }
+    return rows;
+}
+
+bool ShortcutActions::handleKey(int key, int modifiers) {
+    if (!home_.ready()) return false;
+    const KeyContext context{
+        .idle = home_.idle(),
+        .keysShown = keysShown_,
+        .specialWindowMode = windowModes_.fullScreen() || windowModes_.compact(),
+    };
+    const KeyCommand command = commandForKey(key, static_cast<unsigned>(modifiers), context);
+    if (command.action == KeyAction::None) return false;
+    run(command);
+    return true;
+}
+
+void ShortcutActions::run(const KeyCommand& command) {
+    switch (command.action) {
+        case KeyAction::None:
+            break;
+        case KeyAction::StartStop:
+            home_.onPlayButtonPressed();
+            break;
+        case KeyAction::ToggleBell:
+            home_.onBellButtonPressed();
+            break;
+        case KeyAction::ToggleSmallClock:
+            home_.onArrowButtonPressed();
+            break;
+        case KeyAction::SwapClocks:
+            home_.onSecondaryClockPressed();
+            break;
+        case KeyAction::OpenPresets:
+            // The drawer belongs to the full page, not to the compact timer.
+            if (!windowModes_.compact()) emit openPresetsRequested();
+            break;
+        case KeyAction::ChoosePreset:
+            choosePreset(command.preset);
+            break;
+        case KeyAction::ToggleFullScreen:
+            windowModes_.toggleFullScreen();
+            break;
+        case KeyAction::LeaveWindowMode:
+            windowModes_.leave();
+            break;
+        case KeyAction::CloseKeys:
+            closeKeys();
+            break;
+        case KeyAction::ShowKeys:
+            showKeys();
+            break;
+        case KeyAction::ContextMenu:
+            if (!windowModes_.compact()) emit contextMenuRequested();
+            break;
+        case KeyAction::Quit:
+            quit();
+            break;
+    }
+}
+
+void ShortcutActions::choosePreset(int number) {
+    // The menu's last entry is "Custom", which is no preset.
+    const QStringList values = home_.dropdownValues();
+    if (number < 1 || number > values.size() - 1) return;
+    home_.onDropdownValueChanged(values[number - 1]);
+}
+
+void ShortcutActions::showKeys() {
+    if (keysShown_) return;
+    keysShown_ = true;
+    emit keysShownChanged();
+}
+
+void ShortcutActions::closeKeys() {
+    if (!keysShown_) return;
+    keysShown_ = false;
+    emit keysShownChanged();
+}
+
+void ShortcutActions::quit() {
+    // The same orderly end as closing the window: the event loop ends, the home
+    // screen is disposed and the display inhibit is released.
+    QCoreApplication::quit();
+}
+
+void ShortcutActions::applyStartOnceReady() {
+    if (startApplied_ || !home_.ready()) return;
+    startApplied_ = true;
+    if (!startPreset_.isEmpty()) {
+        const QStringList values = home_.dropdownValues();
+        if (values.indexOf(startPreset_) >= 0 && values.indexOf(startPreset_) < values.size() - 1) {
+            home_.onDropdownValueChanged(startPreset_);
+        } else {
+            std::fprintf(stderr, "tockwell: no preset '%s'; the stored selection stays\n",
+                         startPreset_.toLocal8Bit().constData());
+        }
+    }
+    if (startRun_ && home_.idle()) home_.onPlayButtonPressed();
+}
+
+}  // namespace tockwell

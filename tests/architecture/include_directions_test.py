@@ -1,0 +1,97 @@
+# SPDX-License-Identifier: MIT
+"""The folders of src/ build in one direction: every `#include "..."` in src/ names
+its header from src/ ("folder/file.h"), and a folder includes only its own headers and
+those of the folders below it in LAYERS. A tie the table does not allow (sideways,
+upwards, or two folders that include each other) fails with the file and line."""
+
+import pathlib
+import re
+import sys
+import unittest
+
+SRC = pathlib.Path(__file__).resolve().parents[2] / "src"
+
+# What each folder may include besides itself. The order is the build's: a folder
+# names only folders listed above it.
+LAYERS = {
+    "identity": set(),
+    "state": set(),
+    "readouts": {"state"},
+    "layout": set(),
+    "platform": set(),
+    "platform/settings": {"platform"},
+    "platform/linux": {"platform", "identity"},
+    "platform/windows": {"platform"},
+    "platform/macos": {"platform"},
+    "platform/qt": {"platform", "identity"},
+    "home": {"state", "platform", "identity"},
+    "lectern": set(),
+    "remote": {"home", "state", "readouts", "platform", "identity"},
+    "screens/qml": {"home", "state", "readouts", "layout", "lectern", "platform", "identity"},
+    "main": {"screens/qml", "remote", "home", "lectern", "layout", "state", "readouts",
+             "platform", "platform/settings", "platform/qt", "identity"},
+}
+# Headers from outside src/ that a folder may name by their bare name: the engine's C
+# API (engine/include), which the app library implements.
+OUTSIDE = {"main": {"lumaret_app.h", "startup_trace.h"}}
+# Generated headers (by CMake, in the build folder).
+GENERATED = {"identity/tockwell_identity.h"}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def folder_of(path: pathlib.Path) -> str:
+    parts = path.relative_to(SRC).parts[:-1]
+    for depth in (2, 1):
+        name = "/".join(parts[:depth])
+        if name in LAYERS:
+            return name
+    raise AssertionError(f"{path}: a folder of src/ that LAYERS does not list")
+
+
+def header_folder(include: str) -> str | None:
+    parts = include.split("/")[:-1]
+    for depth in (2, 1):
+        name = "/".join(parts[:depth])
+        if name in LAYERS:
+            return name
+    return None
+
+
+def violations():
+    found = []
+    for path in sorted(SRC.rglob("*")):
+        if path.suffix not in (".h", ".cpp", ".in") or not path.is_file():
+            continue
+        folder = folder_of(path)
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            include = match.group(1)
+            where = f"{path.relative_to(SRC.parent)}:{number}: \"{include}\""
+            if include in OUTSIDE.get(folder, set()):
+                continue
+            target = header_folder(include)
+            if target is None or not ((SRC / include).is_file() or include in GENERATED):
+                found.append(f"{where}: not a header named from src/")
+            elif target != folder and target not in LAYERS[folder]:
+                found.append(f"{where}: {folder} may not include {target}")
+    return found
+
+
+class IncludeDirectionsTest(unittest.TestCase):
+    def test_the_table_has_no_cycle(self):
+        order = list(LAYERS)
+        for folder, allowed in LAYERS.items():
+            for below in allowed:
+                self.assertLess(order.index(below), order.index(folder),
+                                f"{folder} may include {below}, listed after it")
+
+    def test_every_include_follows_the_table(self):
+        found = violations()
+        self.assertEqual(found, [], "\n" + "\n".join(found))
+
+
+if __name__ == "__main__":
+    sys.exit(unittest.main())
