@@ -9,6 +9,14 @@
 
 namespace tockwell {
 
+bool ShortcutActions::remoteViewAvailable() const {
+#if defined(TOCKWELL_REMOTE_VIEW_AVAILABLE) && !TOCKWELL_REMOTE_VIEW_AVAILABLE
+    return false;
+#else
+    return true;
+#endif
+}
+
 ShortcutActions::ShortcutActions(QObject* parent) : QObject(parent) {}
 
 void ShortcutActions::setHome(HomeController* home) {

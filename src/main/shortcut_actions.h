@@ -32,6 +32,8 @@ class ShortcutActions : public QObject {
     // once the settings are.
     Q_PROPERTY(QString startPreset READ startPreset WRITE setStartPreset NOTIFY startChanged)
     Q_PROPERTY(bool startRun READ startRun WRITE setStartRun NOTIFY startChanged)
+    // False in builds without the remote view's server libraries; the menu entry says so.
+    Q_PROPERTY(bool remoteViewAvailable READ remoteViewAvailable CONSTANT)
 
 public:
     explicit ShortcutActions(QObject* parent = nullptr);
@@ -46,6 +48,7 @@ public:
     void setStartPreset(const QString& key);
     bool startRun() const { return startRun_; }
     void setStartRun(bool start);
+    bool remoteViewAvailable() const;
 
     // A key press on the main screen (Qt::Key, Qt::KeyboardModifiers); true when it
     // did something, so the key goes no further.

@@ -21,6 +21,7 @@
 #include "main/desktop_window_manager.h"
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
+#include "platform/qt/app_audio.h"
 #include "platform/qt/platform_preferences.h"
 #include "platform/qt/qt_wake_lock.h"
 #include "screens/qml/controls_style.h"
@@ -43,8 +44,7 @@ TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLine
       options_(std::move(options)),
       preferences_(scheduler_),
       // The audio module sits beside the app library, in the folder of the assets.
-      audio_(assetsFolder_,
-             QFileInfo(assetsFolder_).absolutePath() + QStringLiteral("/audio.so")),
+      audio_(makeAppAudioService(assetsFolder_, QFileInfo(assetsFolder_).absolutePath())),
       wakeLock_(makePlatformWakeLock()),
       windowManager_(makeDesktopWindowManager(window, scheduler_)) {}
 
@@ -108,7 +108,7 @@ void TockwellApp::runApp() {
     homeEnvironment_ = std::make_unique<HomeEnvironment>(HomeServices{
         .scheduler = scheduler_,
         .preferences = platformPreferenceStoreProvider(preferences_),
-        .audio = audio_,
+        .audio = *audio_,
         .wakeLock = *wakeLock_,
         .pip = pip_,
         .systemChrome = systemChrome_,
