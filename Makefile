@@ -42,13 +42,17 @@ fuzz: deps
 	FUZZ_SECONDS=$${FUZZ_SECONDS:-600} bash fuzz/run
 
 # The Windows host tockwell.exe, cross-compiled with mingw-w64 into build-win/ and tested
-# under Wine on a virtual display, with a stand-in engine (see windows/tests/run.sh).
+# under Wine on a virtual display, with a stand-in engine (see windows/tests/run.sh); then,
+# with the Qt kit for Windows (../shared/qt-windows or TOCKWELL_QT_WINDOWS), the real
+# program with the Qt engine and the app in build-win-qt/, tested the same way
+# (see windows/qt_program.sh).
 .PHONY: windows-tests
 windows-tests: deps
 	@cmake -S windows -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/mingw-w64-x86_64.cmake >/dev/null
 	cmake --build build-win -j $(JOBS)
 	bash windows/tests/run.sh build-win
+	JOBS=$(JOBS) bash windows/qt_program.sh build-win-qt build-win
 
 # The Debian package build/package/tockwell_VERSION_ARCH.deb (see packaging/).
 .PHONY: package

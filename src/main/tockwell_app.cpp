@@ -19,6 +19,7 @@
 
 #include "home/home_services.h"
 #include "identity/tockwell_identity.h"
+#include "main/app_audio.h"
 #include "main/app_identity.h"
 #include "main/desktop_window_manager.h"
 #include "main/roboto_fonts.h"
@@ -45,8 +46,7 @@ TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLine
       options_(std::move(options)),
       preferences_(scheduler_),
       // The audio module sits beside the app library, in the folder of the assets.
-      audio_(assetsFolder_, QDir(QFileInfo(assetsFolder_).absolutePath())
-                                .filePath(QString::fromUtf8(identity::kAudioModule))),
+      audio_(makeAppAudioService(assetsFolder_, QFileInfo(assetsFolder_).absolutePath())),
       wakeLock_(makePlatformWakeLock()),
       windowManager_(makeDesktopWindowManager(window, scheduler_)) {}
 
@@ -153,7 +153,7 @@ void TockwellApp::makeAppObjects() {
     homeServices_ = std::make_unique<HomeServices>(HomeServices{
         .scheduler = scheduler_,
         .preferences = platformPreferenceStoreProvider(preferences_),
-        .audio = audio_,
+        .audio = *audio_,
         .wakeLock = *wakeLock_,
         .pip = pip_,
         .systemChrome = systemChrome_,

@@ -9,7 +9,7 @@
 
 #include "home/home_services.h"
 #include "main/command_line.h"
-#include "platform/qt/qt_audio.h"
+#include "platform/audio.h"
 #include "platform/qt/qt_error_log.h"
 #include "platform/qt/qt_pip.h"
 #include "platform/qt/qt_scheduler.h"
@@ -59,7 +59,7 @@ private:
     QtErrorLog errorLog_;
     QtScheduler scheduler_;
     SettingsStoreProvider preferences_;
-    QtAudioService audio_;
+    std::unique_ptr<AudioService> audio_;
     std::unique_ptr<WakeLock> wakeLock_;
     UnavailablePipService pip_;
     NoSystemChrome systemChrome_;

@@ -88,6 +88,10 @@ void RemoteControl::applyCommandLine(const RemoteOptions& options) {
 
 bool RemoteControl::loadLibrary() {
     if (createServer_ != nullptr) return true;
+#if !TOCKWELL_REMOTE_VIEW_AVAILABLE
+    error_ = QStringLiteral("Remote view: not available on this build.");
+    return false;
+#endif
     library_ = std::make_unique<QLibrary>(
         QDir(libraryFolder_).filePath(QString::fromUtf8(identity::kRemoteModule)));
     if (!library_->load()) {

@@ -25,11 +25,13 @@ LAYERS = {
     "platform/macos": {"platform"},
     "platform/qt": {"platform", "identity"},
     "home": {"state", "platform", "identity"},
+    "programme": {"state", "platform", "platform/settings"},
     "lectern": set(),
     "remote": {"home", "state", "readouts", "platform", "identity"},
     "screens/qml": {"home", "state", "readouts", "layout", "lectern", "platform", "identity"},
     "main": {"screens/qml", "remote", "home", "lectern", "layout", "state", "readouts",
-             "platform", "platform/settings", "platform/qt", "identity"},
+             "platform", "platform/settings", "platform/qt", "platform/windows", "programme",
+             "identity"},
 }
 # Headers from outside src/ that a folder may name by their bare name: the engine's C
 # API (engine/include), which the app library implements.

@@ -23,6 +23,17 @@ TOCKWELL_PLUGIN_EXPORT void TockwellAudioPlayerPluginRegisterWithRegistrar(
  * is not registered, the file does not exist or playback cannot be started. */
 TOCKWELL_PLUGIN_EXPORT bool TockwellAudioPlayerPlayFile(const char* path);
 
+/* Called once when a sound started by TockwellAudioPlayerPlayFileThen has ended: played to
+ * its end (`played` true), or cut short or not playable after all (false). Called on a thread
+ * of the plugin, not the caller's. */
+typedef void (*TockwellAudioPlayerFinished)(void* user_data, bool played);
+
+/* As TockwellAudioPlayerPlayFile, and then calls `finished(user_data, ...)` once, when the
+ * sound has ended; not at all when it returns false. */
+TOCKWELL_PLUGIN_EXPORT bool TockwellAudioPlayerPlayFileThen(const char* path,
+                                                            TockwellAudioPlayerFinished finished,
+                                                            void* user_data);
+
 /* Stops the sound that plays, if any. */
 TOCKWELL_PLUGIN_EXPORT void TockwellAudioPlayerStop(void);
 

@@ -45,7 +45,9 @@ Menu {
 
     MenuItem {
         objectName: "menuRemoteView"
-        text: qsTr("Remote view…")
+        text: root.shortcuts.remoteViewAvailable ? qsTr("Remote view…")
+                                                 : qsTr("Remote view: not available on this build")
+        enabled: root.shortcuts.remoteViewAvailable
         onTriggered: root.shortcuts.openRemoteView()
     }
 

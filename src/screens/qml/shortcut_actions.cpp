@@ -8,6 +8,14 @@
 
 namespace tockwell {
 
+bool ShortcutActions::remoteViewAvailable() const {
+#if defined(TOCKWELL_REMOTE_VIEW_AVAILABLE) && !TOCKWELL_REMOTE_VIEW_AVAILABLE
+    return false;
+#else
+    return true;
+#endif
+}
+
 ShortcutActions::ShortcutActions(HomeController& home, WindowModeController& windowModes,
                                  QObject* parent)
     : QObject(parent), home_(home), windowModes_(windowModes) {

@@ -27,6 +27,8 @@ class ShortcutActions : public QObject {
     Q_PROPERTY(bool keysShown READ keysShown NOTIFY keysShownChanged)
     // The overlay's rows (the key table's): keys, then what they do, alternately.
     Q_PROPERTY(QStringList keyRows READ keyRows CONSTANT)
+    // False in builds without the remote view's server libraries; the menu entry says so.
+    Q_PROPERTY(bool remoteViewAvailable READ remoteViewAvailable CONSTANT)
 
 public:
     // `home` and `windowModes` must outlive this object.
@@ -38,6 +40,7 @@ public:
     // From the command line: the preset to select (empty: none) and whether to start a
     // run, applied once the settings are.
     void setStart(const QString& presetKey, bool run);
+    bool remoteViewAvailable() const;
 
     // A key press on the main screen (Qt::Key, Qt::KeyboardModifiers); true when it
     // did something, so the key goes no further.
