@@ -34,8 +34,11 @@ LAYERS = {
              "identity"},
 }
 # Headers from outside src/ that a folder may name by their bare name: the engine's C
-# API (engine/include), which the app library implements.
-OUTSIDE = {"main": {"lumaret_app.h", "startup_trace.h"}}
+# API (engine/include), which the app library implements, and the host plugins' C API.
+OUTSIDE = {"main": {"lumaret_app.h", "startup_trace.h"},
+           # The host's audio player plugin's C API (windows/plugins), which plays the
+           # bell in Windows builds without Qt Multimedia.
+           "platform/windows": {"tockwell_audio_player_plugin.h"}}
 # Generated headers (by CMake, in the build folder).
 GENERATED = {"identity/tockwell_identity.h"}
 

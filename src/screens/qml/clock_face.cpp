@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "clock_face.h"
+#include "screens/qml/clock_face.h"
 
 #include <algorithm>
 #include <cmath>
