@@ -54,6 +54,10 @@ inline constexpr std::array kSettingMembers{
                   &ApplicationState::showSecondaryClock},
     SettingMember{"timerIsPrimary", SettingType::Bool, "true", "onSecondaryClockPressed",
                   &ApplicationState::timerIsPrimary},
+    SettingMember{"overtimeFlash", SettingType::Bool, "false", "onOvertimeFlashPressed",
+                  &ApplicationState::overtimeFlash},
+    SettingMember{"colorBlindSafe", SettingType::Bool, "false", "onColorBlindSafePressed",
+                  &ApplicationState::colorBlindSafe},
     SettingMember{kActiveDropdownValueKey, SettingType::Text, "the first preset",
                   "onDropdownValueChanged"},
     // The window's own members, applied and written by the window modes (src/main).
