@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
+import Tockwell
 
 // The chair's cue card on the speaker's screen: a light band in the upper part of
 // the window (the clock's digits below it stay readable), the card's text as plain
