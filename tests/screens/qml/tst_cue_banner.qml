@@ -9,6 +9,8 @@ TestCase {
     id: testCase
 
     name: "CueBanner"
+    // Test cases are hidden by default; the banner must be shown to be tested.
+    visible: true
     when: windowShown
     width: 1280
     height: 720
