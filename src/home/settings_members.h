@@ -49,6 +49,8 @@ inline constexpr std::array kSettingMembers{
     SettingMember{"remindMe", SettingType::Bool, &ApplicationState::remindMe},
     SettingMember{"showSecondaryClock", SettingType::Bool, &ApplicationState::showSecondaryClock},
     SettingMember{"timerIsPrimary", SettingType::Bool, &ApplicationState::timerIsPrimary},
+    SettingMember{"overtimeFlash", SettingType::Bool, &ApplicationState::overtimeFlash},
+    SettingMember{"colorBlindSafe", SettingType::Bool, &ApplicationState::colorBlindSafe},
     SettingMember{kActiveDropdownValueKey, SettingType::Text},
     // The window's own members, applied and written by the window modes.
     SettingMember{kKeepOnTopKey, SettingType::Bool, nullptr, false},

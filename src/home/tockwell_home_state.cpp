@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "home/tockwell_home_state.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "platform/uuid.h"
 #include "state/checked_arithmetic.h"
@@ -186,6 +188,42 @@ void TockwellHomeState::tick() {
     });
 }
 
+// Talk and Discussion: the counter holds what is left and moves by the minutes, never
+// below zero. Taking the last minute leaves zero, and the next tick ends the phase
+// exactly as if it ran out (the phase bell, then Discussion or Overtime), so there is
+// one way a phase ends. Taking time past the reminder rings the reminder at once
+// rather than never (the tick rings it only when the counter shows it).
+// Overtime: nothing is left, so nothing can be taken; a minute added gives the
+// speaker that time back as Discussion, which then ends in Overtime again with its
+// bell. Idle: no run, nothing changes.
+bool TockwellHomeState::onMinutesAdded(std::int64_t minutes) {
+    if (minutes == 0 || state.mode == ModeRegister::IDLE) return false;
+    // Minutes whose seconds do not fit are refused, like any number out of range.
+    constexpr std::int64_t kLargestMinutes = std::numeric_limits<std::int64_t>::max() / 60;
+    if (minutes > kLargestMinutes || minutes < -kLargestMinutes) return false;
+    const std::int64_t delta = minutes * 60;
+    if (state.mode == ModeRegister::OVERTIME) {
+        if (minutes < 0) return false;
+        setState([this, delta] {
+            state.mode = ModeRegister::DISCUSSION;
+            state.seconds = delta;
+        });
+        return true;
+    }
+    const std::int64_t before = state.seconds;
+    // An addition past the largest count stops there.
+    const std::int64_t after = std::max<std::int64_t>(
+        0, checkedAdd(before, delta).value_or(std::numeric_limits<std::int64_t>::max()));
+    if (after == before) return false;
+    setState([this, after] { state.seconds = after; });
+    const std::int64_t reminder = minutesToSeconds(state.profile.reminder);
+    if (state.mode == ModeRegister::TALK && state.remindMe && before > reminder &&
+        after < reminder) {
+        playSound();
+    }
+    return true;
+}
+
 // ---- Sound, wake lock, picture-in-picture ------------------------------------------
 
 void TockwellHomeState::playSound() {
@@ -310,6 +348,14 @@ void TockwellHomeState::onArrowButtonPressed() {
 
 void TockwellHomeState::onSecondaryClockPressed() {
     toggleSwitch(&ApplicationState::timerIsPrimary);
+}
+
+void TockwellHomeState::onOvertimeFlashPressed() {
+    toggleSwitch(&ApplicationState::overtimeFlash);
+}
+
+void TockwellHomeState::onColorBlindSafePressed() {
+    toggleSwitch(&ApplicationState::colorBlindSafe);
 }
 
 void TockwellHomeState::toggleSwitch(bool ApplicationState::*field) {

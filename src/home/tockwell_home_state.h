@@ -94,6 +94,12 @@ public:
     void onBellButtonPressed();
     void onArrowButtonPressed();
     void onSecondaryClockPressed();
+    void onOvertimeFlashPressed();
+    void onColorBlindSafePressed();
+    // Time added or taken: `minutes` (positive or negative) to what is left of the
+    // current phase while a run is under way. False, with nothing changed, while idle
+    // or when nothing can be taken (see the source for each phase).
+    bool onMinutesAdded(std::int64_t minutes);
     // Preset editing.
     void onDropdownValueChanged(const std::string& value);
     void onAnyTextFieldChanged(std::string_view fieldName, const std::string& text);

@@ -134,6 +134,8 @@ void GatedTcpServer::readHead(QTcpSocket* socket) {
         case Verdict::NotFound:
             return;
         case Verdict::ServePage:
+        case Verdict::CallApi:
+            // The HTTP server answers both, one request per connection.
             servePage(socket);
             return;
         case Verdict::OpenLivePage:

@@ -22,7 +22,7 @@ namespace tockwell::remote {
 // head up to
 // kMaxRequestHeadBytes within kRequestHeadTimeout, and then either answers itself
 // (404 for anything but a link, 400 for a malformed head, 431 for an oversized one),
-// hands a page request to the HTTP server bound to it (one request per connection,
+// hands a page or endpoint request to the HTTP server bound to it (one request per connection,
 // closed after the answer), or hands a WebSocket upgrade from the page's own origin
 // to `openLivePage`. Only the bytes of one head are ever held per connection.
 class GatedTcpServer : public QTcpServer {

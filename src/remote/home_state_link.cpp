@@ -2,11 +2,43 @@
 #include "remote/home_state_link.h"
 
 #include "readouts/clock_readout.h"
+#include "state/phase_colors.h"
 
 namespace tockwell::remote {
 
+namespace {
+
+std::string cardStatusName(cues::CardStatus status) {
+    switch (status) {
+        case cues::CardStatus::None:
+            return "none";
+        case cues::CardStatus::Showing:
+            return "showing";
+        case cues::CardStatus::Seen:
+            return "seen";
+    }
+    return "none";
+}
+
+}  // namespace
+
+HomeStateLink::HomeStateLink(TockwellHomeState& home, cues::CueBoard* cues)
+    : home_(home), cues_(cues) {}
+
 HomeStateLink::~HomeStateLink() {
     setUpdateListener(nullptr);
+}
+
+bool HomeStateLink::showCard(const std::string& text) {
+    if (cues_ == nullptr) return false;
+    cues_->show(text);
+    // The card comes with one ring of the bell, when the speaker has the bell on.
+    if (home_.state.remindMe) home_.playSound();
+    return true;
+}
+
+void HomeStateLink::clearCard() {
+    if (cues_ != nullptr) cues_->clear();
 }
 
 RemoteSnapshot HomeStateLink::snapshot() const {
@@ -14,18 +46,33 @@ RemoteSnapshot HomeStateLink::snapshot() const {
     return RemoteSnapshot{
         .ready = home_.ready,
         .modeName = std::string(state.mode.name),
-        .modeColor = state.mode.color,
+        .modeColor = phaseColor(state.mode, state.colorBlindSafe),
         .primaryText = primaryClockText(state),
         .secondaryText = secondaryClockText(state),
         .showSecondaryClock = state.showSecondaryClock,
         .remindMe = state.remindMe,
+        .running = state.mode != ModeRegister::IDLE,
+        .colorBlindSafe = state.colorBlindSafe,
+        .cardStatus = cues_ ? cardStatusName(cues_->card().status) : "none",
+        .cardText = cues_ ? cues_->card().text : std::string(),
+        .cardSeen = cues_ ? cues_->seenText() : std::string(),
     };
 }
 
 void HomeStateLink::setUpdateListener(std::function<void()> listener) {
     if (listenerId_) home_.removeStateListener(*listenerId_);
     listenerId_.reset();
-    if (listener) listenerId_ = home_.addStateListener(std::move(listener));
+    listener_ = std::move(listener);
+    if (listener_) listenerId_ = home_.addStateListener([this] { notify(); });
+    // A card's change is a state update for the pages too.
+    if (cues_ != nullptr && cueListenerId_) cues_->removeChangeListener(*cueListenerId_);
+    cueListenerId_.reset();
+    if (cues_ != nullptr && listener_)
+        cueListenerId_ = cues_->addChangeListener([this] { notify(); });
+}
+
+void HomeStateLink::notify() {
+    if (listener_) listener_();
 }
 
 }  // namespace tockwell::remote

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cues/cue_board.h"
 #include "home/tockwell_home_state.h"
 #include "remote/remote_home.h"
 
@@ -10,7 +11,9 @@ namespace tockwell::remote {
 // same handlers as the screen's, and it listens to state updates beside the screen.
 class HomeStateLink : public RemoteHome {
 public:
-    explicit HomeStateLink(TockwellHomeState& home) : home_(home) {}
+    // `cues`, when given, is the board the card endpoints write to; without one the
+    // card endpoints answer that cards are not available.
+    explicit HomeStateLink(TockwellHomeState& home, cues::CueBoard* cues = nullptr);
     ~HomeStateLink() override;
     HomeStateLink(const HomeStateLink&) = delete;
     HomeStateLink& operator=(const HomeStateLink&) = delete;
@@ -18,11 +21,19 @@ public:
     RemoteSnapshot snapshot() const override;
     void pressStartStop() override { home_.onPlayButtonPressed(); }
     void pressBell() override { home_.onBellButtonPressed(); }
+    bool addMinutes(std::int64_t minutes) override { return home_.onMinutesAdded(minutes); }
+    bool showCard(const std::string& text) override;
+    void clearCard() override;
     void setUpdateListener(std::function<void()> listener) override;
 
 private:
+    void notify();
+
     TockwellHomeState& home_;
+    cues::CueBoard* cues_;
+    std::function<void()> listener_;
     std::optional<TockwellHomeState::StateListenerId> listenerId_;
+    std::optional<cues::CueBoard::ListenerId> cueListenerId_;
 };
 
 }  // namespace tockwell::remote

@@ -15,7 +15,14 @@ struct RemoteSnapshot {
     std::string primaryText;      // the large clock, "19:59"
     std::string secondaryText;    // the small clock
     bool showSecondaryClock = false;
-    bool remindMe = true;  // the reminder bell is on
+    bool remindMe = true;         // the reminder bell is on
+    bool running = false;         // a run is under way (any phase but Idle)
+    bool colorBlindSafe = false;  // modeColor is from the colour-blind safe palette
+    // The cue card: "none", "showing" (not yet acknowledged) or "seen"; its text; and
+    // "Seen at 10:42:13" once seen.
+    std::string cardStatus = "none";
+    std::string cardText;
+    std::string cardSeen;
     friend bool operator==(const RemoteSnapshot&, const RemoteSnapshot&) = default;
 };
 
@@ -30,6 +37,19 @@ public:
     // The start button and the bell button of the home screen.
     virtual void pressStartStop() = 0;
     virtual void pressBell() = 0;
+    // Minutes added to (or taken from) what is left of the phase; false when nothing
+    // changed (no run under way, nothing left to take).
+    virtual bool addMinutes(std::int64_t minutes) = 0;
+    // Shows a card whose text passed cues::checkCardText; false when the app has no
+    // cards to show them with.
+    virtual bool showCard(const std::string& text) = 0;
+    // Takes the card back (nothing when there is none).
+    virtual void clearCard() = 0;
+    // The programme's next (+1) or previous (-1) talk; false with no programme loaded.
+    virtual bool stepProgramme(int direction) {
+        (void)direction;
+        return false;
+    }
     // `listener` is called after every state update from now on (nullptr: none).
     virtual void setUpdateListener(std::function<void()> listener) = 0;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <QHostAddress>
+#include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QLoggingCategory>
 #include <QTcpSocket>
@@ -70,6 +71,24 @@ QHttpServerResponse pageResponse(const QByteArray& page) {
     return response;
 }
 
+QHttpServerResponse jsonResponse(int status, const std::string& body) {
+    QHttpServerResponse response(QByteArrayLiteral("application/json"),
+                                 QByteArray::fromStdString(body),
+                                 static_cast<QHttpServerResponder::StatusCode>(status));
+    response.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+    response.setHeader(QByteArrayLiteral("X-Content-Type-Options"), QByteArrayLiteral("nosniff"));
+    response.setHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));
+    return response;
+}
+
+// The request's target as sent, path and query still percent-encoded.
+std::string targetOf(const QHttpServerRequest& request) {
+    const QUrl& url = request.url();
+    std::string target = url.path(QUrl::FullyEncoded).toStdString();
+    if (url.hasQuery()) target += "?" + url.query(QUrl::FullyEncoded).toStdString();
+    return target;
+}
+
 }  // namespace
 
 struct RemoteHttpServer::LivePage {
@@ -84,6 +103,12 @@ struct RemoteHttpServer::LivePage {
 
 RemoteHttpServer::RemoteHttpServer(RemoteHome& home)
     : home_(home),
+      api_(home,
+           [this] {
+               // A command's state update has been broadcast already; the answer
+               // carries the same state and number.
+               return stateMessage(home_.snapshot(), seq_);
+           }),
       webSockets_(QString::fromUtf8(identity::kAppName), QWebSocketServer::NonSecureMode) {
     sweepTimer_.setInterval(kHeartbeatPeriod);
     connect(&sweepTimer_, &QTimer::timeout, this, [this] { sweep(); });
@@ -162,23 +187,54 @@ QString RemoteHttpServer::start(const ServerOptions& options) {
     listener_->setSecrets(secrets_);
     listener_->setLivePageHandler([this](QTcpSocket* socket) { openLivePage(socket); });
     listener_->setConnectionCountListener([this](int open) { followConnectionCount(open); });
-    for (const char* prefix : {"/view/<arg>", "/control/<arg>"}) {
-        http_.route(QString::fromLatin1(prefix), [this](const QString& token) {
-            // The gate let only a link through; the token is checked once more here.
-            const std::string candidate = token.toStdString();
-            if (!tokenMatches(secrets_.viewToken, candidate) &&
-                !tokenMatches(secrets_.controlToken, candidate)) {
-                return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
-            }
-            return pageResponse(page_);
-        });
+    QFile overlay(QStringLiteral(":/tockwell/remote/overlay_page.html"));
+    if (!overlay.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("Remote view: the page is missing.");
     }
+    overlayPage_ = overlay.readAll();
+    // The gate let only our links through; each answer checks the target once more
+    // with the same rules.
+    for (const char* prefix : {"/view/<arg>", "/control/<arg>"}) {
+        http_.route(QString::fromLatin1(prefix),
+                    [this](const QString&, const QHttpServerRequest& request) {
+                        return answerPage(request);
+                    });
+    }
+    // Endpoints of one or two path segments after "/api/" ("start", "card/clear").
+    http_.route(QStringLiteral("/<arg>/<arg>/api/<arg>"),
+                [this](const QString&, const QString&, const QString&,
+                       const QHttpServerRequest& request) { return answerApi(request); });
+    http_.route(QStringLiteral("/<arg>/<arg>/api/<arg>/<arg>"),
+                [this](const QString&, const QString&, const QString&, const QString&,
+                       const QHttpServerRequest& request) { return answerApi(request); });
     // The HTTP server takes the gate as its listening socket (and owns it).
     http_.bind(listener_);
 
     home_.setUpdateListener([this] { broadcastState(); });
     message_ = QString::fromStdString(stateMessage(home_.snapshot(), seq_));
     return {};
+}
+
+QHttpServerResponse RemoteHttpServer::answerPage(const QHttpServerRequest& request) {
+    // The link's parts point into `target`.
+    const std::string target = targetOf(request);
+    const std::optional<LinkTarget> link = parseLinkTarget(target, secrets_);
+    if (!link || link->api) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+    if (!link->hasQuery) return pageResponse(page_);
+    if (link->query == kOverlayQuery) return pageResponse(overlayPage_);
+    return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+}
+
+QHttpServerResponse RemoteHttpServer::answerApi(const QHttpServerRequest& request) {
+    const std::string target = targetOf(request);
+    const std::optional<LinkTarget> link = parseLinkTarget(target, secrets_);
+    if (!link || !link->api) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+    const char* method = request.method() == QHttpServerRequest::Method::Post  ? "POST"
+                         : request.method() == QHttpServerRequest::Method::Get ? "GET"
+                                                                               : "OTHER";
+    const ApiAnswer answer = api_.handle(link->access, method, link->endpoint, link->query,
+                                         link->hasQuery, Clock::now());
+    return jsonResponse(answer.status, answer.body);
 }
 
 QImage RemoteHttpServer::qrCode(const QString& text) const {

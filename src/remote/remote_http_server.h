@@ -13,12 +13,15 @@
 #include <QTimer>
 #include <QWebSocketServer>
 
+#include "remote/api_endpoints.h"
 #include "remote/command_rate_limit.h"
 #include "remote/gated_tcp_server.h"
 #include "remote/remote_plugin.h"
 #include "remote/request_policy.h"
 
 class QWebSocket;
+class QHttpServerRequest;
+class QHttpServerResponse;
 
 namespace tockwell::remote {
 
@@ -49,11 +52,15 @@ private:
     void sweep();
     void followConnectionCount(int open);
     LivePage* pageOf(const QWebSocket* socket);
+    QHttpServerResponse answerPage(const QHttpServerRequest& request);
+    QHttpServerResponse answerApi(const QHttpServerRequest& request);
 
     RemoteHome& home_;
     LinkSecrets secrets_;
     RemoteLinks links_;
     QByteArray page_;
+    QByteArray overlayPage_;
+    ApiEndpoints api_;
     QHttpServer http_;
     QWebSocketServer webSockets_;
     GatedTcpServer* listener_ = nullptr;  // owned by http_

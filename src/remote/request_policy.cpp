@@ -36,22 +36,48 @@ bool listsWord(std::string_view value, std::string_view word) {
 
 }  // namespace
 
-std::optional<Access> linkAccess(std::string_view target, const LinkSecrets& secrets) {
-    std::string_view candidate;
+std::optional<LinkTarget> parseLinkTarget(std::string_view target, const LinkSecrets& secrets) {
+    LinkTarget link;
+    std::string_view path = target;
+    if (const std::size_t mark = target.find('?'); mark != std::string_view::npos) {
+        path = target.substr(0, mark);
+        link.query = target.substr(mark + 1);
+        link.hasQuery = true;
+    }
     std::optional<Access> named;
-    if (target.starts_with(kViewPrefix)) {
-        candidate = target.substr(kViewPrefix.size());
+    if (path.starts_with(kViewPrefix)) {
+        path.remove_prefix(kViewPrefix.size());
         named = Access::View;
-    } else if (target.starts_with(kControlPrefix)) {
-        candidate = target.substr(kControlPrefix.size());
+    } else if (path.starts_with(kControlPrefix)) {
+        path.remove_prefix(kControlPrefix.size());
         named = Access::Control;
     }
+    const std::size_t slash = path.find('/');
+    const std::string_view candidate = path.substr(0, slash);
     // Both comparisons run whatever the prefix was.
     const bool viewMatches = tokenMatches(secrets.viewToken, candidate);
     const bool controlMatches = tokenMatches(secrets.controlToken, candidate);
-    if (named == Access::View && viewMatches) return Access::View;
-    if (named == Access::Control && controlMatches) return Access::Control;
-    return std::nullopt;
+    if (named == Access::View && viewMatches) {
+        link.access = Access::View;
+    } else if (named == Access::Control && controlMatches) {
+        link.access = Access::Control;
+    } else {
+        return std::nullopt;
+    }
+    if (slash != std::string_view::npos) {
+        constexpr std::string_view kApi = "/api/";
+        const std::string_view rest = path.substr(slash);
+        if (!rest.starts_with(kApi) || rest.size() == kApi.size()) return std::nullopt;
+        link.endpoint = rest.substr(kApi.size());
+        link.api = true;
+    }
+    return link;
+}
+
+std::optional<Access> linkAccess(std::string_view target, const LinkSecrets& secrets) {
+    const std::optional<LinkTarget> link = parseLinkTarget(target, secrets);
+    if (!link || link->api || link->hasQuery) return std::nullopt;
+    return link->access;
 }
 
 Decision decide(const RequestHead& head, const LinkSecrets& secrets) {
@@ -61,16 +87,26 @@ Decision decide(const RequestHead& head, const LinkSecrets& secrets) {
         std::find(secrets.hosts.begin(), secrets.hosts.end(), *host) == secrets.hosts.end()) {
         return notFound;
     }
-    // The page is fetched and opened without a body; anything with one is not ours.
+    // The page is fetched and opened, and the endpoints called, without a body;
+    // anything with one is not ours.
     if (head.header("content-length").value_or("0") != "0" || head.header("transfer-encoding")) {
         return notFound;
     }
-    if (head.method != "GET") return notFound;
-    const std::optional<Access> access = linkAccess(head.target, secrets);
-    if (!access) return notFound;
-
+    const std::optional<LinkTarget> link = parseLinkTarget(head.target, secrets);
+    if (!link) return notFound;
     const std::optional<std::string_view> upgrade = head.header("upgrade");
-    if (!upgrade) return {Verdict::ServePage, *access};
+    if (link->api) {
+        // Control surfaces send POST, or GET where that is all they can send; what each
+        // endpoint allows is decided with its rules (api_request.h).
+        if ((head.method != "GET" && head.method != "POST") || upgrade) return notFound;
+        return {Verdict::CallApi, link->access};
+    }
+    if (head.method != "GET") return notFound;
+    if (!upgrade) {
+        if (link->hasQuery && link->query != kOverlayQuery) return notFound;
+        return {Verdict::ServePage, link->access};
+    }
+    if (link->hasQuery) return notFound;
     if (!equalsIgnoringCase(*upgrade, "websocket") ||
         !listsWord(head.header("connection").value_or(""), "upgrade")) {
         return notFound;
@@ -79,7 +115,7 @@ Decision decide(const RequestHead& head, const LinkSecrets& secrets) {
     // own page, served from this very host, may open one.
     const std::string ownOrigin = "http://" + std::string(*host);
     if (head.header("origin") != std::optional<std::string_view>(ownOrigin)) return notFound;
-    return {Verdict::OpenLivePage, *access};
+    return {Verdict::OpenLivePage, link->access};
 }
 
 std::string linkPath(Access access, std::string_view token) {

@@ -18,6 +18,7 @@ enum class Verdict {
     NotFound,      // 404 and nothing else: any request that is not one of the two below
     ServePage,     // GET of a link: the page
     OpenLivePage,  // WebSocket upgrade on a link, from the page's own origin
+    CallApi,       // GET or POST of an endpoint under a link, ".../api/NAME"
 };
 
 struct Decision {
@@ -35,11 +36,29 @@ struct LinkSecrets {
     std::vector<std::string> hosts;
 };
 
+// What a request target names under one of our links, with its right token.
+struct LinkTarget {
+    Access access = Access::View;
+    // The endpoint after "/api/" ("start", "card/wrap-up"); empty for the page.
+    std::string_view endpoint;
+    bool api = false;
+    // The query after '?', still percent-encoded; empty for none.
+    std::string_view query;
+    bool hasQuery = false;
+};
+// The link "/view/TOKEN" or "/control/TOKEN", optionally followed by "/api/NAME"
+// (NAME not empty) and a query; nothing for any other target.
+std::optional<LinkTarget> parseLinkTarget(std::string_view target, const LinkSecrets& secrets);
+
+// The page's one query: the view link with "?overlay" is the overlay for streams.
+inline constexpr std::string_view kOverlayQuery = "overlay";
+
 // Decides what to do with `head`. Both tokens are always compared, in constant time,
 // so the answer's timing says nothing about which one nearly matched.
 Decision decide(const RequestHead& head, const LinkSecrets& secrets);
 
-// Which link `target` names with its right token, if any (constant time as above).
+// Which link's page `target` names with its right token, if any (constant time as
+// above): the link alone, without endpoint or query.
 std::optional<Access> linkAccess(std::string_view target, const LinkSecrets& secrets);
 
 // The path of a link, e.g. "/control/TOKEN".

@@ -25,6 +25,11 @@ std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq) {
         {"secondary", snapshot.secondaryText},
         {"showSecondary", snapshot.showSecondaryClock},
         {"remindMe", snapshot.remindMe},
+        {"running", snapshot.running},
+        {"colorBlindSafe", snapshot.colorBlindSafe},
+        {"cardStatus", snapshot.cardStatus},
+        {"card", snapshot.cardText},
+        {"cardSeen", snapshot.cardSeen},
     };
     // Invalid UTF-8 (never produced by the app) is replaced rather than thrown on.
     return message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -22,6 +22,10 @@ struct ApplicationState {
     bool remindMe = true;
     bool showSecondaryClock = false;
     bool timerIsPrimary = true;
+    // The window flashes when Overtime starts, then its header pulses (cues/overtime_cue.h).
+    bool overtimeFlash = false;
+    // The phases in the colour-blind safe palette (state/phase_colors.h).
+    bool colorBlindSafe = false;
 
     // Puts the counter back to the talk length. Leaves the mode alone.
     void reset() { seconds = minutesToSeconds(profile.talk); }

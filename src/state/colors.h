@@ -44,4 +44,13 @@ inline constexpr std::uint32_t kOnLightSurface = 0xFF000000u;
 // What went wrong: the remote panel's error text, the remote page's "Connection lost".
 inline constexpr std::uint32_t kError = 0xFFB00020u;
 
+// The phase colours with the "colour-blind safe" switch on: sky blue, orange and
+// vermilion of the Okabe-Ito palette in the place of green, orange and red, which
+// people with deuteranopia or protanopia confuse (green and red, or green and orange,
+// come out nearly the same). Sky blue rather than the palette's darker blue keeps the
+// dark header text at about 9:1. Checked by tests/state/colour_vision_test.cpp.
+inline constexpr std::uint32_t kSafeTalk = 0xFF56B4E9u;
+inline constexpr std::uint32_t kSafeDiscussion = 0xFFE69F00u;
+inline constexpr std::uint32_t kSafeOvertime = 0xFFD55E00u;
+
 }  // namespace tockwell::colors

@@ -302,6 +302,91 @@ def check_refusals(port, view, control, log):
     log.ticking(3)
 
 
+def call_api(port, method, path, limit=10):
+    """One endpoint call: (status, JSON body). A 429 from the links' rate limit (other
+    checks may have used this second's budget) is tried again until the deadline."""
+    deadline = time.monotonic() + limit
+    while True:
+        response = rc.http_request(port, f"{method} {path} HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n"
+                                   "Content-Length: 0\r\n\r\n".encode())
+        status = rc.status_of(response)
+        if status != 429 or time.monotonic() > deadline:
+            break
+        time.sleep(0.1)  # the next try, not a wait for the app
+    body = response.split(b"\r\n\r\n", 1)[1] if b"\r\n\r\n" in response else b""
+    try:
+        return status, json.loads(body)
+    except ValueError:
+        return status, None
+
+
+def check_endpoints(port, view, control, artifacts, driver):
+    """The HTTP endpoints while a talk runs: the state on both links, a minute added and
+    taken back, commands refused on the view link, bad input refused with nothing
+    changed; and the overlay page, transparent outside the clock."""
+    view_path = view.split(str(port), 1)[1]
+    control_path = control.split(str(port), 1)[1]
+    status, state = call_api(port, "GET", view_path + "/api/state")
+    if status != 200 or state.get("type") != "state" or state.get("mode") != "Talk":
+        raise Failure(f"view state: {status} {state}")
+
+    def primary():
+        return clock_seconds(call_api(port, "GET", control_path + "/api/state")[1]["primary"])
+    before = primary()
+    status, state = call_api(port, "POST", control_path + "/api/add?minutes=1")
+    if status != 200:
+        raise Failure(f"add a minute: {status} {state}")
+    added = clock_seconds(state["primary"]) - before
+    if not 45 <= added <= 61:
+        raise Failure(f"add a minute moved the clock by {added} s")
+    status, state = call_api(port, "GET", control_path + "/api/add?minutes=-1")
+    if status != 200 or not -15 <= clock_seconds(state["primary"]) - before <= 0:
+        raise Failure(f"take the minute back: {status} {state}")
+    print(f"endpoints: +1 min moved the clock by {added} s, -1 min took it back")
+
+    refusals = [
+        ("a command on the view link", "POST", view_path + "/api/start", 403),
+        ("a card on the view link", "GET", view_path + "/api/card/wrap-up", 403),
+        ("minutes not a small whole number", "POST", control_path + "/api/add?minutes=1.5", 400),
+        ("minutes out of range", "POST", control_path + "/api/add?minutes=60", 400),
+        ("an unknown card", "POST", control_path + "/api/card/applause", 404),
+        ("markup", "POST", control_path + "/api/card?text=%3Cb%3Ehi%3C%2Fb%3E", 400),
+        ("a control character", "POST", control_path + "/api/card?text=a%0Ab", 400),
+        ("text over the limit", "POST", control_path + "/api/card?text=" + "x" * 61, 400),
+        ("an unknown endpoint", "POST", control_path + "/api/reboot", 404),
+        ("the state by POST", "POST", control_path + "/api/state", 405),
+    ]
+    before = call_api(port, "GET", control_path + "/api/state")[1]
+    for what, method, path, expected in refusals:
+        status, body = call_api(port, method, path)
+        if status != expected or not body or body.get("type") != "error":
+            raise Failure(f"{what}: expected {expected}, got {status} {body}")
+    after = call_api(port, "GET", control_path + "/api/state")[1]
+    for key in ("mode", "running", "remindMe", "cardStatus"):
+        if before[key] != after[key]:
+            raise Failure(f"a refused request changed {key}: {before[key]} -> {after[key]}")
+    print(f"endpoints: {len(refusals)} kinds of bad request refused, nothing changed")
+
+    # The overlay: a transparent page with the clock and the phase name.
+    driver.execute_cdp_cmd("Emulation.setDefaultBackgroundColorOverride",
+                           {"color": {"r": 0, "g": 0, "b": 0, "a": 0}})
+    driver.get(view + "?overlay")
+    wait_for("the overlay's clock", lambda: text_of(driver, "phase") == "Talk" and
+             text_of(driver, "primary") != "--:--", 20)
+    shot = os.path.join(artifacts, "overlay.png")
+    driver.save_screenshot(shot)
+    corner = subprocess.run(["convert", shot, "-format", "%[fx:u.a]", "info:"],
+                            capture_output=True, text=True).stdout.strip()
+    if corner not in ("0", "0.0"):
+        raise Failure(f"the overlay's corner is not transparent (alpha {corner})")
+    opaque = subprocess.run(["convert", shot, "-alpha", "extract", "-format", "%[fx:mean]", "info:"],
+                            capture_output=True, text=True).stdout.strip()
+    if not 0.005 < float(opaque) < 0.5:
+        raise Failure(f"the overlay's drawn share is {opaque}: no clock, or no transparency")
+    driver.execute_cdp_cmd("Emulation.setDefaultBackgroundColorOverride", {})
+    print(f"overlay: transparent corner, {float(opaque):.1%} of the picture drawn")
+
+
 def check_connection_flood(app, port, control_path, log):
     """1000 connections at once: the app holds at most 32 of them (the browser's live
     page among them) and leaves the rest waiting in the kernel's listen queue until a
@@ -460,6 +545,9 @@ def main():
                      lambda: text_of(driver, "bell") == ("Bell on" if not before else "Bell off"), 5)
             print(f"bell: lumaret.remindMe {before} -> {not before}")
 
+            check_endpoints(port, view, control, options.artifacts, driver)
+            driver.get(control)
+            wait_for("the control page again", lambda: text_of(driver, "phase") == "Talk", 20)
             check_refusals(port, view, control, log)
             check_connection_flood(app, port, control.split(str(port), 1)[1], log)
 

@@ -16,6 +16,10 @@ TEST(StateMessage, CarriesWhatThePageShows) {
         .secondaryText = "00:01",
         .showSecondaryClock = true,
         .remindMe = false,
+        .running = true,
+        .cardStatus = "seen",
+        .cardText = "Wrap up",
+        .cardSeen = "Seen at 10:42:13",
     };
     const std::string text = stateMessage(snapshot, 42);
     EXPECT_EQ(text.find('\n'), std::string::npos);
@@ -29,6 +33,10 @@ TEST(StateMessage, CarriesWhatThePageShows) {
     EXPECT_EQ(message["secondary"], "00:01");
     EXPECT_EQ(message["showSecondary"], true);
     EXPECT_EQ(message["remindMe"], false);
+    EXPECT_EQ(message["running"], true);
+    EXPECT_EQ(message["cardStatus"], "seen");
+    EXPECT_EQ(message["card"], "Wrap up");
+    EXPECT_EQ(message["cardSeen"], "Seen at 10:42:13");
 }
 
 TEST(StateMessage, TextIsEscapedAndBrokenUtf8Replaced) {

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "remote/request_policy.h"
+
+namespace tockwell::remote {
+
+// The HTTP endpoints for control surfaces (a Stream Deck through Companion's generic
+// HTTP module, scripts), under a link: ".../api/NAME". Every answer is JSON: the state
+// message (state_message.h) when the request was done, an error otherwise.
+//
+//   state               GET          the state (view and control link)
+//   start, stop         GET or POST  start the run unless running / stop it if running
+//   toggle              GET or POST  the start button: start or stop
+//   bell                GET or POST  the bell button: the reminder bell on or off
+//   card?text=TEXT      GET or POST  a custom card (TEXT percent-encoded, '+' a blank)
+//   card/NAME           GET or POST  a fixed card: two-minutes, wrap-up, last-question,
+//                                    microphone
+//   card/clear          GET or POST  take the card back
+//   add?minutes=N       GET or POST  N minutes (-10..10, not 0) to what is left
+//   next, previous      GET or POST  the programme's next or previous talk
+//
+// Commands are for the control link only. GET is there because the generic module
+// sends it; nothing on the local network but the link holder can call either.
+enum class ApiAction {
+    State,
+    Start,
+    Stop,
+    Toggle,
+    Bell,
+    Card,
+    ClearCard,
+    AddMinutes,
+    Next,
+    Previous
+};
+
+struct ApiCommand {
+    ApiAction action = ApiAction::State;
+    std::string cardText;      // Card: checked by checkCardText
+    std::int64_t minutes = 0;  // AddMinutes
+    friend bool operator==(const ApiCommand&, const ApiCommand&) = default;
+};
+
+// A refusal: an HTTP status (4xx) and a short reason.
+struct ApiError {
+    int status = 400;
+    std::string reason;
+    friend bool operator==(const ApiError&, const ApiError&) = default;
+};
+
+struct ApiParse {
+    std::optional<ApiCommand> command;
+    ApiError error;  // when there is no command
+};
+
+// The most minutes one `add` moves the clock, either way.
+inline constexpr std::int64_t kMaxMinutesAdded = 10;
+
+// Reads one request: its link's access, its method ("GET", "POST"), the endpoint
+// after "/api/" and the query (still percent-encoded; `hasQuery` tells "x?" from "x").
+ApiParse parseApiRequest(Access access, std::string_view method, std::string_view endpoint,
+                         std::string_view query, bool hasQuery);
+
+// The name=value pairs of a query, percent-decoded ('+' is a blank); nothing when a
+// '%' is not followed by two hex digits or a pair has no '='.
+std::optional<std::vector<std::pair<std::string, std::string>>> parseQuery(std::string_view query);
+
+// The error as the JSON body of its answer: {"type":"error","status":400,"error":"..."}.
+std::string errorMessage(const ApiError& error);
+
+}  // namespace tockwell::remote
