@@ -26,11 +26,12 @@ LAYERS = {
     "platform/qt": {"platform", "identity"},
     "home": {"state", "platform", "identity"},
     "programme": {"state", "platform", "platform/settings"},
+    "cues": {"state"},
     "lectern": set(),
-    "remote": {"home", "state", "readouts", "platform", "identity"},
-    "screens/qml": {"home", "state", "readouts", "layout", "lectern", "platform", "identity"},
+    "remote": {"home", "cues", "state", "readouts", "platform", "identity"},
+    "screens/qml": {"home", "cues", "programme", "state", "readouts", "layout", "lectern", "platform", "identity"},
     "main": {"screens/qml", "remote", "home", "lectern", "layout", "state", "readouts",
-             "platform", "platform/settings", "platform/qt", "platform/windows", "programme",
+             "platform", "platform/settings", "platform/qt", "platform/windows", "programme", "cues",
              "identity"},
 }
 # Headers from outside src/ that a folder may name by their bare name: the engine's C
