@@ -73,7 +73,7 @@ TEST(MacWakeLockTest, TheEndOfTheLockReleasesAHeldAssertion) {
     RecordedAssertions assertions;
     {
         MacWakeLock lock(assertions.calls_through());
-        lock.toggle(true, nullptr);
+        lock.setHeld(true, nullptr);
     }
     EXPECT_THAT(assertions.calls, ElementsAre("create", "release 7"));
 }
