@@ -43,8 +43,8 @@ fuzz: deps
 
 # The Windows host tockwell.exe, cross-compiled with mingw-w64 into build-win/ and tested
 # under Wine on a virtual display, with a stand-in engine (see windows/tests/run.sh); then,
-# with the Qt kit for Windows (../shared/qt-windows or TOCKWELL_QT_WINDOWS), the real
-# program with the Qt engine and the app in build-win-qt/, tested the same way
+# with the Qt kit for Windows (shared/qt-windows beside the repository or a folder above
+# it, or TOCKWELL_QT_WINDOWS), the real program with the Qt engine and the app in build-win-qt/, tested the same way
 # (see windows/qt_program.sh).
 .PHONY: windows-tests
 windows-tests: deps

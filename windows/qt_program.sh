@@ -7,7 +7,8 @@
 #   windows/qt_program.sh BUILD_DIR STAND_IN_BUILD_DIR
 #
 # The kit is the archive qt6-windows-mingw-*.tar.zst in TOCKWELL_QT_WINDOWS (the archive, or
-# the folder that holds it) or else in ../shared/qt-windows beside the repository. It is
+# the folder that holds it) or else in shared/qt-windows beside the repository or beside one
+# of the folders above it (a clone inside a work folder finds the team's shared kit). It is
 # unpacked once into BUILD_DIR/qt-kit (again only when the archive changes); the build is
 # configured once and then built incrementally. Without a kit this says so and does nothing.
 # The window helper of the tests comes from the stand-in build (windows/tests).
@@ -17,7 +18,18 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(mkdir -p "$1" && cd "$1" && pwd)
 stand_in=$(cd "$2" && pwd)
 
-kit_source=${TOCKWELL_QT_WINDOWS:-$repo/../shared/qt-windows}
+kit_source=${TOCKWELL_QT_WINDOWS:-}
+if [[ -z "$kit_source" ]]; then
+  kit_source=$repo/../shared/qt-windows
+  folder=$(dirname "$repo")
+  while [[ "$folder" != / ]]; do
+    if [[ -d "$folder/shared/qt-windows" ]]; then
+      kit_source=$folder/shared/qt-windows
+      break
+    fi
+    folder=$(dirname "$folder")
+  done
+fi
 if [[ -d "$kit_source" ]]; then
   archive=$(find "$kit_source" -maxdepth 1 -name 'qt6-windows-mingw-*.tar.zst' | sort | tail -n 1)
 else
