@@ -44,8 +44,8 @@ fuzz: deps
 # The Windows host tockwell.exe, cross-compiled with mingw-w64 into build-win/ and tested
 # under Wine on a virtual display, with a stand-in engine (see windows/tests/run.sh); then,
 # with the Qt kit for Windows (shared/qt-windows beside the repository or a folder above
-# it, or TOCKWELL_QT_WINDOWS), the real program with the Qt engine and the app in build-win-qt/, tested the same way
-# (see windows/qt_program.sh).
+# it, or TOCKWELL_QT_WINDOWS), the real program with the Qt engine and the app in
+# build-win-qt/, tested the same way (see windows/qt_program.sh).
 .PHONY: windows-tests
 windows-tests: deps
 	@cmake -S windows -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -65,4 +65,4 @@ format:
 # Every build folder: the app's (with the package and its unpacked test root), the
 # sanitizer build, fuzz/run's and the Windows build of windows-tests.
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz build-win
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz build-win build-win-qt
