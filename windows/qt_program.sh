@@ -55,7 +55,8 @@ if [[ ! -f "$stamp" || "$(cat "$stamp")" != "$identity" ]]; then
   rm -f "$build/CMakeCache.txt"
 fi
 
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
+# Configured once; again when an earlier configure stopped before writing the build files.
+if [[ ! -f "$build/CMakeCache.txt" || ! -f "$build/build.ninja" ]]; then
   cmake -S "$repo/windows" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$repo/windows/mingw-w64-x86_64-posix.cmake" \
     -DTOCKWELL_QT_ENGINE=ON -DCMAKE_PREFIX_PATH="$kit_dir" \
