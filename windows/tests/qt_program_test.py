@@ -33,29 +33,20 @@ import subprocess
 import sys
 import time
 
+# The waiting, colour and failure helpers are the Linux end-to-end tests' own.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "tests", "e2e"))
+import e2e_support  # noqa: E402
+from e2e_support import Failure, close_to  # noqa: E402
+
 GREEN = (0x4C, 0xAF, 0x50)  # Idle and Talk
 RED = (0xF4, 0x43, 0x36)  # Overtime
 SCREEN = (2560, 1600)  # the virtual display: room for 1920 x 1080 and a frame
 LIMIT = 60  # seconds for anything to happen, on a busy machine
 
 
-class Failure(Exception):
-    pass
-
-
 def wait_for(what, predicate, limit=LIMIT, step=0.3):
-    deadline = time.monotonic() + limit
-    while True:
-        result = predicate()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {limit} s waiting for {what}")
-        time.sleep(step)
-
-
-def close_to(colour, expected, tolerance=8):
-    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+    return e2e_support.wait_for(what, predicate, limit, step)
 
 
 class Session:
