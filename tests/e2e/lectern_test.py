@@ -65,10 +65,16 @@ class StandIn:
             stdout=subprocess.PIPE, text=True, env=env)
         self.address = self.daemon.stdout.readline().strip()
         self.log = os.path.join(log_dir, "inhibit.log")
-        self.service = subprocess.Popen(
-            [standin, "--screensaver"], env=dict(env, DBUS_SESSION_BUS_ADDRESS=self.address),
-            stdout=open(self.log, "w"))
-        wait_for("the stand-in service", lambda: "ready" in self.text(), 20)
+        self.service = None
+        try:
+            self.service = subprocess.Popen(
+                [standin, "--screensaver"],
+                env=dict(env, DBUS_SESSION_BUS_ADDRESS=self.address), stdout=open(self.log, "w"))
+            wait_for("the stand-in service", lambda: "ready" in self.text(), 20)
+        except BaseException:
+            # A service that never came up leaves no bus or service behind.
+            self.stop()
+            raise
 
     def text(self):
         with open(self.log, encoding="utf-8") as f:
@@ -79,8 +85,9 @@ class StandIn:
 
     def stop(self):
         for process in (self.service, self.daemon):
-            process.terminate()
-            process.wait(timeout=10)
+            if process is not None:
+                process.terminate()
+                process.wait(timeout=10)
 
 
 def shoot(screen, name, artifacts):
@@ -109,7 +116,13 @@ def main():
         os.makedirs(os.path.dirname(settings))
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=base, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
-        bus = StandIn(options.standin, base, options.artifacts)
+        try:
+            bus = StandIn(options.standin, base, options.artifacts)
+        except BaseException:
+            wm.terminate()
+            wm.wait(timeout=10)
+            stop_xvfb(xvfb)
+            raise
         env = dict(base, DBUS_SESSION_BUS_ADDRESS=bus.address)
         app = None
         log = open(os.path.join(options.artifacts, "tockwell.log"), "w")
