@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "cues/cue_board.h"
+#include "cues/qt/cue_banner_model.h"
 #include "home/home_services.h"
 #include "identity/tockwell_identity.h"
 #include "main/app_audio.h"
@@ -59,6 +61,8 @@ TockwellApp::~TockwellApp() {
     qmlEngine_.reset();
     if (home_) home_->detach();  // done by the screen already, unless it never loaded
     shortcuts_.reset();
+    cueBanner_.reset();
+    cueBoard_.reset();
     windowModes_.reset();
     home_.reset();
 }
@@ -164,16 +168,19 @@ void TockwellApp::makeAppObjects() {
     windowModes_->setWindow(window_);
     windowModes_->setStartMode(options_.windowMode);
     shortcuts_ = std::make_unique<ShortcutActions>(*home_, *windowModes_);
-    shortcuts_->setStart(options_.preset.value_or(QString()), options_.start);
+    shortcuts_->setStart(options_.preset.value_or(QString()), options_.start, options_.flash);
+    cueBoard_ = std::make_unique<cues::CueBoard>(cues::localTimeOfDay);
+    cueBanner_ = std::make_unique<cues::CueBannerModel>(*cueBoard_);
+    shortcuts_->setCues(cueBanner_.get());
     // The app owns these; QML only binds to them.
     for (QObject* object :
          {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
-          static_cast<QObject*>(shortcuts_.get())}) {
+          static_cast<QObject*>(shortcuts_.get()), static_cast<QObject*>(cueBanner_.get())}) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }
 
     remote_ = std::make_unique<remote::RemoteControl>(
-        home_->homeState(), QFileInfo(assetsFolder_).absolutePath(), window_);
+        home_->homeState(), QFileInfo(assetsFolder_).absolutePath(), window_, cueBoard_.get());
     // The context menu's "Remote view..." switches it on and shows its links.
     QObject::connect(shortcuts_.get(), &ShortcutActions::remoteViewRequested, remote_.get(),
                      &remote::RemoteControl::openPanel);
