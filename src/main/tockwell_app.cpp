@@ -23,6 +23,7 @@
 #include "identity/tockwell_identity.h"
 #include "main/app_audio.h"
 #include "main/app_identity.h"
+#include "main/card_frame_log.h"
 #include "main/desktop_window_manager.h"
 #include "main/roboto_fonts.h"
 #include "main/window_preparation.h"
@@ -61,6 +62,7 @@ TockwellApp::~TockwellApp() {
     qmlEngine_.reset();
     if (home_) home_->detach();  // done by the screen already, unless it never loaded
     shortcuts_.reset();
+    cardFrameLog_.reset();
     cueBanner_.reset();
     cueBoard_.reset();
     windowModes_.reset();
@@ -172,6 +174,7 @@ void TockwellApp::makeAppObjects() {
     cueBoard_ = std::make_unique<cues::CueBoard>(cues::localTimeOfDay);
     cueBanner_ = std::make_unique<cues::CueBannerModel>(*cueBoard_);
     shortcuts_->setCues(cueBanner_.get());
+    cardFrameLog_ = CardFrameLog::fromEnvironment(*cueBoard_, window_);
     // The app owns these; QML only binds to them.
     for (QObject* object :
          {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),

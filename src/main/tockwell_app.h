@@ -23,6 +23,7 @@ class QQuickWindow;
 
 namespace tockwell {
 
+class CardFrameLog;
 class HomeController;
 class ShortcutActions;
 class WindowModeController;
@@ -78,6 +79,7 @@ private:
     // a card comes.
     std::unique_ptr<cues::CueBoard> cueBoard_;
     std::unique_ptr<cues::CueBannerModel> cueBanner_;
+    std::unique_ptr<CardFrameLog> cardFrameLog_;  // the card latency benchmark's only
     // The remote view acts on the home state; it goes first.
     std::unique_ptr<remote::RemoteControl> remote_;
 
