@@ -116,12 +116,14 @@ ScreenTestCase {
         if (!home.headerDimmed)
             advanceSeconds(1)
         verify(home.headerDimmed)
-        tryVerify(() => header.opacity < 0.5, 3000)
+        verify(header.opacity < 0.5)
         advanceSeconds(1)
         verify(!home.headerDimmed)
-        tryCompare(header, "opacity", 1, 3000)
+        compare(header.opacity, 1)
+        advanceSeconds(1)
+        verify(header.opacity < 0.5)
         keyClick(Qt.Key_Space)
         verify(!home.headerDimmed)
-        tryCompare(header, "opacity", 1, 3000)
+        compare(header.opacity, 1)
     }
 }
