@@ -20,7 +20,8 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: root.compact ? 2 : Math.min(root.width, root.height) / 40
-        height: root.compact ? root.height * 0.45 : root.height * 0.24
+        // In the compact timer the clock makes room for the band (its cardShowing).
+        height: root.compact ? root.height * 0.42 - 4 : root.height * 0.24
         active: root.cues !== null && (root.cues.showing || item !== null)
         sourceComponent: TockwellCueBanner {
             cardText: root.cues.text

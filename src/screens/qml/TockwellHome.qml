@@ -91,6 +91,7 @@ Item {
             primaryText: root.home.primaryText
             modeColor: root.home.modeColor
             modeName: root.home.modeName
+            cardShowing: root.shortcuts.cues !== null && root.shortcuts.cues.showing
             windowModes: root.windowModes
         }
     }
