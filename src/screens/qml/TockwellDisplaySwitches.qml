@@ -13,40 +13,78 @@ ColumnLayout {
 
     required property bool overtimeFlash
     required property bool colorBlindSafe
+    // The phase colour, for a switch that is on.
+    required property color modeColor
 
     signal overtimeFlashPressed
     signal colorBlindSafePressed
 
     spacing: 0
 
-    Switch {
-        objectName: "overtimeFlashSwitch"
+    // A switch drawn with plain items: the style's handle needs shader effects, which
+    // the software scene graph does not draw.
+    component DisplaySwitch: Switch {
+        id: control
+
+        // The home state's value; the switch shows it again after each press.
+        required property bool on
+
+        signal pressedOnce
+
         Layout.fillWidth: true
-        text: qsTr("Overtime flash")
-        checked: root.overtimeFlash
+        checked: on
+        font.pixelSize: 18
         Material.foreground: Theme.onDarkBackground
-        Material.accent: Theme.onDarkBackground
-        // The home state decides; the switch shows its value again after the press.
         onToggled: {
-            checked = Qt.binding(() => root.overtimeFlash)
-            root.overtimeFlashPressed()
+            checked = Qt.binding(() => control.on)
+            control.pressedOnce()
         }
         Accessible.role: Accessible.CheckBox
         Accessible.name: text
+        Accessible.checkable: true
+        Accessible.checked: checked
+
+        indicator: Rectangle {
+            x: control.leftPadding
+            y: (control.height - height) / 2
+            implicitWidth: 40
+            implicitHeight: 20
+            radius: 10
+            // Off: an outline around the knob; on: filled with the phase colour.
+            color: control.checked ? root.modeColor : "transparent"
+            border.width: control.checked ? 0 : 2
+            border.color: Theme.onDarkBackground
+
+            Rectangle {
+                x: control.checked ? parent.width - width - 3 : 3
+                y: 3
+                width: 14
+                height: 14
+                radius: 7
+                color: Theme.onDarkBackground
+            }
+        }
+
+        contentItem: Text {
+            leftPadding: control.indicator.width + control.spacing
+            text: control.text
+            font: control.font
+            color: Theme.onDarkBackground
+            verticalAlignment: Text.AlignVCenter
+        }
     }
 
-    Switch {
+    DisplaySwitch {
+        objectName: "overtimeFlashSwitch"
+        text: qsTr("Overtime flash")
+        on: root.overtimeFlash
+        onPressedOnce: root.overtimeFlashPressed()
+    }
+
+    DisplaySwitch {
         objectName: "colorBlindSafeSwitch"
-        Layout.fillWidth: true
         text: qsTr("Colour-blind safe")
-        checked: root.colorBlindSafe
-        Material.foreground: Theme.onDarkBackground
-        Material.accent: Theme.onDarkBackground
-        onToggled: {
-            checked = Qt.binding(() => root.colorBlindSafe)
-            root.colorBlindSafePressed()
-        }
-        Accessible.role: Accessible.CheckBox
-        Accessible.name: text
+        on: root.colorBlindSafe
+        onPressedOnce: root.colorBlindSafePressed()
     }
 }

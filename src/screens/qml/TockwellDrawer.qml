@@ -246,6 +246,7 @@ Drawer {
                 Layout.fillWidth: true
                 overtimeFlash: root.overtimeFlash
                 colorBlindSafe: root.colorBlindSafe
+                modeColor: root.modeColor
                 onOvertimeFlashPressed: root.overtimeFlashPressed()
                 onColorBlindSafePressed: root.colorBlindSafePressed()
             }
