@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
 import Tockwell
 
 // The chair's cue card on the speaker's screen: a light band in the upper part of
 // the window (the clock's digits below it stay readable), the card's text as plain
 // text, scaled to fit. It flashes three times when a card arrives, then stands
-// still. Page Up (handled by the window's keys) or a click acknowledges it.
+// still. Page Up (handled by the window's keys) or a click acknowledges it. Plain Qt
+// Quick items only: nothing of the controls is loaded for it.
 Rectangle {
     id: root
 
@@ -33,7 +33,7 @@ Rectangle {
     onSerialChanged: if (showing) flash.restart()
     onShowingChanged: if (showing) flash.restart(); else flash.stop()
 
-    Label {
+    Text {
         objectName: "cueBannerText"
         anchors.fill: parent
         anchors.margins: root.height / 10
