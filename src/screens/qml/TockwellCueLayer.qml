@@ -13,6 +13,9 @@ Item {
     required property CueBannerModel cues
     // The compact timer: a small window, where the band takes a larger share.
     required property bool compact
+    // The phase, named in the band where it covers the page's header.
+    required property string modeName
+    required property color modeColor
 
     Loader {
         objectName: "cueBannerLoader"
@@ -27,6 +30,9 @@ Item {
             cardText: root.cues.text
             showing: root.cues.showing
             serial: root.cues.serial
+            // The compact timer names the phase below the clock, clear of the band.
+            phaseName: root.compact ? "" : root.modeName
+            phaseColor: root.modeColor
             onAcknowledged: root.cues.acknowledge()
         }
     }

@@ -243,6 +243,8 @@ Item {
         anchors.fill: parent
         cues: root.shortcuts.cues
         compact: root.showsCompact
+        modeName: root.home.modeName
+        modeColor: root.home.modeColor
     }
 
     Loader {

@@ -31,6 +31,8 @@ ScreenTestCase {
         services.sendCard("Wrap up")
         tryVerify(() => banner(app) !== null && banner(app).visible, 5000)
         compare(findChild(banner(app), "cueBannerText").text, "Wrap up")
+        // It covers the header, so it names the phase itself.
+        compare(findChild(banner(app), "cueBannerPhase").text, "Idle")
         // A band across the top: the large clock's middle stays clear.
         const clock = findChild(app, "primaryClock")
         const bannerBottom = banner(app).mapToItem(app, 0, banner(app).height).y
