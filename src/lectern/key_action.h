@@ -18,6 +18,9 @@ enum class KeyAction {
     ShowKeys,
     ContextMenu,
     Quit,
+    AcknowledgeCard,  // the cue card on screen was seen
+    AddMinute,        // a minute more for the current phase (the home state ignores it while idle)
+    TakeMinute,       // a minute less
 };
 
 }  // namespace tockwell

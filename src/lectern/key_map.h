@@ -24,8 +24,8 @@ struct KeyContext {
 // The keyboard and presentation-clicker map: a key (a Qt::Key value) with its
 // modifiers (Qt::KeyboardModifiers bits) in the given context. Keys with Ctrl or Alt
 // held are not taken, except Ctrl+Q; Shift and the keypad are ignored, so "?" and a
-// keypad digit work on every layout. Page Up does nothing: clickers send it for
-// "back", which must never stop a run.
+// keypad digit work on every layout. Page Up only acknowledges a cue card: clickers
+// send it for "back", which must never stop a run.
 KeyCommand commandForKey(int key, unsigned modifiers, const KeyContext& context);
 
 }  // namespace tockwell

@@ -98,7 +98,11 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
                                                    "example \"20+5 (5)\"."),
                                     QStringLiteral("KEY"));
     const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("Start a run at once."));
-    parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start});
+    const QCommandLineOption flash(
+        QStringLiteral("flash"),
+        QStringLiteral("Flash the window when overtime starts, then pulse the header "
+                       "(for this start; the stored switch stays as it is)."));
+    parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start, flash});
     remote::addRemoteOptions(parser);
 
     if (!parser.parse(QStringList{QLatin1String(kProgram)} + withoutQtOptions(arguments))) {
@@ -150,6 +154,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         options.preset = value;
     }
     options.start = parser.isSet(start);
+    options.flash = parser.isSet(flash);
     QString remoteError;
     const auto remoteOptions = remote::readRemoteOptions(parser, &remoteError);
     if (!remoteOptions) return usageError(remoteError);

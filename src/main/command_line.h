@@ -23,6 +23,9 @@ struct CommandLineOptions {
     std::optional<QString> preset;
     // Start a run as soon as the settings are applied.
     bool start = false;
+    // The overtime flash on for this start, whatever the stored switch says (which
+    // stays as it is).
+    bool flash = false;
     // The remote view: on from the start, and where it listens.
     remote::RemoteOptions remote;
 };

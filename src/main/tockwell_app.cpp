@@ -17,10 +17,13 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "cues/cue_board.h"
+#include "cues/qt/cue_banner_model.h"
 #include "home/home_services.h"
 #include "identity/tockwell_identity.h"
 #include "main/app_audio.h"
 #include "main/app_identity.h"
+#include "main/card_frame_log.h"
 #include "main/desktop_window_manager.h"
 #include "main/roboto_fonts.h"
 #include "main/window_preparation.h"
@@ -59,6 +62,9 @@ TockwellApp::~TockwellApp() {
     qmlEngine_.reset();
     if (home_) home_->detach();  // done by the screen already, unless it never loaded
     shortcuts_.reset();
+    cardFrameLog_.reset();
+    cueBanner_.reset();
+    cueBoard_.reset();
     windowModes_.reset();
     home_.reset();
 }
@@ -164,16 +170,20 @@ void TockwellApp::makeAppObjects() {
     windowModes_->setWindow(window_);
     windowModes_->setStartMode(options_.windowMode);
     shortcuts_ = std::make_unique<ShortcutActions>(*home_, *windowModes_);
-    shortcuts_->setStart(options_.preset.value_or(QString()), options_.start);
+    shortcuts_->setStart(options_.preset.value_or(QString()), options_.start, options_.flash);
+    cueBoard_ = std::make_unique<cues::CueBoard>(cues::localTimeOfDay);
+    cueBanner_ = std::make_unique<cues::CueBannerModel>(*cueBoard_);
+    shortcuts_->setCues(cueBanner_.get());
+    cardFrameLog_ = CardFrameLog::fromEnvironment(*cueBoard_, window_);
     // The app owns these; QML only binds to them.
     for (QObject* object :
          {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
-          static_cast<QObject*>(shortcuts_.get())}) {
+          static_cast<QObject*>(shortcuts_.get()), static_cast<QObject*>(cueBanner_.get())}) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }
 
     remote_ = std::make_unique<remote::RemoteControl>(
-        home_->homeState(), QFileInfo(assetsFolder_).absolutePath(), window_);
+        home_->homeState(), QFileInfo(assetsFolder_).absolutePath(), window_, cueBoard_.get());
     // The context menu's "Remote view..." switches it on and shows its links.
     QObject::connect(shortcuts_.get(), &ShortcutActions::remoteViewRequested, remote_.get(),
                      &remote::RemoteControl::openPanel);

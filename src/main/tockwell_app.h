@@ -23,12 +23,17 @@ class QQuickWindow;
 
 namespace tockwell {
 
+class CardFrameLog;
 class HomeController;
 class ShortcutActions;
 class WindowModeController;
 namespace remote {
 class RemoteControl;
 }
+namespace cues {
+class CueBoard;
+class CueBannerModel;
+}  // namespace cues
 
 // The running app in the engine's view: the platform services of the home screen,
 // the desktop window manager, the objects the screens bind to (home controller,
@@ -69,6 +74,12 @@ private:
     std::unique_ptr<HomeController> home_;
     std::unique_ptr<WindowModeController> windowModes_;
     std::unique_ptr<ShortcutActions> shortcuts_;
+    // The chair's cue card: the board the remote view writes to (which also rings the
+    // bell for a new card) and the model the screens' banner shows. Nothing runs until
+    // a card comes.
+    std::unique_ptr<cues::CueBoard> cueBoard_;
+    std::unique_ptr<cues::CueBannerModel> cueBanner_;
+    std::unique_ptr<CardFrameLog> cardFrameLog_;  // the card latency benchmark's only
     // The remote view acts on the home state; it goes first.
     std::unique_ptr<remote::RemoteControl> remote_;
 

@@ -43,6 +43,12 @@ std::optional<ApiError> ApiEndpoints::run(const ApiCommand& command) {
         case ApiAction::Bell:
             home_.pressBell();
             return std::nullopt;
+        case ApiAction::OvertimeFlash:
+            home_.pressOvertimeFlash();
+            return std::nullopt;
+        case ApiAction::ColorBlindSafe:
+            home_.pressColorBlindSafe();
+            return std::nullopt;
         case ApiAction::Card:
             if (!home_.showCard(command.cardText)) return ApiError{409, "cards are not available"};
             return std::nullopt;

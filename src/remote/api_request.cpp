@@ -17,12 +17,14 @@ struct Endpoint {
     ApiAction action;
 };
 // The endpoints without parameters.
-constexpr std::array<Endpoint, 8> kPlainEndpoints{{
+constexpr std::array<Endpoint, 10> kPlainEndpoints{{
     {"state", ApiAction::State},
     {"start", ApiAction::Start},
     {"stop", ApiAction::Stop},
     {"toggle", ApiAction::Toggle},
     {"bell", ApiAction::Bell},
+    {"overtime-flash", ApiAction::OvertimeFlash},
+    {"color-blind-safe", ApiAction::ColorBlindSafe},
     {"card/clear", ApiAction::ClearCard},
     {"next", ApiAction::Next},
     {"previous", ApiAction::Previous},

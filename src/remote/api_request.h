@@ -20,6 +20,8 @@ namespace tockwell::remote {
 //   start, stop         GET or POST  start the run unless running / stop it if running
 //   toggle              GET or POST  the start button: start or stop
 //   bell                GET or POST  the bell button: the reminder bell on or off
+//   overtime-flash      GET or POST  the overtime flash switch on or off
+//   color-blind-safe    GET or POST  the colour-blind safe palette on or off
 //   card?text=TEXT      GET or POST  a custom card (TEXT percent-encoded, '+' a blank)
 //   card/NAME           GET or POST  a fixed card: two-minutes, wrap-up, last-question,
 //                                    microphone
@@ -35,6 +37,8 @@ enum class ApiAction {
     Stop,
     Toggle,
     Bell,
+    OvertimeFlash,
+    ColorBlindSafe,
     Card,
     ClearCard,
     AddMinutes,

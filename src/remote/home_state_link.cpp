@@ -51,6 +51,7 @@ RemoteSnapshot HomeStateLink::snapshot() const {
         .secondaryText = secondaryClockText(state),
         .showSecondaryClock = state.showSecondaryClock,
         .remindMe = state.remindMe,
+        .overtimeFlash = state.overtimeFlash,
         .running = state.mode != ModeRegister::IDLE,
         .colorBlindSafe = state.colorBlindSafe,
         .cardStatus = cues_ ? cardStatusName(cues_->card().status) : "none",

@@ -21,6 +21,8 @@ public:
     RemoteSnapshot snapshot() const override;
     void pressStartStop() override { home_.onPlayButtonPressed(); }
     void pressBell() override { home_.onBellButtonPressed(); }
+    void pressOvertimeFlash() override { home_.onOvertimeFlashPressed(); }
+    void pressColorBlindSafe() override { home_.onColorBlindSafePressed(); }
     bool addMinutes(std::int64_t minutes) override { return home_.onMinutesAdded(minutes); }
     bool showCard(const std::string& text) override;
     void clearCard() override;

@@ -59,9 +59,10 @@ private:
 };
 
 RemoteControl::RemoteControl(TockwellHomeState& home, QString libraryFolder, QWindow* mainWindow,
-                             QObject* parent)
+                             cues::CueBoard* cues, QObject* parent)
     : QObject(parent),
       home_(home),
+      cues_(cues),
       libraryFolder_(std::move(libraryFolder)),
       mainWindow_(mainWindow) {}
 
@@ -115,7 +116,7 @@ bool RemoteControl::switchOn(const ServerOptions& options) {
     links_ = {};
     error_.clear();
     if (loadLibrary()) {
-        link_ = std::make_unique<HomeStateLink>(home_);
+        link_ = std::make_unique<HomeStateLink>(home_, cues_);
         server_.reset(createServer_(link_.get()));
         error_ = server_->start(options);
         if (error_.isEmpty()) {

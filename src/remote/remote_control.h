@@ -17,7 +17,10 @@ class QWindow;
 
 namespace tockwell {
 class TockwellHomeState;
+namespace cues {
+class CueBoard;
 }
+}  // namespace tockwell
 
 namespace tockwell::remote {
 
@@ -42,9 +45,10 @@ class RemoteControl : public QObject {
 
 public:
     // `libraryFolder` holds remote.so (the app library's own folder); `mainWindow`
-    // is the app's window, which the panel stays in front of.
+    // is the app's window, which the panel stays in front of; `cues`, when given, is
+    // the board the card endpoints write to (it must outlive this object).
     RemoteControl(TockwellHomeState& home, QString libraryFolder, QWindow* mainWindow,
-                  QObject* parent = nullptr);
+                  cues::CueBoard* cues = nullptr, QObject* parent = nullptr);
     ~RemoteControl() override;
 
     // What the command line asked for: with --remote the server is switched on, the
@@ -75,6 +79,7 @@ private:
     void showPanel();
 
     TockwellHomeState& home_;
+    cues::CueBoard* cues_;
     QString libraryFolder_;
     QPointer<QWindow> mainWindow_;
     ServerOptions options_;

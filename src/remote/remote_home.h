@@ -16,6 +16,7 @@ struct RemoteSnapshot {
     std::string secondaryText;    // the small clock
     bool showSecondaryClock = false;
     bool remindMe = true;         // the reminder bell is on
+    bool overtimeFlash = false;   // the overtime flash switch is on
     bool running = false;         // a run is under way (any phase but Idle)
     bool colorBlindSafe = false;  // modeColor is from the colour-blind safe palette
     // The cue card: "none", "showing" (not yet acknowledged) or "seen"; its text; and
@@ -37,6 +38,9 @@ public:
     // The start button and the bell button of the home screen.
     virtual void pressStartStop() = 0;
     virtual void pressBell() = 0;
+    // The drawer's two display switches.
+    virtual void pressOvertimeFlash() = 0;
+    virtual void pressColorBlindSafe() = 0;
     // Minutes added to (or taken from) what is left of the phase; false when nothing
     // changed (no run under way, nothing left to take).
     virtual bool addMinutes(std::int64_t minutes) = 0;

@@ -26,6 +26,7 @@ std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq) {
         {"showSecondary", snapshot.showSecondaryClock},
         {"remindMe", snapshot.remindMe},
         {"running", snapshot.running},
+        {"overtimeFlash", snapshot.overtimeFlash},
         {"colorBlindSafe", snapshot.colorBlindSafe},
         {"cardStatus", snapshot.cardStatus},
         {"card", snapshot.cardText},

@@ -157,7 +157,7 @@ def main():
                                                                    GREEN) > 100, 30)
             shoot(screen, "idle", options.artifacts)
 
-            # Keys: Space starts, Page Up does nothing, Page Down stops.
+            # Keys: Space starts, Page Up (no card on screen) does nothing, Page Down stops.
             window.key("space")
             wait_for("one inhibit", lambda: len(bus.calls()) == 1, 15)
             window.key("Prior")

@@ -387,6 +387,110 @@ def check_endpoints(port, view, control, artifacts, driver):
     print(f"overlay: transparent corner, {float(opaque):.1%} of the picture drawn")
 
 
+WHITE = (0xFF, 0xFF, 0xFF)
+SAFE_BLUE = (0x56, 0xB4, 0xE9)  # the colour-blind safe palette's talk colour
+
+
+def banner_pixels(screen, window):
+    """White pixels along a row through the upper band of the window, where a cue
+    card's banner lies (the header there is green, the background dark)."""
+    y = window.y + window.height // 10
+    return sum(1 for x in range(window.x, window.x + window.width)
+               if close_to(screen.at(x, y), WHITE, 24))
+
+
+def check_cards(env, window, screen, driver, log, artifacts):
+    """A card from the control page appears on the app's window, Page Up on the app
+    acknowledges it and the page says when; +1 min from the page moves the app's clock
+    by a minute."""
+    if banner_pixels(screen.grab(), window) > window.width // 10:
+        raise Failure("a banner on the app's window before any card")
+    driver.find_element("css selector", '#cues [data-card="wrap-up"]').click()
+    wait_for("the page's card line", lambda: text_of(driver, "cardText") == "Wrap up" and
+             text_of(driver, "cardSeen") == "Not seen yet", 10)
+    wait_for("the banner on the app's window",
+             lambda: banner_pixels(screen.grab(), window) > window.width // 2, 10)
+    shutil.copy(os.path.join(artifacts, f"screen-{screen.count:02d}.png"),
+                os.path.join(artifacts, "app-card.png"))
+    driver.save_screenshot(os.path.join(artifacts, "page-card-sent.png"))
+    # No window manager here: the test gives the app's window the focus itself.
+    run(["xdotool", "windowfocus", "--sync", window.id], env)
+    run(["xdotool", "key", "Prior"], env)
+    wait_for("'Seen at' on the page",
+             lambda: re.fullmatch(r"Seen at \d\d:\d\d:\d\d", text_of(driver, "cardSeen")), 10)
+    wait_for("the banner to go",
+             lambda: banner_pixels(screen.grab(), window) < window.width // 10, 10)
+    driver.save_screenshot(os.path.join(artifacts, "page-card-seen.png"))
+    if log.clock_at(time.time()) is None or "Talk" != text_of(driver, "phase"):
+        raise Failure("Page Up changed the run")
+    print(f"card: shown on the app, acknowledged with Page Up, the page says "
+          f"'{text_of(driver, 'cardSeen')}'")
+
+    before = clock_seconds(log.clock_at(time.time()))
+    driver.find_element("css selector", '#cues [data-minutes="1"]').click()
+    wait_for("the app's clock a minute on",
+             lambda: clock_seconds(log.clock_at(time.time())) - before >= 50, 10)
+    moved = clock_seconds(log.clock_at(time.time())) - before
+    if moved > 61:
+        raise Failure(f"+1 min moved the app's clock by {moved} s")
+    driver.find_element("css selector", '#cues [data-minutes="-1"]').click()
+    wait_for("the app's clock a minute back",
+             lambda: clock_seconds(log.clock_at(time.time())) <= before, 10)
+    print(f"+1 min from the page moved the app's clock by {moved} s; -1 min took it back")
+
+
+def check_switches(screen, window, driver, artifacts):
+    """The control page's colour-blind safe switch turns the app's header from green to
+    the safe palette's blue and back; its overtime flash switch says what it is."""
+    driver.find_element("id", "safe").click()
+    wait_for("the page's safe colours", lambda: text_of(driver, "safe") == "Safe colours on", 10)
+    wait_for("the app's header in the safe blue",
+             lambda: header_colour_count(screen.grab(), window, SAFE_BLUE) > 100, 10)
+    shutil.copy(os.path.join(artifacts, f"screen-{screen.count:02d}.png"),
+                os.path.join(artifacts, "app-safe-colours.png"))
+    driver.find_element("id", "safe").click()
+    wait_for("the app's header green again",
+             lambda: header_colour_count(screen.grab(), window, GREEN) > 100, 10)
+    driver.find_element("id", "flash").click()
+    wait_for("the page's flash switch on", lambda: text_of(driver, "flash") == "Flash on" and
+             driver.find_element("id", "flash").get_attribute("aria-pressed") == "true", 10)
+    driver.find_element("id", "flash").click()
+    wait_for("the page's flash switch off", lambda: text_of(driver, "flash") == "Flash off", 10)
+    print("switches: safe colours turned the app's header blue and back; flash on and off")
+
+
+def check_commands(port, control):
+    """Each command endpoint once, by GET or POST, with the state it answers."""
+    control_path = control.split(str(port), 1)[1]
+    bell = call_api(port, "GET", control_path + "/api/state")[1]["remindMe"]
+    steps = [
+        ("POST", "card?text=Water%20please", lambda s: s["cardStatus"] == "showing" and
+         s["card"] == "Water please"),
+        ("GET", "card/last-question", lambda s: s["card"] == "Last question"),
+        ("POST", "card/clear", lambda s: s["cardStatus"] == "none"),
+        ("POST", "bell", lambda s: s["remindMe"] != bell),
+        ("GET", "bell", lambda s: s["remindMe"] == bell),
+        ("POST", "overtime-flash", lambda s: s["overtimeFlash"]),
+        ("GET", "overtime-flash", lambda s: not s["overtimeFlash"]),
+        ("POST", "color-blind-safe", lambda s: s["colorBlindSafe"] and s["color"] == "#56b4e9"),
+        ("GET", "color-blind-safe", lambda s: not s["colorBlindSafe"]),
+        ("POST", "toggle", lambda s: s["mode"] == "Idle"),
+        ("GET", "toggle", lambda s: s["mode"] == "Talk"),
+        ("POST", "stop", lambda s: s["mode"] == "Idle"),
+        ("GET", "stop", lambda s: s["mode"] == "Idle"),
+        ("POST", "start", lambda s: s["mode"] == "Talk"),
+        ("GET", "start", lambda s: s["mode"] == "Talk" and s["running"]),
+    ]
+    for method, endpoint, holds in steps:
+        status, state = call_api(port, method, control_path + "/api/" + endpoint)
+        if status != 200 or not state or not holds(state):
+            raise Failure(f"{method} api/{endpoint}: {status} {state}")
+    status, state = call_api(port, "POST", control_path + "/api/next")
+    if status != 409:
+        raise Failure(f"next without a programme: {status} {state}")
+    print(f"endpoints: {len(steps)} commands answered with the state they made")
+
+
 def check_connection_flood(app, port, control_path, log):
     """1000 connections at once: the app holds at most 32 of them (the browser's live
     page among them) and leaves the rest waiting in the kernel's listen queue until a
@@ -544,6 +648,10 @@ def main():
             wait_for("the page's bell button",
                      lambda: text_of(driver, "bell") == ("Bell on" if not before else "Bell off"), 5)
             print(f"bell: lumaret.remindMe {before} -> {not before}")
+
+            check_cards(env, window, screen, driver, log, options.artifacts)
+            check_switches(screen, window, driver, options.artifacts)
+            check_commands(port, control)
 
             check_endpoints(port, view, control, options.artifacts, driver)
             driver.get(control)

@@ -17,13 +17,15 @@ TEST(CommandLineTest, OptionsThatOpenTheWindow) {
     EXPECT_FALSE(none.screen);
     EXPECT_FALSE(none.preset);
     EXPECT_FALSE(none.start);
+    EXPECT_FALSE(none.flash);
 
-    const auto all = std::get<CommandLineOptions>(
-        parse({"--full-screen", "--screen", "HDMI-1", "--preset", "20+5 (5)", "--start"}));
+    const auto all = std::get<CommandLineOptions>(parse(
+        {"--full-screen", "--screen", "HDMI-1", "--preset", "20+5 (5)", "--start", "--flash"}));
     EXPECT_EQ(all.windowMode, WindowMode::FullScreen);
     EXPECT_EQ(all.screen, QStringLiteral("HDMI-1"));
     EXPECT_EQ(all.preset, QStringLiteral("20+5 (5)"));
     EXPECT_TRUE(all.start);
+    EXPECT_TRUE(all.flash);
 
     const auto compact = std::get<CommandLineOptions>(parse({"--compact", "--screen=1"}));
     EXPECT_EQ(compact.windowMode, WindowMode::Compact);
@@ -47,7 +49,7 @@ TEST(CommandLineTest, HelpAndVersionEndWithZero) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: tockwell [options]")));
     for (const char* option : {"--full-screen", "--compact", "--screen <NAME|NUMBER>",
-                               "--preset <KEY>", "--start", "--version", "--help"}) {
+                               "--preset <KEY>", "--start", "--flash", "--version", "--help"}) {
         SCOPED_TRACE(option);
         EXPECT_TRUE(help.out.contains(QLatin1String(option)));
     }

@@ -31,6 +31,8 @@ public:
         bell = !bell;
         calls.push_back("bell");
     }
+    void pressOvertimeFlash() override { calls.push_back("flash"); }
+    void pressColorBlindSafe() override { calls.push_back("safe"); }
     bool addMinutes(std::int64_t minutes) override {
         calls.push_back("add " + std::to_string(minutes));
         return running;
@@ -91,6 +93,8 @@ TEST_F(ApiEndpointsTest, CommandsRunAndAnswerWithTheNewState) {
         {"toggle when idle", false, "toggle", "", 200, {"startStop"}, true},
         {"toggle when running", true, "toggle", "", 200, {"startStop"}, false},
         {"bell", false, "bell", "", 200, {"bell"}, false},
+        {"overtime flash", true, "overtime-flash", "", 200, {"flash"}, true},
+        {"colour-blind safe", false, "color-blind-safe", "", 200, {"safe"}, false},
         {"add while running", true, "add", "minutes=1", 200, {"add 1"}, true},
         {"take while running", true, "add", "minutes=-1", 200, {"add -1"}, true},
         {"add while idle is a conflict", false, "add", "minutes=1", 409, {"add 1"}, false},
@@ -120,7 +124,8 @@ TEST_F(ApiEndpointsTest, CommandsRunAndAnswerWithTheNewState) {
 TEST_F(ApiEndpointsTest, ViewLinkOnlyReadsTheState) {
     EXPECT_EQ(call(Access::View, "GET", "state").status, 200);
     for (const char* endpoint :
-         {"start", "stop", "toggle", "bell", "card/wrap-up", "card/clear", "next", "previous"}) {
+         {"start", "stop", "toggle", "bell", "overtime-flash", "color-blind-safe", "card/wrap-up",
+          "card/clear", "next", "previous"}) {
         SCOPED_TRACE(endpoint);
         EXPECT_EQ(call(Access::View, "POST", endpoint).status, 403);
         EXPECT_EQ(call(Access::View, "GET", endpoint).status, 403);

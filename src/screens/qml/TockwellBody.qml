@@ -17,6 +17,8 @@ Item {
     required property bool showSecondaryClock
     // Space around the header (not below it) and around the large clock.
     required property real inset
+    // The overtime flash's slow pulse: the header is dimmed every other second.
+    property bool headerDimmed: false
     readonly property real dynamicScale: Metrics.dynamicScale(windowWidth, windowHeight, 1.25)
 
     signal arrowPressed
@@ -33,6 +35,8 @@ Item {
         modeColor: root.modeColor
         boxWidth: Metrics.headerWidth(root.windowWidth, root.windowHeight)
         boxHeight: Metrics.headerHeight(root.windowWidth, root.windowHeight)
+        // Changed with the clock's own second: the pulse costs no frame of its own.
+        opacity: root.headerDimmed ? 0.35 : 1
     }
 
     Item {

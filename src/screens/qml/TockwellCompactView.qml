@@ -9,13 +9,33 @@ TockwellPip {
     id: root
 
     required property WindowModeController windowModes
+    // The phase by name too, so it is not told by colour alone.
+    required property string modeName
+    // A cue card is on screen: the clock moves down under its banner, smaller but
+    // whole, since the small window has no room beside it.
+    property bool cardShowing: false
     // Distance the pointer must travel with the button held before a drag moves the
     // window, logical pixels; a shorter one may still be a double click.
     readonly property real dragThreshold: 4
 
     objectName: "compactView"
+    topReserve: cardShowing ? height * 0.42 : 0
     Accessible.role: Accessible.Clock
     Accessible.name: primaryText
+
+    Text {
+        objectName: "compactPhaseName"
+        anchors.left: parent.left
+        anchors.leftMargin: root.unit / 2
+        anchors.verticalCenter: parent.bottom
+        anchors.verticalCenterOffset: -root.unit * 0.75
+        text: root.modeName
+        textFormat: Text.PlainText
+        color: root.modeColor
+        font.pixelSize: Math.max(11, root.unit * 1.2)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("Phase %1").arg(root.modeName)
+    }
 
     MouseArea {
         property point pressedAt

@@ -19,12 +19,17 @@ Drawer {
     required property list<string> fieldNames
     required property list<string> fieldTexts
     required property string version
+    // The display switches' values (off unless the home state says otherwise).
+    property bool overtimeFlash: false
+    property bool colorBlindSafe: false
 
     signal dropdownChanged(string value)
     signal deletePressed
     signal fieldChanged(string name, string text)
     signal fieldFocusChanged(bool hasFocus)
     signal savePressed
+    signal overtimeFlashPressed
+    signal colorBlindSafePressed
 
     edge: Qt.RightEdge // qmllint disable type property
     // The usual width of a side drawer, narrower only on a narrower window.
@@ -235,6 +240,15 @@ Drawer {
 
             Item {
                 implicitHeight: 20
+            }
+
+            TockwellDisplaySwitches {
+                Layout.fillWidth: true
+                overtimeFlash: root.overtimeFlash
+                colorBlindSafe: root.colorBlindSafe
+                modeColor: root.modeColor
+                onOvertimeFlashPressed: root.overtimeFlashPressed()
+                onColorBlindSafePressed: root.colorBlindSafePressed()
             }
 
             Label {

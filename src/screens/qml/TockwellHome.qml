@@ -90,6 +90,8 @@ Item {
             windowHeight: root.height
             primaryText: root.home.primaryText
             modeColor: root.home.modeColor
+            modeName: root.home.modeName
+            cardShowing: root.shortcuts.cues !== null && root.shortcuts.cues.showing
             windowModes: root.windowModes
         }
     }
@@ -143,6 +145,7 @@ Item {
             primaryText: root.home.primaryText
             secondaryText: root.home.secondaryText
             showSecondaryClock: root.home.showSecondaryClock
+            headerDimmed: root.home.headerDimmed
             inset: 30
             onArrowPressed: root.home.onArrowButtonPressed()
             onSecondaryClockTapped: root.home.onSecondaryClockPressed()
@@ -201,6 +204,10 @@ Item {
             onFieldChanged: (name, text) => root.home.onAnyTextFieldChanged(name, text)
             onFieldFocusChanged: hasFocus => root.home.onFieldFocusChanged(hasFocus)
             onSavePressed: root.home.onSaveButtonPressed()
+            overtimeFlash: root.home.overtimeFlash
+            colorBlindSafe: root.home.colorBlindSafe
+            onOvertimeFlashPressed: root.home.onOvertimeFlashPressed()
+            onColorBlindSafePressed: root.home.onColorBlindSafePressed()
             onClosed: root.forceActiveFocus()
         }
     }
@@ -224,6 +231,20 @@ Item {
                 onClosed: root.forceActiveFocus()
             }
         }
+    }
+
+    TockwellOvertimeFlash {
+        anchors.fill: parent
+        flashes: root.home.flashesWindow
+        tick: root.home.primaryText
+    }
+
+    TockwellCueLayer {
+        anchors.fill: parent
+        cues: root.shortcuts.cues
+        compact: root.showsCompact
+        modeName: root.home.modeName
+        modeColor: root.home.modeColor
     }
 
     Loader {

@@ -13,6 +13,9 @@ Rectangle {
     required property color modeColor
     // The inset around the clock; the bar's sizes are fractions of it.
     readonly property real unit: Metrics.pipInset(windowWidth, windowHeight)
+    // Room kept free above the clock (for a cue card's banner); none in the
+    // picture-in-picture window itself.
+    property real topReserve: 0
 
     objectName: "pip"
     color: Theme.darkBackground
@@ -21,6 +24,7 @@ Rectangle {
         objectName: "pipClock"
         anchors.fill: parent
         anchors.margins: root.unit
+        anchors.topMargin: root.unit + root.topReserve
         text: root.primaryText
     }
 

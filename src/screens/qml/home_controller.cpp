@@ -5,7 +5,9 @@
 #include <chrono>
 #include <string>
 
+#include "cues/overtime_cue.h"
 #include "readouts/clock_readout.h"
+#include "state/phase_colors.h"
 
 namespace tockwell {
 namespace {
@@ -79,7 +81,25 @@ QString HomeController::modeName() const {
 }
 
 QColor HomeController::modeColor() const {
-    return QColor::fromRgba(home_ ? home_->state.mode.color : ModeRegister::IDLE.color);
+    return QColor::fromRgba(home_ ? phaseColor(home_->state.mode, home_->state.colorBlindSafe)
+                                  : ModeRegister::IDLE.color);
+}
+
+bool HomeController::overtimeFlash() const {
+    return home_ && home_->state.overtimeFlash;
+}
+
+bool HomeController::colorBlindSafe() const {
+    return home_ && home_->state.colorBlindSafe;
+}
+
+bool HomeController::flashesWindow() const {
+    return home_ && cues::overtimeCue(home_->state.overtimeFlash, home_->state).cue ==
+                        cues::OvertimeCue::FlashWindow;
+}
+
+bool HomeController::headerDimmed() const {
+    return home_ && cues::overtimeCue(home_->state.overtimeFlash, home_->state).headerDimmed;
 }
 
 bool HomeController::idle() const {
@@ -158,6 +178,18 @@ void HomeController::onPlayButtonPressed() {
 
 void HomeController::onBellButtonPressed() {
     if (home_) home_->onBellButtonPressed();
+}
+
+void HomeController::onOvertimeFlashPressed() {
+    if (home_) home_->onOvertimeFlashPressed();
+}
+
+void HomeController::onColorBlindSafePressed() {
+    if (home_) home_->onColorBlindSafePressed();
+}
+
+bool HomeController::onMinutesAdded(int minutes) {
+    return home_ && home_->onMinutesAdded(minutes);
 }
 
 void HomeController::onArrowButtonPressed() {

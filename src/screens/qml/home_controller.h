@@ -50,6 +50,16 @@ class HomeController : public QObject {
     Q_PROPERTY(bool autoPipAvailable READ autoPipAvailable NOTIFY changed)
     // The platform reports the app in a picture-in-picture window.
     Q_PROPERTY(bool inPictureInPicture READ inPictureInPicture NOTIFY changed)
+    // The two switches: the overtime flash, and the colour-blind safe palette (which
+    // modeColor already follows).
+    Q_PROPERTY(bool overtimeFlash READ overtimeFlash NOTIFY changed)
+    Q_PROPERTY(bool colorBlindSafe READ colorBlindSafe NOTIFY changed)
+    // With the overtime flash on, in the first seconds of Overtime: the window flashes
+    // once in each of them (a new second is a new primaryText).
+    Q_PROPERTY(bool flashesWindow READ flashesWindow NOTIFY changed)
+    // With the overtime flash on, after those seconds: the header is dimmed every other
+    // second, a slow pulse for as long as Overtime lasts.
+    Q_PROPERTY(bool headerDimmed READ headerDimmed NOTIFY changed)
 
 public:
     // `services` must outlive the controller.
@@ -83,6 +93,10 @@ public:
     QString version() const;
     bool autoPipAvailable() const;
     bool inPictureInPicture() const;
+    bool overtimeFlash() const;
+    bool colorBlindSafe() const;
+    bool flashesWindow() const;
+    bool headerDimmed() const;
     Q_INVOKABLE void onPlayButtonPressed();
     Q_INVOKABLE void onBellButtonPressed();
     Q_INVOKABLE void onArrowButtonPressed();
@@ -93,6 +107,11 @@ public:
     Q_INVOKABLE void onSaveButtonPressed();
     Q_INVOKABLE void onDeleteButtonPressed();
     Q_INVOKABLE void onFieldFocusChanged(bool hasFocus);
+    Q_INVOKABLE void onOvertimeFlashPressed();
+    Q_INVOKABLE void onColorBlindSafePressed();
+    // Time added (positive) or taken (negative) during a run; false while idle or when
+    // nothing can be taken.
+    Q_INVOKABLE bool onMinutesAdded(int minutes);
 
 signals:
     // The home state changed: every property may have a new value.

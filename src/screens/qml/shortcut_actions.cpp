@@ -22,9 +22,10 @@ ShortcutActions::ShortcutActions(HomeController& home, WindowModeController& win
     connect(&home_, &HomeController::changed, this, &ShortcutActions::applyStartOnceReady);
 }
 
-void ShortcutActions::setStart(const QString& presetKey, bool run) {
+void ShortcutActions::setStart(const QString& presetKey, bool run, bool flash) {
     startPreset_ = presetKey;
     startRun_ = run;
+    startFlash_ = flash;
     applyStartOnceReady();
 }
 
@@ -94,6 +95,15 @@ void ShortcutActions::run(const KeyCommand& command) {
         case KeyAction::Quit:
             quit();
             break;
+        case KeyAction::AcknowledgeCard:
+            if (cues_) cues_->acknowledge();
+            break;
+        case KeyAction::AddMinute:
+            home_.onMinutesAdded(1);
+            break;
+        case KeyAction::TakeMinute:
+            home_.onMinutesAdded(-1);
+            break;
     }
 }
 
@@ -133,6 +143,11 @@ void ShortcutActions::applyStartOnceReady() {
             std::fprintf(stderr, "tockwell: no preset '%s'; the stored selection stays\n",
                          startPreset_.toLocal8Bit().constData());
         }
+    }
+    if (startFlash_ && !home_.overtimeFlash()) {
+        // Set in the state only: the stored switch is not written.
+        TockwellHomeState& state = home_.homeState();
+        state.setState([&state] { state.state.overtimeFlash = true; });
     }
     if (startRun_ && home_.idle()) home_.onPlayButtonPressed();
 }

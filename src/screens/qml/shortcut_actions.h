@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "cues/qt/cue_banner_model.h"
 #include "lectern/key_map.h"
 #include "screens/qml/home_controller.h"
 #include "screens/qml/window_mode_controller.h"
@@ -29,6 +30,9 @@ class ShortcutActions : public QObject {
     Q_PROPERTY(QStringList keyRows READ keyRows CONSTANT)
     // False in builds without the remote view's server libraries; the menu entry says so.
     Q_PROPERTY(bool remoteViewAvailable READ remoteViewAvailable CONSTANT)
+    // The chair's cue card, which Page Up acknowledges and the screens' banner shows;
+    // null where no one can send cards (the screens then make no banner).
+    Q_PROPERTY(tockwell::cues::CueBannerModel* cues READ cues CONSTANT)
 
 public:
     // `home` and `windowModes` must outlive this object.
@@ -37,10 +41,14 @@ public:
 
     bool keysShown() const { return keysShown_; }
     QStringList keyRows() const;
-    // From the command line: the preset to select (empty: none) and whether to start a
-    // run, applied once the settings are.
-    void setStart(const QString& presetKey, bool run);
+    // From the command line: the preset to select (empty: none), whether to start a
+    // run and whether the overtime flash is on for this start (the stored switch stays
+    // as it is), applied once the settings are.
+    void setStart(const QString& presetKey, bool run, bool flash = false);
     bool remoteViewAvailable() const;
+    // Before the root is made: the card model of the app's cue board.
+    void setCues(cues::CueBannerModel* cues) { cues_ = cues; }
+    cues::CueBannerModel* cues() const { return cues_; }
 
     // A key press on the main screen (Qt::Key, Qt::KeyboardModifiers); true when it
     // did something, so the key goes no further.
@@ -66,9 +74,11 @@ private:
 
     HomeController& home_;
     WindowModeController& windowModes_;
+    QPointer<cues::CueBannerModel> cues_;
     bool keysShown_ = false;
     QString startPreset_;
     bool startRun_ = false;
+    bool startFlash_ = false;
     bool startApplied_ = false;
 };
 

@@ -24,6 +24,8 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame) {
         home_ = std::make_unique<HomeController>(homeServices_);
         windowModes_ = std::make_unique<WindowModeController>(*home_);
         shortcuts_ = std::make_unique<ShortcutActions>(*home_, *windowModes_);
+        shortcuts_->setCues(&cueBanner_);
+        QQmlEngine::setObjectOwnership(&cueBanner_, QQmlEngine::CppOwnership);
         for (QObject* object :
              {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
               static_cast<QObject*>(shortcuts_.get())}) {
@@ -34,6 +36,22 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame) {
     return {{QStringLiteral("home"), QVariant::fromValue(home_.get())},
             {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
             {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())}};
+}
+
+void ScreenTestServices::sendCard(const QString& text) {
+    cueBoard_.show(text.toStdString());
+}
+
+QString ScreenTestServices::cardStatus() const {
+    switch (cueBoard_.card().status) {
+        case cues::CardStatus::Showing:
+            return QStringLiteral("showing");
+        case cues::CardStatus::Seen:
+            return QStringLiteral("seen");
+        case cues::CardStatus::None:
+            break;
+    }
+    return QStringLiteral("none");
 }
 
 void ScreenTestServices::advance(int milliseconds) {

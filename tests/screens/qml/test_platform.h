@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "cues/cue_board.h"
+#include "cues/qt/cue_banner_model.h"
 #include "home/home_services.h"
 #include "platform/pip.h"
 #include "screens/qml/home_controller.h"
@@ -87,6 +89,10 @@ public:
     Q_INVOKABLE void storeBool(const QString& key, bool value);
     // The preference keys written so far, in order.
     Q_INVOKABLE QStringList writtenKeys() const;
+    // The chair sends a cue card (as the remote view does), and what the chair's page
+    // says of it: "showing", "seen" or "none".
+    Q_INVOKABLE void sendCard(const QString& text);
+    Q_INVOKABLE QString cardStatus() const;
 
 private:
     HomeServices services() {
@@ -103,6 +109,8 @@ private:
     FakeSystemChrome chrome_;
     RecordingErrorLog errors_;
     HomeServices homeServices_{services()};
+    cues::CueBoard cueBoard_{[] { return cues::TimeOfDay{10, 42, 13}; }};
+    cues::CueBannerModel cueBanner_{cueBoard_};
     std::unique_ptr<HomeController> home_;
     std::unique_ptr<WindowModeController> windowModes_;
     std::unique_ptr<ShortcutActions> shortcuts_;
