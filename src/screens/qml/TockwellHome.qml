@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls.Material
 import Tockwell
 
 // The home screen: the home state's build. A plain dark area until the stored
@@ -34,12 +33,30 @@ Item {
     }
     Component.onDestruction: root.home.detach()
 
-    // The context menu, the keys overlay and the compact view are not on the first
-    // screen: each is made when it is first shown (by the loaders at the end), which
-    // keeps their objects out of the start-up and its memory.
+    // The drawer, the context menu, the keys overlay and the compact view are not on
+    // the first screen: each is made when it is first shown (by the loaders at the end),
+    // which keeps their objects out of the start-up and its memory. Those built of
+    // Qt Quick Controls are loaded by their URLs, so the controls' modules are loaded
+    // with them, not with this screen.
     function openContextMenu() {
-        contextMenuLoader.active = true
+        if (!contextMenuLoader.item)
+            contextMenuLoader.setSource("TockwellContextMenuHost.qml", {
+                windowModes: root.windowModes,
+                shortcuts: root.shortcuts,
+                focusTarget: root,
+            })
         contextMenuLoader.item.menu.popup()
+    }
+
+    // The presets drawer, made on its first use.
+    function presetsDrawer() {
+        if (!drawerLoader.item)
+            drawerLoader.setSource("TockwellDrawerHost.qml", {
+                home: root.home,
+                page: page,
+                focusTarget: root,
+            })
+        return drawerLoader.item
     }
 
     Connections {
@@ -106,11 +123,11 @@ Item {
         // opens only while the timer is idle, as its drag does.
         function openDrawer() {
             if (root.home.idle)
-                drawer.open()
+                root.presetsDrawer().drawer.open()
         }
 
         visible: root.showsPage
-        onVisibleChanged: if (!visible) drawer.close()
+        onVisibleChanged: if (!visible && drawerLoader.item) drawerLoader.item.drawer.close()
 
         // Under the body's controls: a double click on the clock switches full screen,
         // a right click opens the context menu.
@@ -178,52 +195,52 @@ Item {
             onPlayPressed: root.home.onPlayButtonPressed()
         }
 
-        TockwellDrawer {
-            id: drawer
+        // Until the drawer is made, this strip along the page's end edge (as wide as
+        // the drawer's own drag margin) takes the drag that opens it: the first press
+        // makes the drawer, which then follows the drag; later drags are the drawer's.
+        MouseArea {
+            id: drawerEdge
 
-            objectName: "drawer"
-            // The page as its parent gives the drawer the app's font and locale (the
-            // style's default parent, the window's overlay, would give it the
-            // window's); it still slides over the whole view. The style's attributes
-            // reach popups only from the window, so they are handed on here.
-            parent: page
-            Material.theme: root.Material.theme
-            Material.primary: root.Material.primary
-            interactive: root.home.idle && page.visible
-            modeColor: root.home.modeColor
-            dropdownValues: root.home.dropdownValues
-            activeDropdownValue: root.home.activeDropdownValue
-            fieldNames: root.home.fieldNames
-            fieldTexts: root.home.fieldTexts
-            version: root.home.version
-            onDropdownChanged: value => root.home.onDropdownValueChanged(value)
-            onDeletePressed: root.home.onDeleteButtonPressed()
-            onFieldChanged: (name, text) => root.home.onAnyTextFieldChanged(name, text)
-            onFieldFocusChanged: hasFocus => root.home.onFieldFocusChanged(hasFocus)
-            onSavePressed: root.home.onSaveButtonPressed()
-            onClosed: root.forceActiveFocus()
+            property real pressX: 0
+            property bool dragging: false
+
+            objectName: "drawerEdge"
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            width: Qt.styleHints.startDragDistance
+            enabled: root.home.idle && page.visible && drawerLoader.item === null
+            onPressed: mouse => {
+                pressX = mouse.x
+                dragging = false
+            }
+            onPositionChanged: mouse => {
+                const distance = pressX - mouse.x
+                if (!dragging && distance > Qt.styleHints.startDragDistance) {
+                    dragging = true
+                    root.presetsDrawer().beginEdgeDrag()
+                }
+                if (dragging) {
+                    const host = drawerLoader.item
+                    host.followEdgeDrag(Math.min(1, Math.max(0, distance / host.drawer.width)))
+                }
+            }
+            onReleased: {
+                if (dragging)
+                    drawerLoader.item.finishEdgeDrag()
+                dragging = false
+            }
         }
     }
 
-    // A loader makes items only: the menu, a popup, sits in an empty item at the home
-    // screen's corner, which is where it measures its place from, as before.
+    Loader {
+        id: drawerLoader
+
+        anchors.fill: parent
+    }
+
     Loader {
         id: contextMenuLoader
-
-        active: false
-        sourceComponent: Item {
-            readonly property alias menu: contextMenu
-
-            TockwellContextMenu {
-                id: contextMenu
-
-                objectName: "contextMenu"
-                windowModes: root.windowModes
-                shortcuts: root.shortcuts
-                // Popups do not hand the keyboard focus back by themselves.
-                onClosed: root.forceActiveFocus()
-            }
-        }
     }
 
     Loader {
