@@ -19,7 +19,9 @@ Item {
 
     // The first drag from the page's edge, which made the drawer: the drawer follows
     // it as it follows its own drags from then on. `begin` shows it at position 0,
-    // `follow` moves it, `finish` lets it slide open or closed as the drag ends.
+    // `follow` moves it, `finish` lets it slide open or closed as the drag ends: as
+    // the drawer's own drags end, a quick flick decides (inward speed in px/s), else
+    // how far it came.
     function beginEdgeDrag() {
         drawer.enter.enabled = false
         drawer.open()
@@ -30,8 +32,12 @@ Item {
         drawer.position = position
     }
 
-    function finishEdgeDrag() {
-        if (drawer.position > 0.5)
+    function finishEdgeDrag(speed) {
+        const flick = 300
+        // Between the two bands the drag, which only went inward, opens it.
+        const opens = drawer.position > 0.7 || speed > flick
+                      || (drawer.position >= 0.3 && speed >= -flick)
+        if (opens)
             openSlide.start()
         else
             drawer.close()

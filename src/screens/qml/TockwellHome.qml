@@ -203,6 +203,10 @@ Item {
 
             property real pressX: 0
             property bool dragging: false
+            // The last pointer place and time, and the inward speed there (px/s).
+            property real lastX: 0
+            property double lastTime: 0
+            property real speed: 0
 
             objectName: "drawerEdge"
             anchors.top: parent.top
@@ -212,9 +216,17 @@ Item {
             enabled: root.home.idle && page.visible && drawerLoader.item === null
             onPressed: mouse => {
                 pressX = mouse.x
+                lastX = mouse.x
+                lastTime = Date.now()
+                speed = 0
                 dragging = false
             }
             onPositionChanged: mouse => {
+                const now = Date.now()
+                if (now > lastTime)
+                    speed = (lastX - mouse.x) * 1000 / (now - lastTime)
+                lastX = mouse.x
+                lastTime = now
                 const distance = pressX - mouse.x
                 if (!dragging && distance > Qt.styleHints.startDragDistance) {
                     dragging = true
@@ -227,7 +239,7 @@ Item {
             }
             onReleased: {
                 if (dragging)
-                    drawerLoader.item.finishEdgeDrag()
+                    drawerLoader.item.finishEdgeDrag(speed)
                 dragging = false
             }
         }
