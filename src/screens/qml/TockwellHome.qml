@@ -196,8 +196,9 @@ Item {
         }
 
         // Until the drawer is made, this strip along the page's end edge (as wide as
-        // the drawer's own drag margin) takes the drag that opens it: the first press
-        // makes the drawer, which then follows the drag; later drags are the drawer's.
+        // the drawer's own drag margin) takes the drag that opens it: the first drag
+        // past the start distance makes the drawer, which then follows it to its end;
+        // later drags are the drawer's own.
         MouseArea {
             id: drawerEdge
 
@@ -213,7 +214,8 @@ Item {
             anchors.bottom: parent.bottom
             anchors.right: parent.right
             width: Qt.styleHints.startDragDistance
-            enabled: root.home.idle && page.visible && drawerLoader.item === null
+            // Kept through the drag that makes the drawer, so it sees that drag's end.
+            enabled: dragging || (root.home.idle && page.visible && drawerLoader.item === null)
             onPressed: mouse => {
                 pressX = mouse.x
                 lastX = mouse.x
@@ -237,11 +239,14 @@ Item {
                     host.followEdgeDrag(Math.min(1, Math.max(0, distance / host.drawer.width)))
                 }
             }
-            onReleased: {
+            function finish() {
                 if (dragging)
                     drawerLoader.item.finishEdgeDrag(speed)
                 dragging = false
             }
+
+            onReleased: drawerEdge.finish()
+            onCanceled: drawerEdge.finish()
         }
     }
 
