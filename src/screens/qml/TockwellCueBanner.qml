@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
 import Tockwell
 
 // The chair's cue card on the speaker's screen: a light band in the upper part of
@@ -33,13 +32,15 @@ Rectangle {
     onSerialChanged: if (showing) flash.restart()
     onShowingChanged: if (showing) flash.restart(); else flash.stop()
 
-    Label {
+    // Plain Qt Quick, as everything that may show on the first screen.
+    Text {
         objectName: "cueBannerText"
         anchors.fill: parent
         anchors.margins: root.height / 10
         text: root.cardText
         textFormat: Text.PlainText
         color: Theme.darkBackground
+        font.family: Theme.fontFamily
         font.weight: Font.Bold
         font.pixelSize: Math.max(12, height)
         fontSizeMode: Text.Fit
