@@ -24,6 +24,10 @@ inline constexpr std::uint32_t kOnPhase = 0xFF000000u;
 // The presets icon while a run is under way (the button then opens nothing): a faint,
 // mostly transparent bluish tint over the phase colour, not an opaque grey.
 inline constexpr std::uint32_t kDimmedIcon = 0x2B2B2BFFu;
+// Text and icons on a phase colour that the screens leave uncoloured: the header, the
+// bar's texts, the bell icon. The Material style's light theme's text colour, which
+// the drawn controls take by default and reads on every phase colour.
+inline constexpr std::uint32_t kPlainText = 0xDD000000u;
 // Highlights of flat buttons and menu entries under the mouse and while pressed.
 inline constexpr std::uint32_t kHoverTint = 0x14FFFFFFu;
 inline constexpr std::uint32_t kPressTint = 0x33FFFFFFu;

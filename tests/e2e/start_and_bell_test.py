@@ -5,7 +5,8 @@
 With a stored preset of talk 0 and discussion 0 the user presses the start button,
 which the test finds on screen and clicks with xdotool: within a few seconds the
 header turns red (Overtime). Then the user presses the bell button at the left of the
-bottom bar, and the settings file then stores the reminder bell as switched off.
+bottom bar, and the settings file then stores the reminder bell as switched off. Up to
+then the process has not loaded Qt Quick Controls (only the drawer and the menu use it).
 
 Everything has a time limit; on failure the screenshots and the app's output are kept
 in the artifacts folder. Exit codes: 0 passed, 1 failed.
@@ -78,6 +79,14 @@ def main():
             text = wait_for("the bell switch in the settings file", bell_stored_off, 10)
             if '"lumaret.remindMe":false' not in text:
                 raise Failure(f"settings file not in the stored form: {text}")
+
+            # The main screen, a run and the bell are plain Qt Quick: Qt Quick Controls,
+            # which only the drawer and the menu use, is not loaded yet.
+            with open(f"/proc/{app.pid}/maps") as maps:
+                controls = sorted({line.split()[-1] for line in maps
+                                   if "QuickTemplates2" in line or "QuickControls2" in line})
+            if controls:
+                raise Failure(f"Qt Quick Controls loaded before the drawer or menu: {controls}")
             if json.loads(text).get("lumaret.presets") != ["0-0-0"]:
                 raise Failure(f"the presets changed: {text}")
             print(f"settings file: {text}")

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tockwell
 
-// The app root: the theme, font and locale every screen inherits, and the home
-// screen. It fills the view it is loaded into; the window itself belongs to the host.
-// The theme is the Material style's default (light) one with the dark primary colour:
-// texts and icons that no screen colours take its dark text colour.
-Page {
+// The app root: the dark background and the home screen. It fills the view it is
+// loaded into; the window itself belongs to the host. Plain Qt Quick items, as is all
+// of the first screen: the texts name their font and colour themselves (Theme), and
+// the parts built of Qt Quick Controls (drawer, menu) set theirs where they are made.
+Rectangle {
     id: root
 
     // The objects the screens bind to, made and wired by whoever creates the root.
@@ -18,16 +16,7 @@ Page {
 
     objectName: "tockwell"
     anchors.fill: parent
-    title: "Tockwell"
-    // The only locale the app supports.
-    locale: Qt.locale("en_US") // qmllint disable type
-    font.family: "Roboto"
-
-    Material.primary: Theme.darkBackground
-
-    background: Rectangle {
-        color: Theme.darkBackground
-    }
+    color: Theme.darkBackground
 
     TockwellHome {
         anchors.fill: parent

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
 import Tockwell
 
 // The bar at the bottom of the page, in the mode's colour: on the left the reminder
@@ -60,10 +59,12 @@ Item {
                 height: 1
             }
 
-            Label {
+            Text {
                 objectName: "reminderText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.reminderText
+                color: Theme.plainText
+                font.family: Theme.fontFamily
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTr("Reminder at %1").arg(root.reminderText)
                 // Whole pixels: Qt sizes fonts by whole pixels.
@@ -77,10 +78,12 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
 
-            Label {
+            Text {
                 objectName: "profileText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.profileText
+                color: Theme.plainText
+                font.family: Theme.fontFamily
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTr("Talk and discussion %1").arg(root.profileText)
                 font.pixelSize: Math.round(root.textSize)

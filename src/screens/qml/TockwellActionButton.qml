@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
 import Tockwell
 
 // The start button: a round button in the mode's colour that starts a run while the
-// timer is idle and stops it otherwise.
+// timer is idle and stops it otherwise. Plain Qt Quick items (it is on the first
+// screen); it shows `icon` and `background` as a control would.
 Item {
     id: root
 
@@ -19,37 +19,31 @@ Item {
     width: boxSize
     height: boxSize
 
-    RoundButton {
+    Item {
         id: button
+
+        readonly property TockwellButtonIcon icon: TockwellButtonIcon {
+            source: root.idle ? "icons/play_arrow_rounded.svg" : "icons/sync_rounded.svg"
+            color: Theme.onPhase
+        }
+        readonly property alias background: background
+        readonly property alias down: area.pressed
+
+        signal clicked
 
         objectName: "startButton"
         anchors.fill: parent
-        padding: 0
-        topInset: 0
-        bottomInset: 0
-        leftInset: 0
-        rightInset: 0
-        radius: width / 2
-        display: AbstractButton.IconOnly
-        focusPolicy: Qt.NoFocus // qmllint disable type property
-        icon.source: root.idle ? "icons/play_arrow_rounded.svg" : "icons/sync_rounded.svg"
-        icon.color: Theme.onPhase
         onClicked: root.playPressed()
         Accessible.role: Accessible.Button
         Accessible.name: root.idle ? qsTr("Start") : qsTr("Stop")
+        Accessible.onPressAction: button.clicked()
 
-        contentItem: Item {
-            TockwellIcon {
-                anchors.centerIn: parent
-                source: button.icon.source
-                color: button.icon.color
-                size: 0.6 * root.boxSize
-            }
-        }
+        // A plain circle: a shadow would need shader effects, which the software scene
+        // graph cannot draw.
+        Rectangle {
+            id: background
 
-        // A plain circle: the style's shadow needs shader effects, which the software
-        // scene graph cannot draw.
-        background: Rectangle {
+            anchors.fill: parent
             radius: width / 2
             color: root.modeColor
 
@@ -59,6 +53,20 @@ Item {
                 visible: button.down
                 color: Theme.pressShade
             }
+        }
+
+        TockwellIcon {
+            anchors.centerIn: parent
+            source: button.icon.source
+            color: button.icon.color
+            size: 0.6 * root.boxSize
+        }
+
+        MouseArea {
+            id: area
+
+            anchors.fill: parent
+            onClicked: button.clicked()
         }
     }
 }

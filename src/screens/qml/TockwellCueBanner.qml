@@ -73,6 +73,7 @@ Rectangle {
         text: root.cardText
         textFormat: Text.PlainText
         color: Theme.darkBackground
+        font.family: Theme.fontFamily
         font.weight: Font.Bold
         font.pixelSize: Math.max(12, height)
         fontSizeMode: Text.Fit

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
+import Tockwell
 
 // The phase header: the mode's name on a box of the mode's colour, scaled uniformly
 // to fit the box, in the app's default text style.
@@ -17,10 +17,13 @@ Rectangle {
     radius: height / 5
     color: modeColor
 
-    Label {
+    Text {
         objectName: "headerText"
         anchors.centerIn: parent
         text: root.modeName
+        color: Theme.plainText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.textPixelSize
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("Phase %1").arg(root.modeName)
         scale: implicitWidth > 0 && implicitHeight > 0

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls.Material
 import Tockwell
 
 // The home screen: the home state's build. A plain dark area until the stored
@@ -34,12 +33,30 @@ Item {
     }
     Component.onDestruction: root.home.detach()
 
-    // The context menu, the keys overlay and the compact view are not on the first
-    // screen: each is made when it is first shown (by the loaders at the end), which
-    // keeps their objects out of the start-up and its memory.
+    // The drawer, the context menu, the keys overlay and the compact view are not on
+    // the first screen: each is made when it is first shown (by the loaders at the end),
+    // which keeps their objects out of the start-up and its memory. Those built of
+    // Qt Quick Controls are loaded by their URLs, so the controls' modules are loaded
+    // with them, not with this screen.
     function openContextMenu() {
-        contextMenuLoader.active = true
+        if (!contextMenuLoader.item)
+            contextMenuLoader.setSource("TockwellContextMenuHost.qml", {
+                windowModes: root.windowModes,
+                shortcuts: root.shortcuts,
+                focusTarget: root,
+            })
         contextMenuLoader.item.menu.popup()
+    }
+
+    // The presets drawer, made on its first use.
+    function presetsDrawer() {
+        if (!drawerLoader.item)
+            drawerLoader.setSource("TockwellDrawerHost.qml", {
+                home: root.home,
+                page: page,
+                focusTarget: root,
+            })
+        return drawerLoader.item
     }
 
     Connections {
@@ -108,11 +125,11 @@ Item {
         // opens only while the timer is idle, as its drag does.
         function openDrawer() {
             if (root.home.idle)
-                drawer.open()
+                root.presetsDrawer().drawer.open()
         }
 
         visible: root.showsPage
-        onVisibleChanged: if (!visible) drawer.close()
+        onVisibleChanged: if (!visible && drawerLoader.item) drawerLoader.item.drawer.close()
 
         // Under the body's controls: a double click on the clock switches full screen,
         // a right click opens the context menu.
@@ -181,56 +198,69 @@ Item {
             onPlayPressed: root.home.onPlayButtonPressed()
         }
 
-        TockwellDrawer {
-            id: drawer
+        // Until the drawer is made, this strip along the page's end edge (as wide as
+        // the drawer's own drag margin) takes the drag that opens it: the first drag
+        // past the start distance makes the drawer, which then follows it to its end;
+        // later drags are the drawer's own.
+        MouseArea {
+            id: drawerEdge
 
-            objectName: "drawer"
-            // The page as its parent gives the drawer the app's font and locale (the
-            // style's default parent, the window's overlay, would give it the
-            // window's); it still slides over the whole view. The style's attributes
-            // reach popups only from the window, so they are handed on here.
-            parent: page
-            Material.theme: root.Material.theme
-            Material.primary: root.Material.primary
-            interactive: root.home.idle && page.visible
-            modeColor: root.home.modeColor
-            dropdownValues: root.home.dropdownValues
-            activeDropdownValue: root.home.activeDropdownValue
-            fieldNames: root.home.fieldNames
-            fieldTexts: root.home.fieldTexts
-            version: root.home.version
-            onDropdownChanged: value => root.home.onDropdownValueChanged(value)
-            onDeletePressed: root.home.onDeleteButtonPressed()
-            onFieldChanged: (name, text) => root.home.onAnyTextFieldChanged(name, text)
-            onFieldFocusChanged: hasFocus => root.home.onFieldFocusChanged(hasFocus)
-            onSavePressed: root.home.onSaveButtonPressed()
-            overtimeFlash: root.home.overtimeFlash
-            colorBlindSafe: root.home.colorBlindSafe
-            onOvertimeFlashPressed: root.home.onOvertimeFlashPressed()
-            onColorBlindSafePressed: root.home.onColorBlindSafePressed()
-            onClosed: root.forceActiveFocus()
+            property real pressX: 0
+            property bool dragging: false
+            // The last pointer place and time, and the inward speed there (px/s).
+            property real lastX: 0
+            property double lastTime: 0
+            property real speed: 0
+
+            objectName: "drawerEdge"
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            width: Qt.styleHints.startDragDistance
+            // Kept through the drag that makes the drawer, so it sees that drag's end.
+            enabled: dragging || (root.home.idle && page.visible && drawerLoader.item === null)
+            onPressed: mouse => {
+                pressX = mouse.x
+                lastX = mouse.x
+                lastTime = Date.now()
+                speed = 0
+                dragging = false
+            }
+            onPositionChanged: mouse => {
+                const now = Date.now()
+                if (now > lastTime)
+                    speed = (lastX - mouse.x) * 1000 / (now - lastTime)
+                lastX = mouse.x
+                lastTime = now
+                const distance = pressX - mouse.x
+                if (!dragging && distance > Qt.styleHints.startDragDistance) {
+                    dragging = true
+                    root.presetsDrawer().beginEdgeDrag()
+                }
+                if (dragging) {
+                    const host = drawerLoader.item
+                    host.followEdgeDrag(Math.min(1, Math.max(0, distance / host.drawer.width)))
+                }
+            }
+            function finish() {
+                if (dragging)
+                    drawerLoader.item.finishEdgeDrag(speed)
+                dragging = false
+            }
+
+            onReleased: drawerEdge.finish()
+            onCanceled: drawerEdge.finish()
         }
     }
 
-    // A loader makes items only: the menu, a popup, sits in an empty item at the home
-    // screen's corner, which is where it measures its place from, as before.
+    Loader {
+        id: drawerLoader
+
+        anchors.fill: parent
+    }
+
     Loader {
         id: contextMenuLoader
-
-        active: false
-        sourceComponent: Item {
-            readonly property alias menu: contextMenu
-
-            TockwellContextMenu {
-                id: contextMenu
-
-                objectName: "contextMenu"
-                windowModes: root.windowModes
-                shortcuts: root.shortcuts
-                // Popups do not hand the keyboard focus back by themselves.
-                onClosed: root.forceActiveFocus()
-            }
-        }
     }
 
     TockwellOvertimeFlash {

@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls.impl
+import Tockwell
 
 // One Material icon at an exact size in logical pixels, tinted with `color`. The SVG
 // is rasterised at the size it is shown (whole device pixels), not scaled from the
-// file's 24 pixels.
-IconImage {
+// file's 24 pixels. A plain image of a tinted picture (TintedIcons), so the first
+// screen needs no Qt Quick Controls module.
+Item {
     id: root
 
     required property real size
+    // The SVG file, relative to this module's folder, e.g. "icons/delete.svg".
+    property url source
+    property color color: "transparent"
 
     objectName: "icon"
     width: size
     height: size
-    fillMode: Image.PreserveAspectFit
-    sourceSize.width: Math.ceil(size) // qmllint disable
-    sourceSize.height: Math.ceil(size) // qmllint disable
+
+    Image {
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        source: root.source.toString() === "" ? ""
+                                              : TintedIcons.url(Qt.resolvedUrl(root.source),
+                                                                root.color)
+        sourceSize.width: Math.ceil(root.size) // qmllint disable
+        sourceSize.height: Math.ceil(root.size) // qmllint disable
+    }
 }

@@ -1,51 +1,53 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tockwell
 
 // A flat button that shows one Material icon from the module's icons folder, centred
 // at its exact size (the scale makes fractional sizes) and tinted by the button: no
 // shader, so it draws on every scene graph backend. Its press and hover highlight is a
-// plain circle: the style's ripple is drawn at the window's corner by the software
-// scene graph, and it animates.
-ToolButton {
+// plain circle. Made of plain Qt Quick items (it is on the first screen), laid out as
+// a tool button of the Material style is: at least the touch target, else the icon
+// and the padding around it.
+Item {
     id: root
 
     // The icon file's name without ".svg", e.g. "delete" or "sync_rounded".
     required property string iconName
     // Icon width and height, logical pixels.
     required property real iconSize
-    // The theme's foreground unless the caller gives a colour.
-    property color iconColor: Material.foreground
+    // The theme's text colour unless the caller gives a colour.
+    property color iconColor: Theme.plainText
     // Radius of the press and hover highlight around the icon, logical pixels.
     property real splashRadius: Math.max(width, height) / 2
+    readonly property TockwellButtonIcon icon: TockwellButtonIcon {
+        source: "icons/" + root.iconName + ".svg"
+        color: root.iconColor
+    }
+    readonly property real padding: 8
+    readonly property alias down: area.pressed
+    readonly property alias hovered: area.containsMouse
 
-    padding: 8
-    display: AbstractButton.IconOnly
-    focusPolicy: Qt.NoFocus // qmllint disable type property
-    icon.source: "icons/" + iconName + ".svg"
-    icon.color: iconColor
-    // Set here, not left to the control: it reports its role only once a screen
-    // reader is running, and the screen tests check it without one.
+    signal clicked
+
+    implicitWidth: Math.max(Metrics.touchTarget, iconSize + 2 * padding)
+    implicitHeight: Math.max(Metrics.touchTarget, iconSize + 2 * padding)
     Accessible.role: Accessible.Button
+    Accessible.onPressAction: root.clicked()
 
-    background: Item {
-        implicitWidth: root.Material.touchTarget
-        implicitHeight: root.Material.touchTarget
-
-        Rectangle {
-            anchors.centerIn: parent
-            width: 2 * root.splashRadius
-            height: 2 * root.splashRadius
-            radius: root.splashRadius
-            color: root.down ? Theme.pressTint : root.hovered ? Theme.hoverTint : "transparent"
-        }
+    Rectangle {
+        anchors.centerIn: parent
+        width: 2 * root.splashRadius
+        height: 2 * root.splashRadius
+        radius: root.splashRadius
+        color: root.down ? Theme.pressTint : root.hovered ? Theme.hoverTint : "transparent"
     }
 
-    contentItem: Item {
-        implicitWidth: root.iconSize
-        implicitHeight: root.iconSize
+    // The space inside the padding; the icon is centred in it (on whole pixels).
+    Item {
+        x: root.padding
+        y: root.padding
+        width: root.width - 2 * root.padding
+        height: root.height - 2 * root.padding
 
         TockwellIcon {
             anchors.centerIn: parent
@@ -53,5 +55,13 @@ ToolButton {
             color: root.icon.color
             size: root.iconSize
         }
+    }
+
+    MouseArea {
+        id: area
+
+        anchors.fill: parent
+        hoverEnabled: Qt.styleHints.useHoverEffects
+        onClicked: root.clicked()
     }
 }

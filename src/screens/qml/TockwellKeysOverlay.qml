@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
 import Tockwell
 
 // The keys, over the whole screen: a plain table of key and action. Any key (the key
@@ -40,12 +39,13 @@ Rectangle {
         Repeater {
             model: root.rows
 
-            Label {
+            Text {
                 required property string modelData
                 required property int index
 
                 text: modelData
                 color: Theme.onDarkBackground
+                font.family: Theme.fontFamily
                 font.pixelSize: 20
                 font.bold: index % 2 === 0
             }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "screens/qml/controls_style.h"
 
-#include <QQuickStyle>
+#include <QByteArray>
 
 namespace tockwell {
 
 void selectControlsStyle() {
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Named through the environment, which the controls' module reads when it is first
+    // imported: the app then needs no link to Qt Quick Controls, whose libraries load
+    // only with the first screen part that uses a control (the drawer, the menu).
+    qputenv("QT_QUICK_CONTROLS_STYLE", QByteArrayLiteral("Material"));
 }
 
 }  // namespace tockwell

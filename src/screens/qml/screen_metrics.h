@@ -32,6 +32,9 @@ public:
     Q_PROPERTY(double enlargeHintSize READ enlargeHintSize CONSTANT)
     static constexpr double enlargeHintSize() { return 70; }
     Q_INVOKABLE static bool roomForEnlargeHint(double width, double height);
+    // The smallest side of a button that is tapped: the Material style's touch target.
+    Q_PROPERTY(double touchTarget READ touchTarget CONSTANT)
+    static constexpr double touchTarget() { return 48; }
     // The picture-in-picture view's unit: the inset around its clock.
     Q_INVOKABLE static double pipInset(double width, double height);
 };

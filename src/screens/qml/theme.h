@@ -4,13 +4,14 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
+#include <QString>
 
 #include "state/colors.h"
 
 namespace tockwell {
 
 // The colours the screens set themselves (`Theme` in the Tockwell module), from
-// state/colors.h. Everything else (text and icons that no screen colours) takes the
+// state/colors.h, and the typeface. The drawer's controls take the rest from the
 // Material style's default light theme.
 class Theme : public QObject {
     Q_OBJECT
@@ -20,6 +21,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor darkBackground READ darkBackground CONSTANT)
     Q_PROPERTY(QColor onDarkBackground READ onDarkBackground CONSTANT)
     Q_PROPERTY(QColor onPhase READ onPhase CONSTANT)
+    Q_PROPERTY(QColor plainText READ plainText CONSTANT)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(int textPixelSize READ textPixelSize CONSTANT)
     Q_PROPERTY(QColor dimmedIcon READ dimmedIcon CONSTANT)
     Q_PROPERTY(QColor hoverTint READ hoverTint CONSTANT)
     Q_PROPERTY(QColor pressTint READ pressTint CONSTANT)
@@ -33,6 +37,11 @@ public:
     static QColor darkBackground() { return QColor::fromRgba(colors::kDarkBackground); }
     static QColor onDarkBackground() { return QColor::fromRgba(colors::kOnDarkBackground); }
     static QColor onPhase() { return QColor::fromRgba(colors::kOnPhase); }
+    static QColor plainText() { return QColor::fromRgba(colors::kPlainText); }
+    // The texts that give no size of their own: the Material style's default text, so
+    // plain texts and the drawer's controls read alike.
+    static QString fontFamily() { return QStringLiteral("Roboto"); }
+    static constexpr int textPixelSize() { return 14; }
     static QColor dimmedIcon() { return QColor::fromRgba(colors::kDimmedIcon); }
     static QColor hoverTint() { return QColor::fromRgba(colors::kHoverTint); }
     static QColor pressTint() { return QColor::fromRgba(colors::kPressTint); }

@@ -8,6 +8,7 @@ import TockwellTest
 ScreenTestCase {
     name: "Accessibility"
 
+    // `inDrawer`: in the presets drawer, which is made when it is first opened.
     function test_controls_data() {
         return [
             {tag: "start button", object: "startButton", role: Accessible.Button, name: "Start"},
@@ -22,18 +23,22 @@ ScreenTestCase {
             {tag: "profile", object: "profileText", role: Accessible.StaticText,
              name: "Talk and discussion 20+5 min"},
             {tag: "preset menu", object: "presetMenu", role: Accessible.ComboBox,
-             name: "Preset 20+5 (5)"},
-            {tag: "delete", object: "deleteButton", role: Accessible.Button, name: "Delete preset"},
+             name: "Preset 20+5 (5)", inDrawer: true},
+            {tag: "delete", object: "deleteButton", role: Accessible.Button, name: "Delete preset",
+             inDrawer: true},
             {tag: "talk field", object: "fieldTalk", role: Accessible.EditableText,
-             name: "Talk minutes"},
+             name: "Talk minutes", inDrawer: true},
             {tag: "reminder field", object: "fieldReminder@", role: Accessible.EditableText,
-             name: "Reminder@ minutes"},
-            {tag: "save", object: "saveButton", role: Accessible.Button, name: "Save as preset"},
+             name: "Reminder@ minutes", inDrawer: true},
+            {tag: "save", object: "saveButton", role: Accessible.Button, name: "Save as preset",
+             inDrawer: true},
         ]
     }
 
     function test_controls(data) {
         const app = makeApp(1280, 720)
+        if (data.inDrawer ?? false)
+            mouseClick(findChild(app, "presetsButton"))
         const item = findChild(app, data.object)
         verify(item, data.object)
         compare(item.Accessible.role, data.role)

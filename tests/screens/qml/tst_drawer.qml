@@ -41,6 +41,8 @@ ScreenTestCase {
         mouseRelease(app, app.width - 301, y)
     }
 
+    // `made`: the drawer was opened and closed once before, so the drag is the
+    // drawer's own rather than the edge strip's that makes it.
     function test_drawer_opens_only_while_idle_data() {
         return [
             {tag: "button while idle", drag: false, run: false, stopped: false, opens: true},
@@ -49,28 +51,43 @@ ScreenTestCase {
             {tag: "drag while idle", drag: true, run: false, stopped: false, opens: true},
             {tag: "drag during a run", drag: true, run: true, stopped: false, opens: false},
             {tag: "drag after a run", drag: true, run: true, stopped: true, opens: true},
+            {tag: "drag while idle, drawer made", drag: true, made: true, run: false,
+             stopped: false, opens: true},
+            {tag: "drag during a run, drawer made", drag: true, made: true, run: true,
+             stopped: false, opens: false},
         ]
     }
 
     function test_drawer_opens_only_while_idle(data) {
         const app = makeApp(1280, 720)
         const start = findChild(app, "startButton")
+        if (data.made) {
+            const made = openDrawer(app)
+            made.close()
+            tryCompare(made, "visible", false)
+        }
         if (data.run) {
             mouseClick(start)
             advanceSeconds(3)
         }
         if (data.stopped)
             mouseClick(start)
-        const drawer = drawerOf(app)
-        compare(drawer.interactive, data.opens)
+        if (data.made)
+            compare(drawerOf(app).interactive, data.opens)
+        else
+            compare(findChild(app, "drawerEdge").enabled, data.opens)
         if (data.drag)
             dragFromEndEdge(app)
         else
             mouseClick(findChild(app, "presetsButton"))
-        compare(drawer.visible, data.opens)
+        const drawer = drawerOf(app)
+        compare(drawer !== null && drawer.visible, data.opens)
         // A drag moves the drawer with the pointer; the button starts it sliding in.
         if (data.opens && data.drag)
             verify(drawer.position > 0)
+        // Let go past half way, it slides fully open.
+        if (data.opens && data.drag)
+            tryCompare(drawer, "position", 1)
         // Pressing the presets button during a run changes nothing else either.
         compare(findChild(findChild(app, "header"), "headerText").text,
                 data.run && !data.stopped ? "Talk" : "Idle")

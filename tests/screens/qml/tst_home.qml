@@ -13,11 +13,13 @@ ScreenTestCase {
         verify(!findChild(app, "page").visible)
         verify(!findChild(app, "enlargeHint").visible)
         verify(!findChild(app, "pip").visible)
-        verify(!findChild(app, "drawer").interactive)
+        verify(!findChild(app, "drawerEdge").enabled)
 
         TestPlatform.advance(5)
         verify(findChild(app, "page").visible)
-        verify(findChild(app, "drawer").interactive)
+        verify(findChild(app, "drawerEdge").enabled)
+        // The drawer is made on its first use, not with the first screen.
+        verify(!findChild(app, "drawer"))
     }
 
     // Each root runs on the services it was created with: two screens in one process
