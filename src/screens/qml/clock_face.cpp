@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "screens/qml/clock_face.h"
 
-#include "screens/qml/clock_glyph_cache.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,27 +15,17 @@
 namespace tockwell {
 namespace {
 
-// The clock's nodes: the characters' nodes below it draw from the images it keeps.
-class ClockNode final : public QSGNode {
-public:
-    ClockGlyphCache cache;
-};
-
 // One character of the clock, drawn with the scene graph's painter (the software
 // renderer's). It reports the box it draws in, so the renderer repaints only that box
-// when the character changes and leaves the other characters' pixels alone. Where the
-// clock is only moved and scaled (as always on the page), it copies the character's
-// image from the cache; a rotated or stretched clock, or text drawn whole, is filled
-// from its outline.
+// when the character changes and leaves the other characters' pixels alone.
 class CharacterNode final : public QSGRenderNode {
 public:
-    CharacterNode(QQuickWindow* window, ClockGlyphCache* cache) : window_(window), cache_(cache) {}
+    explicit CharacterNode(QQuickWindow* window) : window_(window) {}
 
-    void set(QChar character, const QPainterPath& outline, QPointF origin, const QRectF& cell,
+    void set(QChar character, const QPainterPath& outline, const QRectF& cell,
              const QTransform& placement, const QColor& color) {
         character_ = character;
         outline_ = outline;
-        origin_ = origin;
         placement_ = placement;
         color_ = color;
         // A pixel more on each side for the anti-aliased edge.
@@ -54,22 +42,10 @@ public:
         if (state->clipRegion() != nullptr && !state->clipRegion()->isEmpty()) {
             painter->setClipRegion(*state->clipRegion(), Qt::IntersectClip);
         }
+        painter->setTransform(placement_ * matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
-        const QTransform device = placement_ * matrix()->toTransform();
-        const bool onlyMovedAndScaled = device.type() <= QTransform::TxScale &&
-                                        device.m11() == device.m22() && device.m11() > 0;
-        if (onlyMovedAndScaled && !character_.isNull()) {
-            const QPointF origin = device.map(origin_);
-            const QPoint whole(static_cast<int>(std::floor(origin.x())),
-                               static_cast<int>(std::floor(origin.y())));
-            const auto& image =
-                cache_->image(character_, outline_, device.m11(), origin - whole, color_);
-            painter->drawImage(whole + image.offset, image.pixels);
-            return;
-        }
         // As the raster engine draws text too large for its glyph cache: the outline
         // filled with anti-aliasing, so the digits look as a scaled text would.
-        painter->setTransform(QTransform::fromTranslate(origin_.x(), origin_.y()) * device);
         painter->setRenderHint(QPainter::Antialiasing);
         painter->fillPath(outline_, color_);
     }
@@ -79,10 +55,8 @@ public:
 
 private:
     QQuickWindow* window_;
-    ClockGlyphCache* cache_;
     QChar character_;
     QPainterPath outline_;
-    QPointF origin_;
     QTransform placement_;
     QColor color_;
     QRectF bounds_;
@@ -161,14 +135,12 @@ void ClockFace::relayout() {
         // to whole pixels.
         natural = QSizeF(line.naturalTextWidth(), std::ceil(line.height()));
         QVector<QPainterPath> outlines;
-        QVector<QPointF> origins;
         for (const QGlyphRun& run : line.glyphRuns()) {
             const QRawFont font = run.rawFont();
             const auto indexes = run.glyphIndexes();
             const auto positions = run.positions();
             for (qsizetype i = 0; i < indexes.size(); ++i) {
-                outlines.append(font.pathForGlyph(indexes[i]));
-                origins.append(positions[i]);
+                outlines.append(font.pathForGlyph(indexes[i]).translated(positions[i]));
             }
         }
         if (outlines.size() == text_.size()) {
@@ -177,17 +149,14 @@ void ClockFace::relayout() {
                 const double left = line.cursorToX(static_cast<int>(i));
                 const double right = line.cursorToX(static_cast<int>(i + 1));
                 const QRectF cell(left, 0, right - left, line.height());
-                const QRectF ink = outlines[i].boundingRect().translated(origins[i]);
-                glyphs.append({text_[i], outlines[i], origins[i], cell.united(ink)});
+                glyphs.append({text_[i], outlines[i], cell.united(outlines[i].boundingRect())});
             }
         } else {
             // Anything else is drawn whole.
             QPainterPath whole;
-            for (qsizetype i = 0; i < outlines.size(); ++i) {
-                whole.addPath(outlines[i].translated(origins[i]));
-            }
-            glyphs.append({QChar(), whole, QPointF(0, 0),
-                           QRectF(QPointF(0, 0), natural).united(whole.boundingRect())});
+            for (const auto& outline : outlines) whole.addPath(outline);
+            glyphs.append(
+                {QChar(), whole, QRectF(QPointF(0, 0), natural).united(whole.boundingRect())});
             allDirty_ = true;
         }
     }
@@ -216,18 +185,16 @@ QTransform ClockFace::placement() const {
 }
 
 QSGNode* ClockFace::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* root = old != nullptr ? static_cast<ClockNode*>(old) : new ClockNode;
+    QSGNode* root = old != nullptr ? old : new QSGNode;
     const QTransform t = placement();
     if (allDirty_ || root->childCount() != glyphs_.size()) {
-        // A new font or layout gives the same characters other outlines.
-        root->cache.clear();
         while (QSGNode* child = root->firstChild()) {
             root->removeChildNode(child);
             delete child;
         }
         for (const Glyph& glyph : glyphs_) {
-            auto* node = new CharacterNode(window(), &root->cache);
-            node->set(glyph.character, glyph.outline, glyph.origin, glyph.cell, t, color_);
+            auto* node = new CharacterNode(window());
+            node->set(glyph.character, glyph.outline, glyph.cell, t, color_);
             root->appendChildNode(node);
         }
         allDirty_ = false;
@@ -238,7 +205,7 @@ QSGNode* ClockFace::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     for (const Glyph& glyph : glyphs_) {
         auto* character = static_cast<CharacterNode*>(node);
         if (character->character() != glyph.character) {
-            character->set(glyph.character, glyph.outline, glyph.origin, glyph.cell, t, color_);
+            character->set(glyph.character, glyph.outline, glyph.cell, t, color_);
         }
         node = node->nextSibling();
     }

@@ -17,9 +17,8 @@ namespace tockwell {
 // base size of 400 pixels and drawn through a scale, as a text element scaled to fit
 // would draw it, so the digits look the same at every size. Each character is a node
 // of its own: when a tick changes the last digit, only that digit's box is repainted,
-// from an image of the digit drawn once at the clock's size (ClockGlyphCache), so a
-// tick copies pixels rather than filling outlines (a full-screen clock on a large
-// display is otherwise filled glyph by glyph over its whole area every second).
+// so the cost of a tick does not grow with the clock's size (a full-screen clock on a
+// large display is otherwise filled glyph by glyph over its whole area every second).
 class ClockFace : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(TockwellClockFace)
@@ -59,14 +58,12 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    // One character of the laid-out text: its outline at the base size, about its own
-    // origin, where the layout puts that origin, and the box it may draw in (its advance
-    // by the line's height, and its outline where it reaches beyond), which is the same
-    // for every digit.
+    // One character of the laid-out text: its outline at the base size, placed where
+    // the layout puts it, and the box it may draw in (its advance by the line's height,
+    // and its outline where it reaches beyond), which is the same for every digit.
     struct Glyph {
         QChar character;
         QPainterPath outline;
-        QPointF origin;
         QRectF cell;
     };
 
