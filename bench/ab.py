@@ -12,7 +12,8 @@ seconds per minute and wake-ups per minute of a run with AB_ARGS (for example
 AB_MEMORY (4), AB_CPU (0), AB_CPU_SECONDS (15, the window of each CPU turn), AB_SETTLE (5,
 the seconds from the window shown to the CPU window: a minute and more leaves out what a
 run's first minute pays once, such as the clock's glyph images), AB_ARGS (extra arguments
-for tockwell, split on spaces), AB_SCREEN (the display's size, 1280x800; when given, openbox runs on it, so full screen fills it), BUILD (build).
+for tockwell, split on spaces), AB_SCREEN (the display's size, 1280x800; when given,
+openbox runs on it, so full screen fills it), BUILD (build).
 """
 import os
 import shutil
