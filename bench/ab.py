@@ -9,9 +9,11 @@ Start to first painted frame (bench/first_frame of BUILD, 12 turns), the residen
 memory 8 s after the start, idle (4 turns), and, when AB_CPU asks for turns, the CPU
 seconds per minute and wake-ups per minute of a run with AB_ARGS (for example
 "--full-screen --start"): medians, and B against A. Environment: AB_FRAMES (12),
-AB_MEMORY (4), AB_CPU (0), AB_CPU_SECONDS (15, the window of each CPU turn), AB_ARGS
-(extra arguments for tockwell, split on spaces), AB_SCREEN (the display's size,
-1280x800; when given, openbox runs on it, so full screen fills it), BUILD (build).
+AB_MEMORY (4), AB_CPU (0), AB_CPU_SECONDS (15, the window of each CPU turn), AB_SETTLE (5,
+the seconds from the window shown to the CPU window: a minute and more leaves out what a
+run's first minute pays once, such as the clock's glyph images), AB_ARGS (extra arguments
+for tockwell, split on spaces), AB_SCREEN (the display's size, 1280x800; when given,
+openbox runs on it, so full screen fills it), BUILD (build).
 """
 import os
 import shutil
@@ -56,14 +58,14 @@ def cpu_and_wakeups(pid):
 
 
 def measure_cpu(command, env, seconds):
-    """(CPU s/min, wake-ups/min) of a run, from 5 s after its window is shown."""
+    """(CPU s/min, wake-ups/min) of a run, from AB_SETTLE s after its window is shown."""
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
         wait_for("the window", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], env=env,
             capture_output=True, text=True).stdout.strip(), 60)
-        time.sleep(5)  # the start settles
+        time.sleep(float(os.environ.get("AB_SETTLE", "5")))  # the start settles
         cpu0, switches0 = cpu_and_wakeups(process.pid)
         time.sleep(seconds)
         cpu1, switches1 = cpu_and_wakeups(process.pid)
