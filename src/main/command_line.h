@@ -23,6 +23,11 @@ struct CommandLineOptions {
     std::optional<QString> preset;
     // Start a run as soon as the settings are applied.
     bool start = false;
+    // A schedule to open at the start (a file or an http(s) address), and the room and
+    // day of it to open; they also apply to a schedule opened later.
+    std::optional<QString> schedule;
+    std::optional<QString> room;
+    std::optional<QString> day;
     // The remote view: on from the start, and where it listens.
     remote::RemoteOptions remote;
 };

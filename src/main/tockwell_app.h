@@ -24,6 +24,7 @@ class QQuickWindow;
 namespace tockwell {
 
 class HomeController;
+class ProgrammeController;
 class ShortcutActions;
 class WindowModeController;
 namespace remote {
@@ -51,6 +52,7 @@ private:
     void loadFonts();
     void runApp();
     void placeOnChosenScreen();
+    void openScheduleOnceReady();
 
     QQuickWindow* window_;
     QString assetsFolder_;
@@ -69,6 +71,8 @@ private:
     std::unique_ptr<HomeController> home_;
     std::unique_ptr<WindowModeController> windowModes_;
     std::unique_ptr<ShortcutActions> shortcuts_;
+    // Bare until a schedule is opened (see ProgrammeController).
+    std::unique_ptr<ProgrammeController> programme_;
     // The remote view acts on the home state; it goes first.
     std::unique_ptr<remote::RemoteControl> remote_;
 

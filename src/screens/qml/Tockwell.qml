@@ -15,6 +15,8 @@ Page {
     required property HomeController home
     required property WindowModeController windowModes
     required property ShortcutActions shortcuts
+    // The session programme, where the app makes one.
+    property ProgrammeController programme: null
 
     objectName: "tockwell"
     anchors.fill: parent
@@ -34,6 +36,7 @@ Page {
         home: root.home
         windowModes: root.windowModes
         shortcuts: root.shortcuts
+        programme: root.programme
         focus: true
     }
 }

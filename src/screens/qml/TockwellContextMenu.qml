@@ -11,6 +11,7 @@ Menu {
 
     required property WindowModeController windowModes
     required property ShortcutActions shortcuts
+    property ProgrammeController programme: null
 
     // A plain panel: the style's own background is drawn with a shadow effect that
     // the software scene graph cannot draw, which left the entries without one.
@@ -50,6 +51,36 @@ Menu {
         enabled: root.shortcuts.remoteViewAvailable
         onTriggered: root.shortcuts.openRemoteView()
     }
+
+    MenuItem {
+        objectName: "menuProgramme"
+        text: qsTr("Programme…")
+        enabled: root.programme !== null
+        onTriggered: root.programme.openPanel("list")
+    }
+
+    MenuItem {
+        objectName: "menuOpenSchedule"
+        text: qsTr("Open schedule…")
+        enabled: root.programme !== null
+        onTriggered: root.programme.openPanel("open")
+    }
+
+    MenuItem {
+        objectName: "menuReloadSchedule"
+        text: qsTr("Reload schedule")
+        enabled: root.programme !== null && root.programme.source.length > 0
+        onTriggered: root.programme.reload()
+    }
+
+    MenuItem {
+        objectName: "menuExportLog"
+        text: qsTr("Export session log…")
+        enabled: root.programme !== null && root.programme.loaded
+        onTriggered: root.programme.openPanel("export")
+    }
+
+    MenuSeparator {}
 
     MenuItem {
         objectName: "menuKeys"

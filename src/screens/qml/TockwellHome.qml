@@ -16,6 +16,7 @@ Item {
     required property HomeController home
     required property WindowModeController windowModes
     required property ShortcutActions shortcuts
+    property ProgrammeController programme: null
     readonly property bool showsPip: root.home.ready && root.home.autoPipAvailable
                                      && root.home.inPictureInPicture
     readonly property bool showsCompact: root.home.ready && root.windowModes.compact
@@ -168,6 +169,8 @@ Item {
 
         // Docked on the bar: centred on it, its centre on the bar's top edge.
         TockwellActionButton {
+            id: actionButton
+
             objectName: "actionButton"
             x: actionBar.x + (actionBar.width - width) / 2
             y: actionBar.y - height / 2
@@ -176,6 +179,14 @@ Item {
             modeColor: root.home.modeColor
             idle: root.home.idle
             onPlayPressed: root.home.onPlayButtonPressed()
+        }
+
+        TockwellProgrammeLayer {
+            anchors.fill: parent
+            programme: root.programme
+            barTop: actionBar.y
+            gap: actionButton.width
+            onPanelClosed: root.forceActiveFocus()
         }
 
         TockwellDrawer {
@@ -220,6 +231,7 @@ Item {
                 objectName: "contextMenu"
                 windowModes: root.windowModes
                 shortcuts: root.shortcuts
+                programme: root.programme
                 // Popups do not hand the keyboard focus back by themselves.
                 onClosed: root.forceActiveFocus()
             }
