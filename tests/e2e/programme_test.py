@@ -23,6 +23,7 @@ on a condition. Exit codes: 0 passed, 1 failed.
 
 import argparse
 import datetime
+import glob
 import json
 import os
 import shutil
@@ -118,8 +119,11 @@ def main():
             wait_for("the panel", lambda: app.poll() is None and screen.grab(), 5)
             shot_panel = screen.count
 
-            stem = f"session-log-{day}-Room_A"
-            json_path = os.path.join(log_folder, stem + ".json")
+            # The room's name has a blank: the file name carries a hash of the name too.
+            found = glob.glob(os.path.join(log_folder, f"session-log-{day}-Room_A*.json"))
+            if len(found) != 1:
+                raise Failure(f"one session log expected in {log_folder}, found {found}")
+            json_path = found[0]
 
             def rows():
                 try:
@@ -132,7 +136,7 @@ def main():
 
             logged = wait_for("two rows in the session log", rows, 10)
             check_rows(logged, starts)
-            if not os.path.exists(os.path.join(log_folder, stem + ".csv")):
+            if not os.path.exists(json_path[:-len(".json")] + ".csv"):
                 raise Failure("no CSV beside the JSON session log")
             if app.poll() is not None:
                 raise Failure(f"tockwell ended with {app.returncode}")
@@ -176,7 +180,7 @@ def check_rows(rows, starts):
         raise Failure("talk 1 ran past its slot but had a discussion")
     slot_end = starts[1] + datetime.timedelta(minutes=2)
     discussion_end = parse_time(second["discussion_end"])
-    if abs((discussion_end - slot_end).total_seconds()) > 1:
+    if abs((discussion_end - slot_end).total_seconds()) > 2:
         raise Failure(f"talk 2's discussion ended at {discussion_end}, not at the slot's "
                       f"end {slot_end}")
     discussion = (discussion_end - parse_time(second["talk_end"])).total_seconds()

@@ -33,8 +33,10 @@ Item {
     }
 
     Loader {
+        // Clear of the small clock's button at the right end of the clock area.
         x: root.width * 0.03
-        width: root.width * 0.94
+        width: root.width * 0.91
+        height: Math.max(16, Math.min(44, root.height / 26))
         y: root.barTop - height - root.height / 40
         active: root.programme !== null && root.programme.loaded
         sourceComponent: TockwellProgrammeLine {

@@ -14,7 +14,6 @@ Item {
     required property real gap
 
     objectName: "programmeLine"
-    height: Math.max(14, Math.min(28, parent ? parent.height / 28 : 20))
 
     Text {
         objectName: "programmeCurrent"
@@ -28,7 +27,7 @@ Item {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.onDarkBackground
-        font.pixelSize: root.height * 0.7
+        font.pixelSize: root.height * 0.6
     }
 
     Text {
@@ -43,6 +42,6 @@ Item {
         elide: Text.ElideRight
         color: Theme.onDarkBackground
         opacity: 0.75
-        font.pixelSize: root.height * 0.7
+        font.pixelSize: root.height * 0.6
     }
 }

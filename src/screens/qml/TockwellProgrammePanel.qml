@@ -56,7 +56,12 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: Math.min(parent.width, 620)
         padding: 12
-        Material.elevation: 6
+        // A plain panel: the style's elevated background is an effect the software
+        // scene graph does not draw.
+        background: Rectangle {
+            color: root.Material.dialogColor
+            border.color: root.Material.dividerColor
+        }
 
         ColumnLayout {
             anchors.fill: parent
@@ -152,7 +157,9 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: root.programme.loaded
 
-                Switch {
+                // A check box: the style's switch handle is drawn with an effect the
+                // software scene graph leaves out.
+                CheckBox {
                     objectName: "programmeKeepSlotEnd"
                     text: qsTr("Keep the slot's end")
                     checked: root.programme.keepSlotEnd

@@ -315,10 +315,12 @@ void ProgrammeController::startRoom(const QString& note, bool reload) {
     choosing_ = false;
     applyCurrentProfile();
     talks_.refresh();
-    QString message = tr("%n talk(s) in %1 on %2", nullptr, int(count)).arg(room_, day_);
-    if (!roomTalks.problems.empty())
-        message += tr(", %n problem(s) named on the standard error", nullptr,
-                      int(roomTalks.problems.size()));
+    QString message = (count == 1 ? tr("1 talk in %1 on %2") : tr("%3 talks in %1 on %2"))
+                          .arg(room_, day_)
+                          .arg(count);
+    if (!roomTalks.problems.empty()) {
+        message += tr(", %1 problems named on the standard error").arg(roomTalks.problems.size());
+    }
     if (!note.isEmpty()) message += QStringLiteral("; ") + note;
     report(message, false);
     refresh();

@@ -86,8 +86,9 @@ public:
     void setKeepSlotEnd(bool on);
     bool idle() const;
     ProgrammeTalkModel* talks() { return &talks_; }
-    QString room() const { return room_; }
-    QString day() const { return day_; }
+    // While the user picks: the choice so far.
+    QString room() const { return choosing_ ? pendingRoom_ : room_; }
+    QString day() const { return choosing_ ? pendingDay_ : day_; }
     QStringList days() const { return days_; }
     QStringList rooms() const { return rooms_; }
     bool choosing() const { return choosing_; }
