@@ -238,12 +238,27 @@ void ProgrammeController::takeBytes(const QByteArray& bytes, const QString& note
     const auto choice = programme::chooseRoomAndDay(*result.schedule, parseOptionsForToday().today,
                                                     wanted(day_, options_.day, reload),
                                                     wanted(room_, options_.room, reload));
+    if (!choice.error.empty()) {
+        report(QString::fromStdString(choice.error), true);
+        // A programme in use stays; without one the user picks from the lists, and
+        // the day and room asked for no longer apply.
+        if (session_) return;
+        options_.day.reset();
+        options_.room.reset();
+    }
+    if (choice.day && choice.room) {
+        // A room without talks is refused before anything is replaced.
+        const auto check = programme::talksOfRoom(*result.schedule, *choice.day, *choice.room);
+        if (!check.error.empty()) {
+            report(QString::fromStdString(check.error), true);
+            return;
+        }
+    }
     schedule_ = std::make_unique<programme::Schedule>(std::move(*result.schedule));
     days_ = toStringList(choice.days);
     rooms_ = toStringList(choice.rooms);
     pendingDay_ = QString::fromStdString(choice.day.value_or(std::string()));
     pendingRoom_ = QString::fromStdString(choice.room.value_or(std::string()));
-    if (!choice.error.empty()) report(QString::fromStdString(choice.error), true);
     if (choice.day && choice.room) {
         startRoom(note, reload);
         return;
