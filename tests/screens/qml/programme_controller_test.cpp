@@ -120,6 +120,14 @@ TEST_F(ProgrammeControllerTest, RunsTheRoomTalkAfterTalkKeepingTheSlotsEnds) {
                   .toString(),
               QStringLiteral("10:01 to 10:02"));
 
+    // A reload keeps the current talk and what happened, matched by guid.
+    programme->reload();
+    EXPECT_FALSE(programme->failed()) << programme->status().toStdString();
+    EXPECT_EQ(programme->currentTitle(), QStringLiteral("Keeping time"));
+    EXPECT_TRUE(programme->talks()
+                    ->data(programme->talks()->index(0), ProgrammeTalkModel::FinishedRole)
+                    .toBool());
+
     // Talk 2 starts at 10:02:33; a phase switches one tick after its clock shows 0:00,
     // so its talk ends at 10:03:34, and 26 s are left of its slot: the discussion shows
     // 0:00 at the slot's end and Overtime comes with the next tick.
