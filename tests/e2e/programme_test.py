@@ -16,8 +16,9 @@ The test opens it with `--schedule`, starts talk 1 with the Space key, waits for
 Overtime header and stops with Space; talk 2 is then current (idle header, green) and is
 started and run into Overtime the same way. The session log (CSV and JSON in the data
 folder) must then hold both talks with their actual times, and talk 2's discussion must
-have ended at its slot's scheduled end. The screenshots of the programme line and the
-panel are kept with --keep-screenshots for a look. Every wait has a deadline and waits
+have ended at its slot's scheduled end (give or take the tick a phase switch takes).
+The key L must then show the programme panel. The screenshots of the programme line and
+the panel are kept with --keep-screenshots for a look. Every wait has a deadline and waits
 on a condition. Exit codes: 0 passed, 1 failed.
 """
 
@@ -31,10 +32,11 @@ import signal
 import subprocess
 import tempfile
 
-from e2e_support import (GREEN, RED, Failure, Screen, Window, app_environment,
+from e2e_support import (GREEN, RED, Failure, Screen, Window, app_environment, close_to,
                          header_colour_count, run, run_test, start_xvfb, stop_xvfb, wait_for)
 
 ORANGE = (0xFF, 0x98, 0x00)  # Discussion
+PANEL_GREY = (0x42, 0x42, 0x42)  # the programme panel's background
 ROOM = "Room A"
 
 
@@ -60,7 +62,10 @@ def parse_time(text):
 
 
 def key(env, window, name):
-    run(["xdotool", "key", "--window", window.id, "--clearmodifiers", name], env)
+    # The window takes the keyboard focus first: keys sent to a window without it do
+    # not all reach the app.
+    run(["xdotool", "windowfocus", "--sync", window.id], env)
+    run(["xdotool", "key", "--clearmodifiers", name], env)
 
 
 def main():
@@ -115,8 +120,11 @@ def main():
             wait_for("talk 2 in Overtime", header(RED), 90, step=1)
             key(env, window, "space")
             wait_for("the idle header after talk 2", header(GREEN), 20)
+            # The panel (key L) covers the window's right part with its plain grey.
             key(env, window, "l")
-            wait_for("the panel", lambda: app.poll() is None and screen.grab(), 5)
+            panel_spot = (window.x + window.width - 30, window.y + window.height * 3 // 4)
+            wait_for("the programme panel",
+                     lambda: close_to(screen.grab().at(*panel_spot), PANEL_GREY), 20)
             shot_panel = screen.count
 
             # The room's name has a blank: the file name carries a hash of the name too.
