@@ -22,7 +22,13 @@ Rectangle {
     focus: visible
     onVisibleChanged: if (visible) pageFocus()
     Component.onCompleted: pageFocus()
-    Keys.onEscapePressed: root.programme.closePanel()
+    // No key reaches the home screen behind the panel (a text field passes Enter on
+    // after it is accepted, which would start the run); Escape closes the panel.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Escape)
+            root.programme.closePanel()
+        event.accepted = true
+    }
 
     function pageFocus() {
         if (root.programme.panelPage === "open")
@@ -31,6 +37,14 @@ Rectangle {
             exportField.forceActiveFocus()
         else
             talkList.forceActiveFocus()
+    }
+
+    // The keys belong to the panel while it is shown: when the home screen takes the
+    // focus back (a closing context menu hands it there), the panel takes it again.
+    readonly property Item focusNow: root.Window.activeFocusItem
+    onFocusNowChanged: {
+        if (root.visible && focusNow !== null && focusNow.objectName === "home")
+            Qt.callLater(root.pageFocus)
     }
 
     Connections {
