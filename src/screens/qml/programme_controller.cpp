@@ -13,6 +13,7 @@
 
 #include "programme/data_folders.h"
 #include "programme/programme_session.h"
+// Also for the limits a schedule file shares with one from an address.
 #include "programme/qt/schedule_loader.h"
 #include "programme/schedule/schedule.h"
 #include "programme/session_log.h"
@@ -123,7 +124,11 @@ void ProgrammeController::setKeepSlotEnd(bool on) {
 }
 
 bool ProgrammeController::busy() const {
+#ifdef TOCKWELL_SCHEDULE_FROM_ADDRESS
     return loader_ != nullptr && loader_->busy();
+#else
+    return false;
+#endif
 }
 
 QString ProgrammeController::logFolder() const {
@@ -153,6 +158,11 @@ void ProgrammeController::open(const QString& fileOrUrl) {
     const QString scheme = url.scheme().toLower();
     source_ = text;
     if (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) {
+#ifndef TOCKWELL_SCHEDULE_FROM_ADDRESS
+        reloading_ = false;
+        report(tr("This build opens schedules from files only"), true);
+        return;
+#else
         if (loader_ == nullptr) {
             // Qt Network's objects are made only for the first schedule from an address.
             loader_ = new programme::ScheduleLoader(
@@ -189,6 +199,7 @@ void ProgrammeController::open(const QString& fileOrUrl) {
         loader_->load(url);
         report(tr("Loading %1").arg(url.toDisplayString()), false);
         return;
+#endif
     }
     if (!url.isLocalFile()) {
         report(tr("%1 is neither a file nor an http(s) address").arg(text), true);
