@@ -52,35 +52,47 @@ Menu {
         onTriggered: root.shortcuts.openRemoteView()
     }
 
-    MenuItem {
-        objectName: "menuProgramme"
-        text: qsTr("Programme…")
+    // The session programme's entries, in a submenu so the menu stays short enough to
+    // open at the pointer.
+    Menu {
+        id: programmeMenu
+
+        objectName: "menuProgrammeEntries"
+        title: qsTr("Programme")
         enabled: root.programme !== null
-        onTriggered: root.programme.openPanel("list")
-    }
+        background: Rectangle {
+            implicitWidth: 220
+            color: programmeMenu.Material.dialogColor
+            border.color: programmeMenu.Material.dividerColor
+            radius: 4
+        }
 
-    MenuItem {
-        objectName: "menuOpenSchedule"
-        text: qsTr("Open schedule…")
-        enabled: root.programme !== null
-        onTriggered: root.programme.openPanel("open")
-    }
+        MenuItem {
+            objectName: "menuProgramme"
+            text: qsTr("Programme panel…")
+            onTriggered: root.programme.openPanel("list")
+        }
 
-    MenuItem {
-        objectName: "menuReloadSchedule"
-        text: qsTr("Reload schedule")
-        enabled: root.programme !== null && root.programme.source.length > 0
-        onTriggered: root.programme.reload()
-    }
+        MenuItem {
+            objectName: "menuOpenSchedule"
+            text: qsTr("Open schedule…")
+            onTriggered: root.programme.openPanel("open")
+        }
 
-    MenuItem {
-        objectName: "menuExportLog"
-        text: qsTr("Export session log…")
-        enabled: root.programme !== null && root.programme.loaded
-        onTriggered: root.programme.openPanel("export")
-    }
+        MenuItem {
+            objectName: "menuReloadSchedule"
+            text: qsTr("Reload schedule")
+            enabled: root.programme !== null && root.programme.source.length > 0
+            onTriggered: root.programme.reload()
+        }
 
-    MenuSeparator {}
+        MenuItem {
+            objectName: "menuExportLog"
+            text: qsTr("Export session log…")
+            enabled: root.programme !== null && root.programme.loaded
+            onTriggered: root.programme.openPanel("export")
+        }
+    }
 
     MenuItem {
         objectName: "menuKeys"

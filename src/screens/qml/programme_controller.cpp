@@ -156,7 +156,8 @@ void ProgrammeController::open(const QString& fileOrUrl) {
     }
     const QUrl url = QUrl::fromUserInput(text, QDir::currentPath(), QUrl::AssumeLocalFile);
     const QString scheme = url.scheme().toLower();
-    source_ = text;
+    // It becomes the programme's source only once it reads as a schedule.
+    loadingSource_ = text;
     if (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) {
 #ifndef TOCKWELL_SCHEDULE_FROM_ADDRESS
         reloading_ = false;
@@ -266,6 +267,7 @@ void ProgrammeController::takeBytes(const QByteArray& bytes, const QString& note
         }
     }
     schedule_ = std::make_unique<programme::Schedule>(std::move(*result.schedule));
+    source_ = loadingSource_;
     days_ = toStringList(choice.days);
     rooms_ = toStringList(choice.rooms);
     pendingDay_ = QString::fromStdString(choice.day.value_or(std::string()));

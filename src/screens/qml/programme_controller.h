@@ -148,6 +148,7 @@ private:
     // The countdown and the standing move with the clock while nothing else updates.
     QTimer secondTimer_;
     QString source_;
+    QString loadingSource_;
     QString room_;
     QString day_;
     QStringList days_;

@@ -198,6 +198,7 @@ TEST_F(ProgrammeControllerTest, BadInputIsNamedAndChangesNothing) {
             << programme->status().toStdString();
         EXPECT_EQ(programme->currentTitle(), QStringLiteral("Opening the box"));
         EXPECT_EQ(programme->room(), QStringLiteral("Room A"));
+        EXPECT_TRUE(programme->source().endsWith(QStringLiteral("schedule.csv")));
     }
     programme->open(folder.filePath(QStringLiteral("missing.csv")));
     EXPECT_TRUE(programme->failed());
