@@ -11,7 +11,8 @@ enum class KeyAction {
     ToggleSmallClock,
     SwapClocks,
     OpenPresets,
-    ChoosePreset,  // the preset whose number KeyCommand::preset holds
+    OpenProgramme,  // the session programme's panel
+    ChoosePreset,   // the preset whose number KeyCommand::preset holds
     ToggleFullScreen,
     LeaveWindowMode,  // full screen or the compact timer back to the normal window
     CloseKeys,        // the keys overlay goes away

@@ -53,6 +53,7 @@ inline constexpr std::array kKeyBindings{
         {Qt::Key_X}, false, KeyAction::SwapClocks, "X", "swap the large and the small clock"},
     KeyBinding{
         {Qt::Key_P}, false, KeyAction::OpenPresets, "P", "open the presets drawer (while idle)"},
+    KeyBinding{{Qt::Key_L}, false, KeyAction::OpenProgramme, "L", "the session programme's panel"},
     KeyBinding{{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7,
                 Qt::Key_8, Qt::Key_9},
                false,

@@ -7,6 +7,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDate>
 #include <QRegularExpression>
 
 namespace tockwell {
@@ -74,6 +75,12 @@ bool isPresetKey(const QString& text) {
     return key.match(text).hasMatch();
 }
 
+// "2026-12-15": a real calendar date written in full.
+bool isCalendarDate(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    return form.match(text).hasMatch() && QDate::fromString(text, Qt::ISODate).isValid();
+}
+
 }  // namespace
 
 CommandLineResult parseCommandLine(const QStringList& arguments) {
@@ -102,7 +109,19 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         QStringLiteral("flash"),
         QStringLiteral("Flash the window when overtime starts, then pulse the header "
                        "(for this start; the stored switch stays as it is)."));
-    parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start, flash});
+    const QCommandLineOption schedule(
+        QStringLiteral("schedule"),
+        QStringLiteral("Open the session programme of this schedule (a file or an http(s) "
+                       "address): frab/pretalx JSON or XML, iCalendar, or CSV."),
+        QStringLiteral("FILE|URL"));
+    const QCommandLineOption room(QStringLiteral("room"),
+                                  QStringLiteral("The schedule's room to open."),
+                                  QStringLiteral("NAME"));
+    const QCommandLineOption day(QStringLiteral("day"),
+                                 QStringLiteral("The schedule's day to open (default: today)."),
+                                 QStringLiteral("YYYY-MM-DD"));
+    parser.addOptions(
+        {help, versionOption, fullScreen, compact, screen, preset, start, flash, schedule, room, day});
     remote::addRemoteOptions(parser);
 
     if (!parser.parse(QStringList{QLatin1String(kProgram)} + withoutQtOptions(arguments))) {
@@ -125,7 +144,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         return usageError(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     }
-    for (const QCommandLineOption* once : {&screen, &preset}) {
+    for (const QCommandLineOption* once : {&screen, &preset, &schedule, &room, &day}) {
         if (parser.values(*once).size() > 1) {
             return usageError(
                 QStringLiteral("--%1 is given more than once").arg(once->names().first()));
@@ -155,6 +174,25 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     }
     options.start = parser.isSet(start);
     options.flash = parser.isSet(flash);
+    if (parser.isSet(schedule)) {
+        const QString value = parser.value(schedule).trimmed();
+        if (value.isEmpty())
+            return usageError(QStringLiteral("--schedule needs a file or an address"));
+        options.schedule = value;
+    }
+    if (parser.isSet(room)) {
+        const QString value = parser.value(room).trimmed();
+        if (value.isEmpty()) return usageError(QStringLiteral("--room needs a room's name"));
+        options.room = value;
+    }
+    if (parser.isSet(day)) {
+        const QString value = parser.value(day);
+        if (!isCalendarDate(value)) {
+            return usageError(
+                QStringLiteral("'%1' is not a day; a day looks like 2026-12-15").arg(value));
+        }
+        options.day = value;
+    }
     QString remoteError;
     const auto remoteOptions = remote::readRemoteOptions(parser, &remoteError);
     if (!remoteOptions) return usageError(remoteError);

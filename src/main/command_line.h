@@ -26,6 +26,11 @@ struct CommandLineOptions {
     // The overtime flash on for this start, whatever the stored switch says (which
     // stays as it is).
     bool flash = false;
+    // A schedule to open at the start (a file or an http(s) address), and the room and
+    // day of it to open; they also apply to a schedule opened later.
+    std::optional<QString> schedule;
+    std::optional<QString> room;
+    std::optional<QString> day;
     // The remote view: on from the start, and where it listens.
     remote::RemoteOptions remote;
 };

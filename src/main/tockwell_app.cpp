@@ -29,9 +29,11 @@
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
 #include "platform/qt/platform_preferences.h"
+#include "platform/settings_directory.h"
 #include "remote/remote_control.h"
 #include "screens/qml/controls_style.h"
 #include "screens/qml/home_controller.h"
+#include "screens/qml/programme_controller.h"
 #include "screens/qml/shortcut_actions.h"
 #include "screens/qml/window_mode_controller.h"
 #include "startup_trace.h"
@@ -61,6 +63,7 @@ TockwellApp::~TockwellApp() {
     root_.reset();
     qmlEngine_.reset();
     if (home_) home_->detach();  // done by the screen already, unless it never loaded
+    programme_.reset();          // it listens to the home state
     shortcuts_.reset();
     cardFrameLog_.reset();
     cueBanner_.reset();
@@ -145,11 +148,25 @@ void TockwellApp::runApp() {
     component.setInitialProperties(
         item, {{QStringLiteral("home"), QVariant::fromValue(home_.get())},
                {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
-               {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())}});
+               {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())},
+               {QStringLiteral("programme"), QVariant::fromValue(programme_.get())}});
     component.completeCreate();
     lumaret::startupMark("app: root completed");
+    openScheduleOnceReady();
     // The remote view switched on from the command line serves a started home state.
     remote_->applyCommandLine(options_.remote);
+}
+
+// The schedule of the command line opens once the stored settings are applied: its
+// first talk's profile must win over the stored selection, not be replaced by it.
+void TockwellApp::openScheduleOnceReady() {
+    if (!options_.schedule) return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(home_.get(), &HomeController::changed, this, [this, connection] {
+        if (!home_->ready()) return;
+        QObject::disconnect(*connection);
+        programme_->open(*options_.schedule);
+    });
 }
 
 // The home controller on the platform services, the window modes on the window and
@@ -175,15 +192,36 @@ void TockwellApp::makeAppObjects() {
     cueBanner_ = std::make_unique<cues::CueBannerModel>(*cueBoard_);
     shortcuts_->setCues(cueBanner_.get());
     cardFrameLog_ = CardFrameLog::fromEnvironment(*cueBoard_, window_);
+    // The session logs and the schedules' cache go beside the settings.
+    const SettingsDirectory dataFolder = locatePlatformSettingsDirectory();
+    programme_ = std::make_unique<ProgrammeController>(
+        home_->homeState(),
+        ProgrammeController::Options{
+            .dataFolder = QString::fromStdU16String(dataFolder.path.u16string()),
+            .room = options_.room,
+            .day = options_.day,
+        });
+    QObject::connect(shortcuts_.get(), &ShortcutActions::programmeRequested, programme_.get(),
+                     [programme = programme_.get()] { programme->openPanel(); });
     // The app owns these; QML only binds to them.
     for (QObject* object :
          {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
-          static_cast<QObject*>(shortcuts_.get()), static_cast<QObject*>(cueBanner_.get())}) {
+          static_cast<QObject*>(shortcuts_.get()), static_cast<QObject*>(cueBanner_.get()),
+          static_cast<QObject*>(programme_.get())}) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }
 
     remote_ = std::make_unique<remote::RemoteControl>(
         home_->homeState(), QFileInfo(assetsFolder_).absolutePath(), window_, cueBoard_.get());
+    // The pages show the programme's current and next talk and step through it.
+    remote_->setProgramme(
+        [programme = programme_.get()](remote::RemoteSnapshot& snapshot) {
+            if (!programme->loaded()) return;
+            snapshot.talk = programme->currentTitle().toStdString();
+            snapshot.nextTalk = programme->nextText().toStdString();
+            snapshot.standing = programme->standingText().toStdString();
+        },
+        [programme = programme_.get()](int direction) { return programme->step(direction); });
     // The context menu's "Remote view..." switches it on and shows its links.
     QObject::connect(shortcuts_.get(), &ShortcutActions::remoteViewRequested, remote_.get(),
                      &remote::RemoteControl::openPanel);

@@ -25,6 +25,7 @@ namespace tockwell {
 
 class CardFrameLog;
 class HomeController;
+class ProgrammeController;
 class ShortcutActions;
 class WindowModeController;
 namespace remote {
@@ -56,6 +57,7 @@ private:
     void loadFonts();
     void runApp();
     void placeOnChosenScreen();
+    void openScheduleOnceReady();
 
     QQuickWindow* window_;
     QString assetsFolder_;
@@ -80,6 +82,8 @@ private:
     std::unique_ptr<cues::CueBoard> cueBoard_;
     std::unique_ptr<cues::CueBannerModel> cueBanner_;
     std::unique_ptr<CardFrameLog> cardFrameLog_;  // the card latency benchmark's only
+    // Bare until a schedule is opened (see ProgrammeController).
+    std::unique_ptr<ProgrammeController> programme_;
     // The remote view acts on the home state; it goes first.
     std::unique_ptr<remote::RemoteControl> remote_;
 

@@ -63,7 +63,7 @@ std::optional<ApiError> ApiEndpoints::run(const ApiCommand& command) {
         case ApiAction::Next:
         case ApiAction::Previous:
             if (!home_.stepProgramme(command.action == ApiAction::Next ? 1 : -1)) {
-                return ApiError{409, "no programme loaded"};
+                return ApiError{409, "no programme loaded, a run under way, or no talk that way"};
             }
             return std::nullopt;
     }

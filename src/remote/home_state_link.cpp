@@ -43,7 +43,7 @@ void HomeStateLink::clearCard() {
 
 RemoteSnapshot HomeStateLink::snapshot() const {
     const ApplicationState& state = home_.state;
-    return RemoteSnapshot{
+    RemoteSnapshot snapshot{
         .ready = home_.ready,
         .modeName = std::string(state.mode.name),
         .modeColor = phaseColor(state.mode, state.colorBlindSafe),
@@ -58,6 +58,8 @@ RemoteSnapshot HomeStateLink::snapshot() const {
         .cardText = cues_ ? cues_->card().text : std::string(),
         .cardSeen = cues_ ? cues_->seenText() : std::string(),
     };
+    if (programme_.describe) programme_.describe(snapshot);
+    return snapshot;
 }
 
 void HomeStateLink::setUpdateListener(std::function<void()> listener) {

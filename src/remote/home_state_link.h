@@ -27,12 +27,23 @@ public:
     bool showCard(const std::string& text) override;
     void clearCard() override;
     void setUpdateListener(std::function<void()> listener) override;
+    bool stepProgramme(int direction) override {
+        return programme_.step && programme_.step(direction);
+    }
+
+    // The session programme's part: what the pages show of it and its next/previous.
+    struct Programme {
+        std::function<void(RemoteSnapshot&)> describe;
+        std::function<bool(int)> step;
+    };
+    void setProgramme(Programme programme) { programme_ = std::move(programme); }
 
 private:
     void notify();
 
     TockwellHomeState& home_;
     cues::CueBoard* cues_;
+    Programme programme_;
     std::function<void()> listener_;
     std::optional<TockwellHomeState::StateListenerId> listenerId_;
     std::optional<cues::CueBoard::ListenerId> cueListenerId_;

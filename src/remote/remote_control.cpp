@@ -109,6 +109,13 @@ bool RemoteControl::loadLibrary() {
     return true;
 }
 
+void RemoteControl::setProgramme(std::function<void(RemoteSnapshot&)> describe,
+                                 std::function<bool(int)> step) {
+    describeProgramme_ = std::move(describe);
+    stepProgramme_ = std::move(step);
+    if (link_) link_->setProgramme({describeProgramme_, stepProgramme_});
+}
+
 bool RemoteControl::switchOn(const ServerOptions& options) {
     options_ = options;
     server_.reset();
@@ -117,6 +124,7 @@ bool RemoteControl::switchOn(const ServerOptions& options) {
     error_.clear();
     if (loadLibrary()) {
         link_ = std::make_unique<HomeStateLink>(home_, cues_);
+        link_->setProgramme({describeProgramme_, stepProgramme_});
         server_.reset(createServer_(link_.get()));
         error_ = server_->start(options);
         if (error_.isEmpty()) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -70,6 +71,8 @@ public:
     Q_INVOKABLE void openPanel();
     Q_INVOKABLE void switchOnAgain();
     Q_INVOKABLE void switchOff();
+    // The session programme's part of the pages (see HomeStateLink::setProgramme).
+    void setProgramme(std::function<void(RemoteSnapshot&)> describe, std::function<bool(int)> step);
 
 signals:
     void changed();
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<QLibrary> library_;
     TockwellRemoteCreateServer createServer_ = nullptr;
     std::unique_ptr<HomeStateLink> link_;
+    std::function<void(RemoteSnapshot&)> describeProgramme_;
+    std::function<bool(int)> stepProgramme_;
     std::unique_ptr<RemoteServer> server_;
     RemoteLinks links_;
     QString error_;

@@ -24,6 +24,11 @@ struct RemoteSnapshot {
     std::string cardStatus = "none";
     std::string cardText;
     std::string cardSeen;
+    // The session programme, when one is loaded: the current talk's title, "Next: 10:30
+    // Title", and how the session stands ("6 min behind").
+    std::string talk;
+    std::string nextTalk;
+    std::string standing;
     friend bool operator==(const RemoteSnapshot&, const RemoteSnapshot&) = default;
 };
 
@@ -49,7 +54,8 @@ public:
     virtual bool showCard(const std::string& text) = 0;
     // Takes the card back (nothing when there is none).
     virtual void clearCard() = 0;
-    // The programme's next (+1) or previous (-1) talk; false with no programme loaded.
+    // The programme's next (+1) or previous (-1) talk, while idle; false with no
+    // programme loaded, during a run, or with no talk that way.
     virtual bool stepProgramme(int direction) {
         (void)direction;
         return false;

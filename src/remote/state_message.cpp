@@ -31,6 +31,9 @@ std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq) {
         {"cardStatus", snapshot.cardStatus},
         {"card", snapshot.cardText},
         {"cardSeen", snapshot.cardSeen},
+        {"talk", snapshot.talk},
+        {"nextTalk", snapshot.nextTalk},
+        {"standing", snapshot.standing},
     };
     // Invalid UTF-8 (never produced by the app) is replaced rather than thrown on.
     return message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

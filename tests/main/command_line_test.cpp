@@ -32,6 +32,20 @@ TEST(CommandLineTest, OptionsThatOpenTheWindow) {
     EXPECT_EQ(compact.screen, QStringLiteral("1"));
 }
 
+TEST(CommandLineTest, TheScheduleWithItsRoomAndDay) {
+    const auto none = std::get<CommandLineOptions>(parse({}));
+    EXPECT_FALSE(none.schedule);
+    EXPECT_FALSE(none.room);
+    EXPECT_FALSE(none.day);
+
+    const auto all =
+        std::get<CommandLineOptions>(parse({"--schedule", "https://example.org/schedule.json",
+                                            "--room", "Saal 1", "--day=2026-02-28"}));
+    EXPECT_EQ(all.schedule, QStringLiteral("https://example.org/schedule.json"));
+    EXPECT_EQ(all.room, QStringLiteral("Saal 1"));
+    EXPECT_EQ(all.day, QStringLiteral("2026-02-28"));
+}
+
 TEST(CommandLineTest, QtsOwnOptionsAreLeftToQt) {
     const auto options = std::get<CommandLineOptions>(
         parse({"-platform", "offscreen", "--start", "-style=Fusion", "-reverse"}));
@@ -48,8 +62,9 @@ TEST(CommandLineTest, HelpAndVersionEndWithZero) {
     const auto help = std::get<CommandLineExit>(parse({"--full-screen", "--help"}));
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: tockwell [options]")));
-    for (const char* option : {"--full-screen", "--compact", "--screen <NAME|NUMBER>",
-                               "--preset <KEY>", "--start", "--flash", "--version", "--help"}) {
+    for (const char* option :
+         {"--full-screen", "--compact", "--screen <NAME|NUMBER>", "--preset <KEY>", "--start", "--flash",
+          "--schedule <FILE|URL>", "--room <NAME>", "--day <YYYY-MM-DD>", "--version", "--help"}) {
         SCOPED_TRACE(option);
         EXPECT_TRUE(help.out.contains(QLatin1String(option)));
     }
@@ -68,6 +83,12 @@ TEST(CommandLineTest, BadCommandLinesEndWithTwoAndOneLineAndTheHint) {
         {{"--full-screen", "--compact"}, "--full-screen and --compact exclude each other"},
         {{"--screen", "0", "--screen", "1"}, "--screen is given more than once"},
         {{"talk.txt"}, "unexpected argument 'talk.txt'"},
+        {{"--schedule", " "}, "--schedule needs a file or an address"},
+        {{"--schedule", "a.csv", "--schedule", "b.csv"}, "--schedule is given more than once"},
+        {{"--room", ""}, "--room needs a room's name"},
+        {{"--day", "15.12.2026"}, "'15.12.2026' is not a day; a day looks like 2026-12-15"},
+        {{"--day", "2026-02-30"}, "'2026-02-30' is not a day"},
+        {{"--day", "2026-2-3"}, "'2026-2-3' is not a day"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

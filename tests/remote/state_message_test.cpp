@@ -20,6 +20,9 @@ TEST(StateMessage, CarriesWhatThePageShows) {
         .cardStatus = "seen",
         .cardText = "Wrap up",
         .cardSeen = "Seen at 10:42:13",
+        .talk = "Keeping time",
+        .nextTalk = "Next: 10:30 Closing words",
+        .standing = "6 min behind",
     };
     const std::string text = stateMessage(snapshot, 42);
     EXPECT_EQ(text.find('\n'), std::string::npos);
@@ -37,6 +40,9 @@ TEST(StateMessage, CarriesWhatThePageShows) {
     EXPECT_EQ(message["cardStatus"], "seen");
     EXPECT_EQ(message["card"], "Wrap up");
     EXPECT_EQ(message["cardSeen"], "Seen at 10:42:13");
+    EXPECT_EQ(message["talk"], "Keeping time");
+    EXPECT_EQ(message["nextTalk"], "Next: 10:30 Closing words");
+    EXPECT_EQ(message["standing"], "6 min behind");
 }
 
 TEST(StateMessage, TextIsEscapedAndBrokenUtf8Replaced) {

@@ -13,6 +13,8 @@ Rectangle {
     required property HomeController home
     required property WindowModeController windowModes
     required property ShortcutActions shortcuts
+    // The session programme, where the app makes one.
+    property ProgrammeController programme: null
 
     objectName: "tockwell"
     anchors.fill: parent
@@ -23,6 +25,7 @@ Rectangle {
         home: root.home
         windowModes: root.windowModes
         shortcuts: root.shortcuts
+        programme: root.programme
         focus: true
     }
 }

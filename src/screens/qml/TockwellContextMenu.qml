@@ -11,6 +11,7 @@ Menu {
 
     required property WindowModeController windowModes
     required property ShortcutActions shortcuts
+    property ProgrammeController programme: null
 
     // A plain panel: the style's own background is drawn with a shadow effect that
     // the software scene graph cannot draw, which left the entries without one.
@@ -49,6 +50,48 @@ Menu {
                                                  : qsTr("Remote view: not available on this build")
         enabled: root.shortcuts.remoteViewAvailable
         onTriggered: root.shortcuts.openRemoteView()
+    }
+
+    // The session programme's entries, in a submenu so the menu stays short enough to
+    // open at the pointer.
+    Menu {
+        id: programmeMenu
+
+        objectName: "menuProgrammeEntries"
+        title: qsTr("Programme")
+        enabled: root.programme !== null
+        background: Rectangle {
+            implicitWidth: 220
+            color: programmeMenu.Material.dialogColor
+            border.color: programmeMenu.Material.dividerColor
+            radius: 4
+        }
+
+        MenuItem {
+            objectName: "menuProgramme"
+            text: qsTr("Programme panel…")
+            onTriggered: root.programme.openPanel("list")
+        }
+
+        MenuItem {
+            objectName: "menuOpenSchedule"
+            text: qsTr("Open schedule…")
+            onTriggered: root.programme.openPanel("open")
+        }
+
+        MenuItem {
+            objectName: "menuReloadSchedule"
+            text: qsTr("Reload schedule")
+            enabled: root.programme !== null && root.programme.source.length > 0
+            onTriggered: root.programme.reload()
+        }
+
+        MenuItem {
+            objectName: "menuExportLog"
+            text: qsTr("Export session log…")
+            enabled: root.programme !== null && root.programme.loaded
+            onTriggered: root.programme.openPanel("export")
+        }
     }
 
     MenuItem {

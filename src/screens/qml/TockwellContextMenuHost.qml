@@ -14,6 +14,8 @@ Item {
     required property ShortcutActions shortcuts
     // Takes the keyboard focus back when the menu closes (popups do not).
     required property Item focusTarget
+    // The session programme's entries act on it, where the app makes one.
+    property ProgrammeController programme: null
     readonly property alias menu: contextMenu
 
     TockwellContextMenu {
@@ -25,6 +27,7 @@ Item {
         locale: Qt.locale("en_US") // qmllint disable type
         windowModes: host.windowModes
         shortcuts: host.shortcuts
+        programme: host.programme
         onClosed: host.focusTarget.forceActiveFocus()
     }
 }

@@ -15,6 +15,7 @@ Item {
     required property HomeController home
     required property WindowModeController windowModes
     required property ShortcutActions shortcuts
+    property ProgrammeController programme: null
     readonly property bool showsPip: root.home.ready && root.home.autoPipAvailable
                                      && root.home.inPictureInPicture
     readonly property bool showsCompact: root.home.ready && root.windowModes.compact
@@ -44,6 +45,7 @@ Item {
                 windowModes: root.windowModes,
                 shortcuts: root.shortcuts,
                 focusTarget: root,
+                programme: root.programme,
             })
         contextMenuLoader.item.menu.popup()
     }
@@ -188,6 +190,8 @@ Item {
 
         // Docked on the bar: centred on it, its centre on the bar's top edge.
         TockwellActionButton {
+            id: actionButton
+
             objectName: "actionButton"
             x: actionBar.x + (actionBar.width - width) / 2
             y: actionBar.y - height / 2
@@ -196,6 +200,14 @@ Item {
             modeColor: root.home.modeColor
             idle: root.home.idle
             onPlayPressed: root.home.onPlayButtonPressed()
+        }
+
+        TockwellProgrammeLayer {
+            anchors.fill: parent
+            programme: root.programme
+            barTop: actionBar.y
+            gap: actionButton.width
+            onPanelClosed: root.forceActiveFocus()
         }
 
         // Until the drawer is made, this strip along the page's end edge (as wide as

@@ -74,6 +74,9 @@ void ShortcutActions::run(const KeyCommand& command) {
             // The drawer belongs to the full page, not to the compact timer.
             if (!windowModes_.compact()) emit openPresetsRequested();
             break;
+        case KeyAction::OpenProgramme:
+            if (!windowModes_.compact()) emit programmeRequested();
+            break;
         case KeyAction::ChoosePreset:
             choosePreset(command.preset);
             break;

@@ -66,6 +66,8 @@ signals:
     void openPresetsRequested();
     void contextMenuRequested();
     void remoteViewRequested();
+    // The session programme's panel should open (key L).
+    void programmeRequested();
 
 private:
     void run(const KeyCommand& command);

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tockwell
+
+// What the session programme adds to the page: the programme line once a programme is
+// loaded, the panel once it is first opened, and the drop of a schedule file or link
+// onto the window. Without a programme it draws nothing, so the page looks as before.
+// The panel uses Qt Quick Controls: it is loaded by its address on first use, which
+// keeps those controls out of the first screen.
+Item {
+    id: root
+
+    // Null until the app makes the programme controller.
+    property ProgrammeController programme: null
+    // Where the bar begins (the line sits just above it) and the start button's width.
+    required property real barTop
+    required property real gap
+
+    // The panel was closed: the page takes the keys back.
+    signal panelClosed
+
+    DropArea {
+        anchors.fill: parent
+        enabled: root.programme !== null
+        keys: ["text/uri-list", "text/plain"]
+        onDropped: drop => {
+            const link = drop.hasUrls ? drop.urls[0] : drop.text
+            if (link) {
+                root.programme.open(String(link))
+                drop.accept(Qt.CopyAction)
+            }
+        }
+    }
+
+    Loader {
+        // Clear of the small clock's button at the right end of the clock area.
+        x: root.width * 0.03
+        width: root.width * 0.91
+        height: Math.max(16, Math.min(44, root.height / 26))
+        y: root.barTop - height - root.height / 40
+        active: root.programme !== null && root.programme.loaded
+        sourceComponent: TockwellProgrammeLine {
+            programme: root.programme
+            gap: root.gap
+        }
+    }
+
+    // Made on the first opening, kept after (closing only hides it).
+    Loader {
+        id: panelLoader
+
+        anchors.fill: parent
+    }
+
+    Connections {
+        target: root.programme
+
+        function onPanelChanged() {
+            if (root.programme.panelOpen && panelLoader.item === null)
+                panelLoader.setSource("TockwellProgrammePanel.qml", {"programme": root.programme})
+            if (!root.programme.panelOpen)
+                root.panelClosed()
+        }
+    }
+}

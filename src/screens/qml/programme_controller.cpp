@@ -1,0 +1,475 @@
+// SPDX-License-Identifier: MIT
+#include "screens/qml/programme_controller.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "programme/data_folders.h"
+#include "programme/programme_session.h"
+// Also for the limits a schedule file shares with one from an address.
+#include "programme/qt/schedule_loader.h"
+#include "programme/schedule/schedule.h"
+#include "programme/session_log.h"
+
+namespace tockwell {
+
+namespace {
+
+// The most a schedule file may hold, as for a schedule from an address.
+const qint64 kMaxScheduleBytes = programme::ScheduleLoaderLimits{}.maxBytes;
+
+std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(QDir::toNativeSeparators(path).toStdU16String());
+}
+
+QString fromPath(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+QString folderBelow(const QString& dataFolder, std::string_view name) {
+    return QDir(dataFolder).filePath(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+programme::ParseOptions parseOptionsForToday() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return programme::ParseOptions{
+        .today = now.date().toString(Qt::ISODate).toStdString(),
+        .localUtcOffset = programme::Seconds(now.offsetFromUtc()),
+    };
+}
+
+QStringList toStringList(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) list += QString::fromStdString(text);
+    return list;
+}
+
+}  // namespace
+
+class ProgrammeController::SystemClock : public programme::Clock {
+public:
+    programme::Instant now() const override {
+        return std::chrono::floor<programme::Seconds>(std::chrono::system_clock::now());
+    }
+};
+
+ProgrammeController::ProgrammeController(TockwellHomeState& home, Options options, QObject* parent)
+    : QObject(parent),
+      home_(home),
+      options_(std::move(options)),
+      systemClock_(options_.clock ? nullptr : std::make_unique<SystemClock>()),
+      clock_(options_.clock ? options_.clock : systemClock_.get()) {
+    secondTimer_.setInterval(1000);
+    connect(&secondTimer_, &QTimer::timeout, this, &ProgrammeController::changed);
+}
+
+ProgrammeController::~ProgrammeController() {
+    if (listenerId_) home_.removeStateListener(*listenerId_);
+    if (session_) home_.setDiscussionLengthHook(nullptr);
+}
+
+bool ProgrammeController::loaded() const {
+    return session_ != nullptr;
+}
+
+bool ProgrammeController::idle() const {
+    return home_.state.mode == ModeRegister::IDLE;
+}
+
+QString ProgrammeController::currentTitle() const {
+    if (!session_ || !session_->programme().current()) return {};
+    return QString::fromStdString(session_->programme().current()->title);
+}
+
+QString ProgrammeController::currentText() const {
+    if (!session_ || !session_->programme().current()) return {};
+    const programme::Talk& talk = *session_->programme().current();
+    QString text = QString::fromStdString(talk.title);
+    if (!talk.speakers.empty()) {
+        text += QStringLiteral(" — ") + toStringList(talk.speakers).join(QStringLiteral(", "));
+    }
+    return text;
+}
+
+QString ProgrammeController::nextText() const {
+    if (!session_) return {};
+    return QString::fromStdString(session_->nextLine().value_or(std::string()));
+}
+
+QString ProgrammeController::countdownText() const {
+    if (!session_) return {};
+    return QString::fromStdString(session_->countdownLine().value_or(std::string()));
+}
+
+QString ProgrammeController::standingText() const {
+    if (!session_) return {};
+    return QString::fromStdString(session_->standingLine().value_or(std::string()));
+}
+
+bool ProgrammeController::keepSlotEnd() const {
+    return session_ ? session_->programme().keepSlotEnd() : true;
+}
+
+void ProgrammeController::setKeepSlotEnd(bool on) {
+    if (!session_ || session_->programme().keepSlotEnd() == on) return;
+    session_->programme().setKeepSlotEnd(on);
+    emit changed();
+}
+
+bool ProgrammeController::busy() const {
+#ifdef TOCKWELL_SCHEDULE_FROM_ADDRESS
+    return loader_ != nullptr && loader_->busy();
+#else
+    return false;
+#endif
+}
+
+QString ProgrammeController::logFolder() const {
+    return folderBelow(options_.dataFolder, programme::kSessionLogFolder);
+}
+
+void ProgrammeController::report(const QString& message, bool failure) {
+    status_ = message;
+    failed_ = failure;
+    if (failure) {
+        const QByteArray line = ("tockwell: " + message + "\n").toLocal8Bit();
+        std::fputs(line.constData(), stderr);
+        std::fflush(stderr);
+    }
+    emit statusChanged();
+}
+
+void ProgrammeController::open(const QString& fileOrUrl) {
+    const QString text = fileOrUrl.trimmed();
+    if (text.isEmpty()) return;
+    // A new schedule while a talk runs would take its record away mid-talk.
+    if (!idle() && !reloading_) {
+        report(tr("Stop the run before opening another schedule"), true);
+        return;
+    }
+    const QUrl url = QUrl::fromUserInput(text, QDir::currentPath(), QUrl::AssumeLocalFile);
+    const QString scheme = url.scheme().toLower();
+    // It becomes the programme's source only once it reads as a schedule.
+    loadingSource_ = text;
+    if (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) {
+#ifndef TOCKWELL_SCHEDULE_FROM_ADDRESS
+        reloading_ = false;
+        report(tr("This build opens schedules from files only"), true);
+        return;
+#else
+        if (loader_ == nullptr) {
+            // Qt Network's objects are made only for the first schedule from an address.
+            loader_ = new programme::ScheduleLoader(
+                folderBelow(options_.dataFolder, programme::kScheduleCacheFolder), {}, this);
+            loader_->setValidator([](const QByteArray& bytes) {
+                const auto result = programme::parseSchedule(
+                    std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                    parseOptionsForToday());
+                return result.schedule ? QString() : QString::fromStdString(result.error);
+            });
+            connect(loader_, &programme::ScheduleLoader::progress, this,
+                    [this](qint64 received, qint64 total) {
+                        progress_ = total > 0 ? double(received) / double(total) : -1;
+                        emit statusChanged();
+                    });
+            connect(loader_, &programme::ScheduleLoader::loaded, this,
+                    [this](const QByteArray& bytes, const programme::ScheduleSource& from) {
+                        QString note;
+                        if (from.kind == programme::ScheduleSource::Kind::Cache) {
+                            const auto age = std::chrono::seconds(
+                                from.fetchedAt.secsTo(QDateTime::currentDateTimeUtc()));
+                            note = tr("offline, the saved copy %1 (%2)")
+                                       .arg(programme::cachedCopyAgeText(age), from.problem);
+                        }
+                        takeBytes(bytes, note);
+                    });
+            connect(loader_, &programme::ScheduleLoader::failed, this,
+                    [this](const QString& message) {
+                        reloading_ = false;
+                        report(message, true);
+                    });
+        }
+        progress_ = -1;
+        loader_->load(url);
+        report(tr("Loading %1").arg(url.toDisplayString()), false);
+        return;
+#endif
+    }
+    if (!url.isLocalFile()) {
+        report(tr("%1 is neither a file nor an http(s) address").arg(text), true);
+        return;
+    }
+    QFile file(url.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        reloading_ = false;
+        report(tr("Cannot read %1: %2").arg(file.fileName(), file.errorString()), true);
+        return;
+    }
+    if (file.size() > kMaxScheduleBytes) {
+        reloading_ = false;
+        report(tr("%1 is too large for a schedule").arg(file.fileName()), true);
+        return;
+    }
+    takeBytes(file.readAll(), {});
+}
+
+void ProgrammeController::reload() {
+    if (source_.isEmpty()) {
+        report(tr("No schedule to reload"), true);
+        return;
+    }
+    reloading_ = true;
+    open(source_);
+}
+
+// Bytes that may be a schedule: read them, then open the room and day asked for (or
+// the ones in use, for a reload), or let the user pick. A bad schedule changes nothing.
+void ProgrammeController::takeBytes(const QByteArray& bytes, const QString& note) {
+    const bool reload = std::exchange(reloading_, false);
+    auto result = programme::parseSchedule(
+        std::string_view(bytes.constData(), std::size_t(bytes.size())), parseOptionsForToday());
+    if (!result.schedule) {
+        report(QString::fromStdString(result.error), true);
+        return;
+    }
+    for (const std::string& problem : result.schedule->problems) {
+        std::fprintf(stderr, "tockwell: schedule: %s\n", problem.c_str());
+    }
+    auto wanted = [](const QString& inUse, const std::optional<QString>& asked, bool reload) {
+        if (reload && !inUse.isEmpty()) return std::optional<std::string>(inUse.toStdString());
+        if (asked) return std::optional<std::string>(asked->toStdString());
+        return std::optional<std::string>();
+    };
+    const auto choice = programme::chooseRoomAndDay(*result.schedule, parseOptionsForToday().today,
+                                                    wanted(day_, options_.day, reload),
+                                                    wanted(room_, options_.room, reload));
+    if (!choice.error.empty()) {
+        report(QString::fromStdString(choice.error), true);
+        // A programme in use stays; without one the user picks from the lists, and
+        // the day and room asked for no longer apply.
+        if (session_) return;
+        options_.day.reset();
+        options_.room.reset();
+    }
+    if (choice.day && choice.room) {
+        // A room without talks is refused before anything is replaced.
+        const auto check = programme::talksOfRoom(*result.schedule, *choice.day, *choice.room);
+        if (!check.error.empty()) {
+            report(QString::fromStdString(check.error), true);
+            return;
+        }
+    }
+    schedule_ = std::make_unique<programme::Schedule>(std::move(*result.schedule));
+    source_ = loadingSource_;
+    days_ = toStringList(choice.days);
+    rooms_ = toStringList(choice.rooms);
+    pendingDay_ = QString::fromStdString(choice.day.value_or(std::string()));
+    pendingRoom_ = QString::fromStdString(choice.room.value_or(std::string()));
+    if (choice.day && choice.room) {
+        startRoom(note, reload);
+        return;
+    }
+    choosing_ = true;
+    if (choice.error.empty()) report(tr("Pick the day and the room"), false);
+    emit changed();
+    openPanel();
+}
+
+void ProgrammeController::chooseDay(const QString& day) {
+    if (!schedule_) return;
+    pendingDay_ = day;
+    pendingRoom_.clear();
+    const auto rooms = programme::scheduleRooms(*schedule_, day.toStdString());
+    rooms_ = toStringList(rooms);
+    if (rooms.size() == 1) pendingRoom_ = rooms_.first();
+    choosing_ = true;
+    emit changed();
+    if (!pendingRoom_.isEmpty()) startRoom({}, false);
+}
+
+void ProgrammeController::chooseRoom(const QString& room) {
+    if (!schedule_ || pendingDay_.isEmpty()) return;
+    pendingRoom_ = room;
+    startRoom({}, false);
+}
+
+// The picked room and day of the schedule become the programme. A reload of the same
+// room keeps the current talk and the records; a new room starts a new session.
+void ProgrammeController::startRoom(const QString& note, bool reload) {
+    if (!idle() && !(reload && pendingRoom_ == room_ && pendingDay_ == day_)) {
+        report(tr("Stop the run before changing the room"), true);
+        return;
+    }
+    auto roomTalks =
+        programme::talksOfRoom(*schedule_, pendingDay_.toStdString(), pendingRoom_.toStdString());
+    if (!roomTalks.error.empty()) {
+        choosing_ = true;
+        emit changed();
+        report(QString::fromStdString(roomTalks.error), true);
+        return;
+    }
+    for (const std::string& problem : roomTalks.problems) {
+        std::fprintf(stderr, "tockwell: schedule: %s\n", problem.c_str());
+    }
+    const std::size_t count = roomTalks.talks.size();
+    if (reload && session_ && pendingRoom_ == room_ && pendingDay_ == day_) {
+        if (!session_->programme().replaceTalks(std::move(roomTalks.talks))) {
+            report(tr("The reloaded schedule no longer has the talk under way"), true);
+            return;
+        }
+    } else {
+        const bool keepSlotEnd = this->keepSlotEnd();
+        programme::SessionLog log(toPath(logFolder()), pendingRoom_.toStdString(),
+                                  pendingDay_.toStdString());
+        if (const auto error = log.load()) {
+            std::fprintf(stderr, "tockwell: session log: %s\n", error->c_str());
+        }
+        auto session = std::make_unique<programme::ProgrammeSession>(
+            programme::Programme(std::move(roomTalks.talks)), std::move(log), *clock_);
+        session->programme().setKeepSlotEnd(keepSlotEnd);
+        talks_.setProgramme(&session->programme());
+        session_ = std::move(session);
+        followHomeState();
+    }
+    room_ = pendingRoom_;
+    day_ = pendingDay_;
+    choosing_ = false;
+    applyCurrentProfile();
+    talks_.refresh();
+    QString message = (count == 1 ? tr("1 talk in %1 on %2") : tr("%3 talks in %1 on %2"))
+                          .arg(room_, day_)
+                          .arg(count);
+    if (!roomTalks.problems.empty()) {
+        message += tr(", %1 problems named on the standard error").arg(roomTalks.problems.size());
+    }
+    if (!note.isEmpty()) message += QStringLiteral("; ") + note;
+    report(message, false);
+    refresh();
+}
+
+// Once a session exists: the run's phases go to it, and its discussion is loaded when
+// a talk phase ends.
+void ProgrammeController::followHomeState() {
+    if (listenerId_) return;
+    home_.setDiscussionLengthHook(
+        [this]() -> std::int64_t { return session_ ? session_->discussionSeconds() : 0; });
+    listenerId_ = home_.addStateListener([this] { onHomeUpdated(); });
+}
+
+void ProgrammeController::onHomeUpdated() {
+    if (!session_) return;
+    const Mode mode = home_.state.mode;
+    const bool modeChanged = !(mode == lastMode_);
+    lastMode_ = mode;
+    if (!modeChanged) {
+        emit changed();  // the standing moves with the run's seconds
+        return;
+    }
+    if (const auto error = session_->onMode(mode)) {
+        report(tr("The session log cannot be written: %1").arg(QString::fromStdString(*error)),
+               true);
+    }
+    // A stop made the next talk current: the next start runs with its profile.
+    if (mode == ModeRegister::IDLE) applyCurrentProfile();
+    talks_.refresh();
+    refresh();
+}
+
+void ProgrammeController::applyCurrentProfile() {
+    if (!session_ || !idle() || !home_.ready) return;
+    if (const auto profile = session_->profileToUse()) home_.useProfile(*profile);
+}
+
+void ProgrammeController::refresh() {
+    // The countdown to the next start moves by itself only while idle.
+    if (session_ && idle()) {
+        if (!secondTimer_.isActive()) secondTimer_.start();
+    } else {
+        secondTimer_.stop();
+    }
+    emit changed();
+}
+
+bool ProgrammeController::makeCurrent(int index) {
+    if (!session_ || index < 0 || !idle()) return false;
+    if (!session_->programme().makeCurrent(std::size_t(index))) return false;
+    applyCurrentProfile();
+    talks_.refresh();
+    refresh();
+    return true;
+}
+
+bool ProgrammeController::step(int direction) {
+    if (!session_ || !idle()) return false;
+    auto& programme = session_->programme();
+    const bool moved = direction > 0 ? programme.selectNext() : programme.selectPrevious();
+    if (!moved) return false;
+    applyCurrentProfile();
+    talks_.refresh();
+    refresh();
+    return true;
+}
+
+bool ProgrammeController::setTalkProfile(int index, int talkMinutes, int discussionMinutes) {
+    if (!session_ || index < 0 || talkMinutes < 0 || discussionMinutes < 0) return false;
+    if (!session_->programme().setProfile(std::size_t(index),
+                                          Profile(talkMinutes, discussionMinutes))) {
+        return false;
+    }
+    if (std::size_t(index) == session_->programme().currentIndex()) applyCurrentProfile();
+    talks_.refresh();
+    refresh();
+    return true;
+}
+
+bool ProgrammeController::exportLog(const QString& path) {
+    if (!session_) {
+        report(tr("No programme, so no session log"), true);
+        return false;
+    }
+    const QUrl url =
+        QUrl::fromUserInput(path.trimmed(), QDir::currentPath(), QUrl::AssumeLocalFile);
+    if (!url.isLocalFile()) {
+        report(tr("The session log can be saved to a file only"), true);
+        return false;
+    }
+    const QString target = url.toLocalFile();
+    const bool json = target.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
+    const QString from = fromPath(json ? session_->log().jsonPath() : session_->log().csvPath());
+    if (!QFileInfo::exists(from)) {
+        report(tr("The session log is empty until the first talk is stopped"), true);
+        return false;
+    }
+    // The copy replaces a file of that name, as a save does.
+    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        report(tr("Cannot replace %1").arg(target), true);
+        return false;
+    }
+    if (!QFile::copy(from, target)) {
+        report(tr("Cannot save the session log to %1").arg(target), true);
+        return false;
+    }
+    report(tr("Session log saved to %1").arg(target), false);
+    return true;
+}
+
+void ProgrammeController::openPanel(const QString& page) {
+    panelPage_ = page;
+    panelOpen_ = true;
+    emit panelChanged();
+}
+
+void ProgrammeController::closePanel() {
+    if (!panelOpen_) return;
+    panelOpen_ = false;
+    emit panelChanged();
+}
+
+}  // namespace tockwell

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "screens/qml/programme_talk_model.h"
+
+#include <QStringList>
+
+#include "programme/programme.h"
+#include "programme/time_text.h"
+
+namespace tockwell {
+
+namespace {
+
+QString speakersText(const programme::Talk& talk) {
+    QStringList names;
+    for (const std::string& name : talk.speakers) names += QString::fromStdString(name);
+    return names.join(QStringLiteral(", "));
+}
+
+// "10:31 to 10:53": when a finished talk actually ran, in the schedule's time.
+QString actualText(const programme::Talk& talk, const programme::TalkRecord& record) {
+    if (!record.actualStart || !record.stop) return {};
+    return QStringLiteral("%1 to %2")
+        .arg(QString::fromStdString(programme::timeOfDay(*record.actualStart, talk.utcOffset)),
+             QString::fromStdString(programme::timeOfDay(*record.stop, talk.utcOffset)));
+}
+
+}  // namespace
+
+void ProgrammeTalkModel::setProgramme(const programme::Programme* programme) {
+    beginResetModel();
+    programme_ = programme;
+    endResetModel();
+}
+
+// The list is a room's day (tens of rows): a reset is cheaper to get right than
+// row-by-row changes and costs nothing the panel would notice.
+void ProgrammeTalkModel::refresh() {
+    beginResetModel();
+    endResetModel();
+}
+
+int ProgrammeTalkModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || programme_ == nullptr) return 0;
+    return static_cast<int>(programme_->size());
+}
+
+QVariant ProgrammeTalkModel::data(const QModelIndex& index, int role) const {
+    if (programme_ == nullptr || !index.isValid() || index.row() >= rowCount()) return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    const programme::Talk& talk = programme_->talk(row);
+    switch (role) {
+        case StartRole:
+            return QString::fromStdString(programme::timeOfDay(talk.start, talk.utcOffset));
+        case TitleRole:
+            return QString::fromStdString(talk.title);
+        case SpeakersRole:
+            return speakersText(talk);
+        case ProfileRole:
+            return QString::fromStdString(programme_->profile(row).lengthsText());
+        case TalkMinutesRole:
+            return static_cast<int>(programme_->profile(row).talk);
+        case DiscussionMinutesRole:
+            return static_cast<int>(programme_->profile(row).discussion);
+        case CurrentRole:
+            return programme_->currentIndex() == row;
+        case FinishedRole:
+            return programme_->finished(row);
+        case ActualRole:
+            return actualText(talk, programme_->record(row));
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> ProgrammeTalkModel::roleNames() const {
+    return {{StartRole, "start"},
+            {TitleRole, "title"},
+            {SpeakersRole, "speakers"},
+            {ProfileRole, "profile"},
+            {TalkMinutesRole, "talkMinutes"},
+            {DiscussionMinutesRole, "discussionMinutes"},
+            {CurrentRole, "current"},
+            {FinishedRole, "finished"},
+            {ActualRole, "actual"}};
+}
+
+}  // namespace tockwell
