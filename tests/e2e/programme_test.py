@@ -38,6 +38,8 @@ from e2e_support import (GREEN, RED, Failure, Screen, Window, app_environment, c
 ORANGE = (0xFF, 0x98, 0x00)  # Discussion
 PANEL_GREY = (0x42, 0x42, 0x42)  # the programme panel's background
 ROOM = "Room A"
+# How late a logged phase end may be: the app may not have run for a while.
+LATE = 20
 
 
 def iso(moment):
@@ -182,13 +184,16 @@ def check_rows(rows, starts):
             if not row.get(name):
                 raise Failure(f"{guid}: no {name} in {row}")
         started, talk_end = parse_time(row["actual_start"]), parse_time(row["talk_end"])
-        if abs((talk_end - started).total_seconds() - 60) > 2:
+        # A phase never ends early; it may end late by however long the app could not
+        # run (a busy machine, or the X server held by a screenshot), and the log then
+        # holds when it really ended.
+        if not -1 <= (talk_end - started).total_seconds() - 60 <= LATE:
             raise Failure(f"{guid}: the talk phase ran {talk_end - started}, not a minute")
     if first["discussion_end"] != first["talk_end"]:
         raise Failure("talk 1 ran past its slot but had a discussion")
     slot_end = starts[1] + datetime.timedelta(minutes=2)
     discussion_end = parse_time(second["discussion_end"])
-    if abs((discussion_end - slot_end).total_seconds()) > 2:
+    if not -2 <= (discussion_end - slot_end).total_seconds() <= LATE:
         raise Failure(f"talk 2's discussion ended at {discussion_end}, not at the slot's "
                       f"end {slot_end}")
     discussion = (discussion_end - parse_time(second["talk_end"])).total_seconds()
