@@ -21,6 +21,10 @@ Item {
     Image {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
+        // Each tint is its own picture and the tint changes with the phase: kept out of
+        // Qt Quick's picture cache, whose clean-up of a replaced picture wakes the app
+        // every 30 seconds for as long as it is in there.
+        cache: false
         source: root.source.toString() === "" ? ""
                                               : TintedIcons.url(Qt.resolvedUrl(root.source),
                                                                 root.color)
