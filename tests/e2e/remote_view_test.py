@@ -95,15 +95,17 @@ class App:
     def established_connections(self, port):
         """Connections to `port` this process has accepted and not closed."""
         inodes = self._socket_inodes()
-        count = 0
+        # Distinct sockets: the kernel writes its table in pieces while it changes (the
+        # flood's sockets come and go), and a piece may repeat a line already read.
+        held = set()
         for table in ("/proc/net/tcp", "/proc/net/tcp6"):
             with open(table) as f:
                 for line in f.readlines()[1:]:
                     fields = line.split()
                     if fields[3] == "01" and fields[9] in inodes and \
                             int(fields[1].split(":")[1], 16) == port:
-                        count += 1
-        return count
+                        held.add(fields[9])
+        return len(held)
 
     def _socket_inodes(self):
         inodes = set()
