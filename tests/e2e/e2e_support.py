@@ -6,6 +6,7 @@ file, waiting on a condition, and the exit codes of a test."""
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -250,6 +251,19 @@ def start_browser(tmp):
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 2, "mobile": True})
     return driver
+
+
+def end_app(process, limit=10):
+    """Ends the app if it still runs: SIGTERM, as a session's end sends, then a kill
+    after `limit` seconds."""
+    if process is None or process.poll() is not None:
+        return
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(timeout=limit)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def run_test(main):

@@ -19,7 +19,6 @@ import argparse
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -27,7 +26,7 @@ import time
 
 # Imports write no __pycache__ into the source tree.
 sys.dont_write_bytecode = True
-from e2e_support import (GREEN, SCREEN, Failure, Screen, app_environment,  # noqa: E402
+from e2e_support import (GREEN, SCREEN, Failure, Screen, app_environment, end_app,  # noqa: E402
                          header_colour_count, run, run_test, settings_path,
                          start_xvfb, stop_xvfb, stored_settings, wait_for, wm_running)
 
@@ -133,15 +132,6 @@ def main():
             window_id = run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
                              "^Tockwell$"], env, limit=30).split()[0]
             return process, Window(env, window_id)
-
-        def end_app(process):
-            if process is not None and process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(timeout=15)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
 
         try:
             wait_for("openbox to manage the screen", lambda: wm_running(base), 30)
@@ -264,7 +254,7 @@ def main():
             app, window = start_app("--start", "--preset", "12+3 (3)")
             wait_for("the inhibit of --start", lambda: len(bus.calls()) == 3, 20)
             shoot(screen, "started-from-command-line", options.artifacts)
-            end_app(app)
+            end_app(app, 15)
             if app.returncode != 0:
                 raise Failure(f"SIGTERM ended tockwell with {app.returncode}")
             wait_for("the release at SIGTERM", lambda: len(bus.calls()) == 4, 10)
@@ -274,7 +264,7 @@ def main():
             print("inhibit calls:", calls)
             print("settings:", stored_settings(settings)[0])
         finally:
-            end_app(app)
+            end_app(app, 15)
             log.close()
             bus.stop()
             wm.terminate()

@@ -28,11 +28,10 @@ import glob
 import json
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 
-from e2e_support import (GREEN, RED, Failure, Screen, Window, app_environment, close_to,
+from e2e_support import (GREEN, RED, Failure, Screen, Window, app_environment, close_to, end_app,
                          header_colour_count, run, run_test, start_xvfb, stop_xvfb, wait_for)
 
 ORANGE = (0xFF, 0x98, 0x00)  # Discussion
@@ -153,13 +152,7 @@ def main():
             print(f"screenshots: first talk current {shot_first}, second current "
                   f"{shot_second}, its discussion {shot_discussion}, panel {shot_panel}")
         finally:
-            if app is not None and app.poll() is None:
-                app.send_signal(signal.SIGTERM)
-                try:
-                    app.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    app.kill()
-                    app.wait()
+            end_app(app)
             output.close()
             stop_xvfb(xvfb)
     if not options.keep_screenshots:

@@ -16,13 +16,13 @@ import argparse
 import json
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 
-from e2e_support import (GREEN, RED, Failure, Screen, Window, app_environment, find_bell_button,
-                         find_start_button, header_colour_count, run, run_test, settings_path,
-                         start_xvfb, stop_xvfb, stored_settings, wait_for, write_settings)
+from e2e_support import (GREEN, RED, Failure, Screen, Window, app_environment, end_app,
+                         find_bell_button, find_start_button, header_colour_count, run, run_test,
+                         settings_path, start_xvfb, stop_xvfb, stored_settings, wait_for,
+                         write_settings)
 
 
 def main():
@@ -91,13 +91,7 @@ def main():
                 raise Failure(f"the presets changed: {text}")
             print(f"settings file: {text}")
         finally:
-            if app is not None and app.poll() is None:
-                app.send_signal(signal.SIGTERM)
-                try:
-                    app.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    app.kill()
-                    app.wait()
+            end_app(app)
             log.close()
             stop_xvfb(xvfb)
     # Screenshots are kept only when something failed.

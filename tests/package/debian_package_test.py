@@ -13,7 +13,6 @@ import argparse
 import glob
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -21,7 +20,7 @@ import tempfile
 # The shared end-to-end helpers, without a bytecode cache written into the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from e2e_support import (GREEN, Failure, Screen, Window, app_environment,  # noqa: E402
+from e2e_support import (GREEN, Failure, Screen, Window, app_environment, end_app,  # noqa: E402
                           header_colour_count, run, run_test, start_xvfb, stop_xvfb,
                           wait_for)
 
@@ -115,13 +114,7 @@ def check_start(root, artifacts, tmp):
         if app.poll() is not None:
             raise Failure(f"tockwell ended with {app.returncode}")
     finally:
-        if app is not None and app.poll() is None:
-            app.send_signal(signal.SIGTERM)
-            try:
-                app.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                app.kill()
-                app.wait()
+        end_app(app)
         log.close()
         stop_xvfb(xvfb)
     with open(log_path) as f:
