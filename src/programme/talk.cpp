@@ -6,6 +6,10 @@
 namespace tockwell::programme {
 
 std::string Talk::key() const {
+    return uniqueKey.empty() ? plainKey() : uniqueKey;
+}
+
+std::string Talk::plainKey() const {
     if (!guid.empty()) return guid;
     return isoDateTime(start, Seconds(0)) + " " + title;
 }

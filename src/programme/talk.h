@@ -32,10 +32,17 @@ struct Talk {
     // the profile follows from the slot length (see profileForSlot).
     std::optional<Profile> givenProfile;
 
+    // What tells the talk apart from the others of its schedule, given when the schedule
+    // is read (see finish() in schedule/schedule_building.h); empty for a talk made
+    // otherwise.
+    std::string uniqueKey;
+
     Instant end() const { return start + length; }
-    // What identifies the talk across reloads and in the session log: the guid, or,
-    // without one, its start and title.
+    // What identifies the talk across reloads and in the session log: its unique key
+    // where the schedule gave one, else the guid, or, without one, its start and title.
     std::string key() const;
+    // The key before the schedule made it unique: the guid, or its start and title.
+    std::string plainKey() const;
 };
 
 }  // namespace tockwell::programme

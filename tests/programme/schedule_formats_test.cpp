@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "programme/programme.h"
 #include "programme/schedule/schedule.h"
 #include "programme/time_text.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 std::string fixture(const std::string& name) {
     std::ifstream file(std::string(TOCKWELL_PROGRAMME_FIXTURES) + "/" + name, std::ios::binary);
@@ -64,7 +66,8 @@ TEST(ScheduleFormats, EachFixtureReadsToItsTalks) {
              // 00:30 on the 16th still belongs to the day of the 15th.
              {"After midnight", "Hall 1", "2026-12-15", "2026-12-15T23:30:00Z", 45, 60},
              {"Room B talk", "Room B", "2026-12-15", "2026-12-15T09:00:00Z", 25, 60},
-             {"Hackathon", "Hall 1", "2026-12-16", "2026-12-16T09:00:00Z", 26 * 60, 60},
+             // A whole day is the longest slot there is.
+             {"Hackathon", "Hall 1", "2026-12-16", "2026-12-16T09:00:00Z", 24 * 60, 60},
          },
          {"\"No time at all\" (g-zero): no duration",
           "\"Backwards\" (g-negative): negative duration",
@@ -85,7 +88,8 @@ TEST(ScheduleFormats, EachFixtureReadsToItsTalks) {
          {
              {"Opening, with a comma", "Hall 1", "2026-12-15", "2026-12-15T09:00:00Z", 30, 60},
              {"Summer duration", "Hall 1", "2026-06-15", "2026-06-15T08:00:00Z", 45, 120},
-             {"In UTC", "Hall 1", "2026-12-15", "2026-12-15T12:00:00Z", 40, 0},
+             // A UTC time is shown in the calendar's zone (its VTIMEZONE).
+             {"In UTC", "Hall 1", "2026-12-15", "2026-12-15T12:00:00Z", 40, 60},
              // A floating time is local: the options' offset places it.
              {"Floating", "Room B", "2026-12-15", "2026-12-15T13:00:00Z", 20, 60},
          },
@@ -232,6 +236,284 @@ TEST(ScheduleRooms, TheRoomsTalksInOrderWithOverlapsNamed) {
 
     EXPECT_EQ(talksOfRoom(schedule, "2026-12-16", "Room B").error,
               "no talks in room \"Room B\" on 2026-12-16");
+}
+
+// Many rooms (one talk each) are grouped in one pass: this completes, where comparing
+// every room with every other did not in any reasonable time.
+TEST(ScheduleRooms, ManyRoomsKeepTheirOrderOfFirstAppearance) {
+    constexpr std::size_t kRooms = 100000;
+    Schedule schedule;
+    schedule.format = "CSV";
+    for (std::size_t i = 0; i < kRooms; ++i) {
+        Talk talk;
+        talk.title = "T" + std::to_string(i);
+        // Names that do not sort in the order they appear.
+        talk.room = "Room " + std::to_string((i * 7919) % kRooms);
+        talk.day = i % 2 == 0 ? "2026-12-16" : "2026-12-15";
+        talk.length = Seconds(1800);
+        schedule.talks.push_back(std::move(talk));
+    }
+    EXPECT_THAT(scheduleDays(schedule), ElementsAre("2026-12-15", "2026-12-16"));
+    const auto rooms = scheduleRooms(schedule, "2026-12-16");
+    ASSERT_EQ(rooms.size(), kRooms / 2);
+    EXPECT_EQ(rooms[0], "Room 0");
+    EXPECT_EQ(rooms[1], "Room " + std::to_string(2 * 7919));
+    const RoomChoice choice = chooseRoomAndDay(schedule, "2026-12-16", std::nullopt, rooms.back());
+    EXPECT_EQ(choice.room, rooms.back());
+    EXPECT_EQ(talksOfRoom(schedule, "2026-12-16", rooms.back()).talks.size(), 1u);
+}
+
+std::string calendar(const std::string& head, const std::vector<std::string>& events) {
+    std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tockwell tests//EN\r\n" + head;
+    for (const std::string& event : events) {
+        text += "BEGIN:VEVENT\r\nDTSTAMP:20240101T000000Z\r\n" + event + "END:VEVENT\r\n";
+    }
+    return text + "END:VCALENDAR\r\n";
+}
+
+std::string event(const std::string& uid, const std::string& start, const std::string& end,
+                  const std::string& title, const std::string& room = "Hall 1") {
+    return "UID:" + uid + "\r\nDTSTART:" + start + "\r\nDTEND:" + end + "\r\nSUMMARY:" + title +
+           "\r\nLOCATION:" + room + "\r\n";
+}
+
+TEST(ScheduleKeys, TalksThatShareAGuidStayDistinct) {
+    const std::string ics =
+        calendar("", {event("shared", "20240914T070000Z", "20240914T073000Z", "First"),
+                      event("shared", "20240914T080000Z", "20240914T083000Z", "Second"),
+                      event("shared", "20240914T080000Z", "20240914T083000Z", "Beside", "Hall 2"),
+                      event("own", "20240914T090000Z", "20240914T093000Z", "Third")});
+    const ScheduleResult result = parseSchedule(ics, kOptions);
+    ASSERT_TRUE(result.schedule) << result.error;
+    const Schedule& schedule = *result.schedule;
+    EXPECT_THAT(schedule.problems, ElementsAre(HasSubstr("3 talks share the id \"shared\"")));
+    std::vector<std::string> keys;
+    for (const Talk& talk : schedule.talks) keys.push_back(talk.key());
+    // A guid no other talk has stays the key, so logs written before read the same.
+    EXPECT_THAT(keys,
+                ElementsAre("shared 2024-09-14T07:00:00Z", "shared 2024-09-14T08:00:00Z Hall 1",
+                            "shared 2024-09-14T08:00:00Z Hall 2", "own"));
+
+    // Each talk run gets its own log row, and a reload keeps the talk the chair is at.
+    Programme programme(talksOfRoom(schedule, "2024-09-14", "Hall 1").talks);
+    const Instant start = programme.talk(0).start;
+    std::vector<std::string> rowKeys;
+    for (int i = 0; i < 2; ++i) {
+        programme.runStarted(start + std::chrono::hours(i));
+        rowKeys.push_back(
+            programme.runStopped(start + std::chrono::hours(i) + std::chrono::minutes(25))->key);
+    }
+    EXPECT_THAT(rowKeys, ElementsAre(keys[0], keys[1]));
+    ASSERT_EQ(programme.currentIndex(), 2u);
+    const Schedule reloaded = *parseSchedule(ics, kOptions).schedule;
+    ASSERT_TRUE(programme.replaceTalks(talksOfRoom(reloaded, "2024-09-14", "Hall 1").talks));
+    EXPECT_EQ(programme.currentIndex(), 2u);
+    EXPECT_TRUE(programme.finished(0));
+    EXPECT_TRUE(programme.finished(1));
+}
+
+TEST(ScheduleFormats, OrganizerWithoutACommonName) {
+    const struct {
+        const char* organizer;
+        std::vector<std::string> speakers;
+    } cases[] = {
+        {"ORGANIZER;CN=Ada Lovelace:mailto:ada@example.org", {"Ada Lovelace"}},
+        {"ORGANIZER:mailto:jane.doe@example.org", {"jane.doe"}},
+        {"ORGANIZER:MAILTO:grace@example.org", {"grace"}},
+        // Some exports put the name itself where the address belongs.
+        {"ORGANIZER:Damien Example", {"Damien Example"}},
+        {"ORGANIZER:", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.organizer);
+        const ScheduleResult result =
+            parseSchedule(calendar("", {event("u", "20240914T070000Z", "20240914T073000Z", "T") +
+                                        c.organizer + "\r\n"}),
+                          kOptions);
+        ASSERT_TRUE(result.schedule) << result.error;
+        EXPECT_EQ(result.schedule->talks.at(0).speakers, c.speakers);
+    }
+}
+
+TEST(ScheduleFormats, SlotsLongerThanADayAreRefusedByName) {
+    const struct {
+        const char* duration;
+        const char* problem;  // empty: the talk is kept
+    } cases[] = {
+        {"24:00", ""},
+        {"24:00:01", "skipped \"T\" (g): duration 24:00:01 is longer than a day"},
+        {"999999:59:59", "skipped \"T\" (g): duration 999999:59:59 is longer than a day"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.duration);
+        const std::string json =
+            R"({"schedule": {"conference": {"days": [{"date": "2026-12-15", "rooms": {"A": [
+                {"guid": "g", "title": "T", "date": "2026-12-15T10:00:00+01:00", "duration": ")" +
+            std::string(c.duration) + R"("},
+                {"guid": "k", "title": "Kept", "date": "2026-12-15T09:00:00+01:00", "duration": "0:30"}
+            ]}}]}}})";
+        const ScheduleResult result = parseSchedule(json, kOptions);
+        ASSERT_TRUE(result.schedule) << result.error;
+        if (*c.problem) {
+            EXPECT_THAT(result.schedule->problems, ElementsAre(c.problem));
+            EXPECT_EQ(result.schedule->talks.size(), 1u);
+        } else {
+            EXPECT_THAT(result.schedule->problems, IsEmpty());
+            EXPECT_EQ(result.schedule->talks.size(), 2u);
+        }
+    }
+}
+
+// Times are shown in the conference's zone where the calendar gives one, else the
+// machine's; the instant itself never depends on where it is shown.
+TEST(ScheduleZones, CalendarTimesInTheConferencesZone) {
+    const std::string vtimezoneRome =
+        "BEGIN:VTIMEZONE\r\nTZID:Europe/Rome\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
+        "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+        "END:STANDARD\r\nBEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\n"
+        "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+        "END:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    const struct {
+        const char* what;
+        std::string head;
+        const char* start;
+        const char* machineZone;
+        const char* startUtc;
+        const char* shown;
+        const char* day;
+    } cases[] = {
+        {"UTC, the calendar names its zone", "X-WR-TIMEZONE:Europe/Rome\r\n", "20240914T070000Z",
+         "UTC", "2024-09-14T07:00:00Z", "09:00", "2024-09-14"},
+        {"UTC, the calendar's only VTIMEZONE", vtimezoneRome, "20240914T070000Z", "UTC",
+         "2024-09-14T07:00:00Z", "09:00", "2024-09-14"},
+        {"UTC, no zone in the calendar: the machine's", "", "20240914T070000Z", "Europe/Rome",
+         "2024-09-14T07:00:00Z", "09:00", "2024-09-14"},
+        {"UTC late in the evening: the day is the zone's", "X-WR-TIMEZONE:Asia/Tokyo\r\n",
+         "20240914T160000Z", "Europe/Rome", "2024-09-14T16:00:00Z", "01:00", "2024-09-15"},
+        {"floating, the calendar names its zone", "X-WR-TIMEZONE;VALUE=TEXT:Europe/Rome\r\n",
+         "20240914T090000", "America/New_York", "2024-09-14T07:00:00Z", "09:00", "2024-09-14"},
+        {"floating, in the machine's zone at its own date", "", "20240714T090000", "Europe/Rome",
+         "2024-07-14T07:00:00Z", "09:00", "2024-07-14"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParseOptions options = kOptions;
+        options.localTimeZone = c.machineZone;
+        const std::string end = std::string(c.start).substr(0, 9) + "235900" +
+                                (std::string(c.start).back() == 'Z' ? "Z" : "");
+        const ScheduleResult result =
+            parseSchedule(calendar(c.head, {event("u", c.start, end, "T")}), options);
+        ASSERT_TRUE(result.schedule) << result.error;
+        const Talk& talk = result.schedule->talks.at(0);
+        EXPECT_EQ(isoDateTime(talk.start, Seconds(0)), c.startUtc);
+        EXPECT_EQ(timeOfDay(talk.start, talk.utcOffset), c.shown);
+        EXPECT_EQ(talk.day, c.day);
+    }
+}
+
+// A local time the clocks skip (02:00-03:00 on the day summer time starts) is placed
+// once; the listed time, the run and the overlap warning then agree.
+TEST(ScheduleZones, LocalTimesAreResolvedOnceAcrossTheClockChange) {
+    ParseOptions berlin = kOptions;
+    berlin.localTimeZone = "Europe/Berlin";
+    const struct {
+        const char* what;
+        std::string bytes;
+        ParseOptions options;
+        std::vector<ExpectedTalk> talks;
+        std::vector<const char*> problems;
+    } cases[] = {
+        {"CSV in the machine's zone",
+         "start,length,title,room\n2027-03-28T02:00,60,Skipped hour,A\n"
+         "2027-03-28T03:30,30,After it,A\n2027-07-01T10:00,30,In summer,A\n",
+         berlin,
+         {{"Skipped hour", "A", "2027-03-28", "2027-03-28T01:00:00Z", 60, 120},
+          {"After it", "A", "2027-03-28", "2027-03-28T01:30:00Z", 30, 120},
+          {"In summer", "A", "2027-07-01", "2027-07-01T08:00:00Z", 30, 120}},
+         {"\"Skipped hour\": 02:00 on 2027-03-28 is skipped by the clocks in Europe/Berlin; it "
+          "starts at 03:00"}},
+        {"CSV with a time of day and an end",
+         "start,end,title,date\n01:30,03:30,Across the change,2027-03-28\n",
+         berlin,
+         {{"Across the change", "", "2027-03-28", "2027-03-28T00:30:00Z", 60, 60}},
+         {}},
+        {"XML in the conference's zone",
+         "<schedule><conference><time_zone_name>Europe/Berlin</time_zone_name></conference>"
+         "<day date=\"2027-03-28\"><room name=\"A\"><event guid=\"s\"><title>Skipped hour"
+         "</title><start>02:00</start><duration>01:00</duration></event></room></day>"
+         "</schedule>",
+         kOptions,
+         {{"Skipped hour", "A", "2027-03-28", "2027-03-28T01:00:00Z", 60, 120}},
+         {"\"Skipped hour\" (s): 02:00 on 2027-03-28 is skipped"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScheduleResult result = parseSchedule(c.bytes, c.options);
+        ASSERT_TRUE(result.schedule) << result.error;
+        expectTalks(*result.schedule, c.talks);
+        ASSERT_EQ(result.schedule->problems.size(), c.problems.size());
+        for (std::size_t i = 0; i < c.problems.size(); ++i) {
+            EXPECT_THAT(result.schedule->problems[i], HasSubstr(c.problems[i]));
+        }
+    }
+
+    // The overlap warning names the times as listed.
+    const Schedule schedule = *parseSchedule(cases[0].bytes, berlin).schedule;
+    EXPECT_THAT(talksOfRoom(schedule, "2027-03-28", "A").problems,
+                ElementsAre("\"Skipped hour\" (03:00-04:00) overlaps \"After it\" (03:30)"));
+}
+
+TEST(ScheduleEncodings, TextIsReadAsUtf8Once) {
+    const std::string csv =
+        "start,length,title,room\n10:00,30,First,Hall \xff\n"
+        "10:30,30,Second,Hall \xff\n";
+    const ScheduleResult result = parseSchedule(csv, kOptions);
+    ASSERT_TRUE(result.schedule) << result.error;
+    // The byte that is no UTF-8 is U+FFFD, as every place that shows the name reads it.
+    const std::string room = "Hall \xEF\xBF\xBD";
+    EXPECT_THAT(scheduleRooms(*result.schedule, "2026-12-15"), ElementsAre(room));
+    EXPECT_EQ(talksOfRoom(*result.schedule, "2026-12-15", room).talks.size(), 2u);
+}
+
+std::string utf16(const std::string& ascii, bool bigEndian, bool byteOrderMark) {
+    std::string out = byteOrderMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : ascii) {
+        out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return out;
+}
+
+TEST(ScheduleEncodings, Utf16WithAByteOrderMarkIsRead) {
+    const std::string csv = "start,length,title,room\n10:00,30,First,Hall 1\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* error;  // empty: read
+    } cases[] = {
+        {"little-endian", utf16(csv, false, true), ""},
+        {"big-endian", utf16(csv, true, true), ""},
+        {"little-endian, no mark", utf16(csv, false, false), "UTF-16 without a byte order mark"},
+        {"big-endian, no mark", utf16(csv, true, false), "UTF-16 without a byte order mark"},
+        {"a surrogate pair",
+         "\xFF\xFE" + utf16(csv.substr(0, csv.size() - 1), false, false) +
+             std::string("\x3D\xD8\x00\xDE\n\0", 6),
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScheduleResult result = parseSchedule(c.bytes, kOptions);
+        if (*c.error) {
+            EXPECT_FALSE(result.schedule);
+            EXPECT_THAT(result.error, HasSubstr(c.error));
+            continue;
+        }
+        ASSERT_TRUE(result.schedule) << result.error;
+        EXPECT_EQ(result.schedule->talks.at(0).title, "First");
+        EXPECT_THAT(result.schedule->talks.at(0).room, HasSubstr("Hall 1"));
+    }
+    // U+1F600 from its surrogate pair.
+    EXPECT_EQ(parseSchedule(cases[4].bytes, kOptions).schedule->talks.at(0).room,
+              "Hall 1\xF0\x9F\x98\x80");
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ ScheduleResult parseCsvSchedule(std::string_view bytes, const ParseOptions& opti
     // Rows with only a time of day follow each other through the night: a time before
     // the previous row's is on the next date.
     std::optional<Instant> previousLocalStart;
+    // Local times are the machine's: each placed at its own date, summer time included.
+    const auto localZone = machineZone(options);
     for (std::size_t r = 1; r < csv.records.size(); ++r) {
         const auto& record = csv.records[r];
         const auto field = [&](const char* name) -> std::string {
@@ -96,12 +98,19 @@ ScheduleResult parseCsvSchedule(std::string_view bytes, const ParseOptions& opti
         if (talk.title.empty()) talk.title = line;
 
         const std::string startText = field("start");
+        // The wall-clock start, for an end given as a time of day.
         std::optional<Instant> localStart;
         bool hasStart = false;
+        bool startHasOffset = false;
         if (const auto dateTime = parseIsoDateTime(startText)) {
-            talk.utcOffset = dateTime->hasOffset ? dateTime->utcOffset : options.localUtcOffset;
-            talk.start = dateTime->hasOffset ? dateTime->instant
-                                             : dateTime->instant - options.localUtcOffset;
+            startHasOffset = dateTime->hasOffset;
+            if (dateTime->hasOffset) {
+                talk.start = dateTime->instant;
+                talk.utcOffset = dateTime->utcOffset;
+            } else {
+                placeStart(schedule, talk, *localZone, dateTime->instant);
+            }
+            localStart = dateTime->instant + dateTime->utcOffset;
             talk.day = startText.substr(0, 10);
             hasStart = true;
         } else if (const auto time = parseTimeOfDay(startText)) {
@@ -114,8 +123,7 @@ ScheduleResult parseCsvSchedule(std::string_view bytes, const ParseOptions& opti
                     while (*localStart < *previousLocalStart) *localStart += std::chrono::days(1);
                 }
                 previousLocalStart = localStart;
-                talk.utcOffset = options.localUtcOffset;
-                talk.start = *localStart - options.localUtcOffset;
+                placeStart(schedule, talk, *localZone, *localStart);
                 talk.day = dateText;
                 hasStart = true;
             }
@@ -127,15 +135,18 @@ ScheduleResult parseCsvSchedule(std::string_view bytes, const ParseOptions& opti
         } else if (has("end") && hasStart) {
             const std::string endText = field("end");
             if (const auto end = parseIsoDateTime(endText)) {
-                length = (end->hasOffset ? end->instant : end->instant - options.localUtcOffset) -
+                length = (end->hasOffset ? end->instant
+                                         : placeLocalTime(*localZone, end->instant).instant) -
                          talk.start;
             } else if (const auto endTime = parseTimeOfDay(endText)) {
-                const Instant localStartOf = talk.start + talk.utcOffset;
-                const auto day = std::chrono::floor<std::chrono::days>(localStartOf);
+                const auto day = std::chrono::floor<std::chrono::days>(*localStart);
                 Instant localEnd = day + *endTime;
                 // An end before the start on the clock is after midnight.
-                if (localEnd < localStartOf) localEnd += std::chrono::days(1);
-                length = localEnd - localStartOf;
+                if (localEnd < *localStart) localEnd += std::chrono::days(1);
+                // In the start's own offset where it gives one, else in the machine's zone.
+                const Instant end = startHasOffset ? localEnd - talk.utcOffset
+                                                   : placeLocalTime(*localZone, localEnd).instant;
+                length = end - talk.start;
             }
         }
 

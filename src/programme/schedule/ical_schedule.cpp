@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // iCalendar (.ics) through libical: each VEVENT with DTSTART and DTEND or DURATION is a
 // talk; SUMMARY is its title, LOCATION its room, UID its guid, ORGANIZER/ATTENDEE
-// common names its speakers. Times with a TZID take the calendar's VTIMEZONE of that
-// name, else libical's built-in zone of that name.
+// common names its speakers (an ORGANIZER without one: its address's name part). Times
+// with a TZID take the calendar's VTIMEZONE of that name, else libical's built-in zone of
+// that name; floating times take X-WR-TIMEZONE, else the machine's zone; UTC times are
+// shown in X-WR-TIMEZONE, else the calendar's VTIMEZONE, else the machine's zone.
 #include <libical/ical.h>
 
+#include <cctype>
 #include <memory>
+#include <string_view>
 
 #include "programme/schedule/schedule.h"
 #include "programme/schedule/schedule_building.h"
@@ -29,6 +33,22 @@ std::string propertyText(icalcomponent* event, icalproperty_kind kind) {
     return value ? value : "";
 }
 
+// The name part of an ORGANIZER/ATTENDEE without a common name: "jane.doe" of
+// "mailto:jane.doe@example.org", or the value itself where it is no address (some
+// exports write the name there).
+std::string nameOfAddress(std::string_view value) {
+    const std::size_t colon = value.find(':');
+    std::string scheme(value.substr(0, colon == std::string_view::npos ? 0 : colon));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme == "mailto") {
+        value.remove_prefix(colon + 1);
+        value = value.substr(0, value.find('@'));
+    }
+    const std::size_t first = value.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(value.substr(first, value.find_last_not_of(' ') - first + 1));
+}
+
 std::vector<std::string> speakersOf(icalcomponent* event) {
     std::vector<std::string> speakers;
     for (const icalproperty_kind kind : {ICAL_ORGANIZER_PROPERTY, ICAL_ATTENDEE_PROPERTY}) {
@@ -36,7 +56,15 @@ std::vector<std::string> speakersOf(icalcomponent* event) {
              property = icalcomponent_get_next_property(event, kind)) {
             icalparameter* name = icalproperty_get_first_parameter(property, ICAL_CN_PARAMETER);
             const char* text = name ? icalparameter_get_cn(name) : nullptr;
-            if (text && *text) speakers.emplace_back(text);
+            if (text && *text) {
+                speakers.emplace_back(text);
+            } else if (kind == ICAL_ORGANIZER_PROPERTY) {
+                // Attendees without a name are the audience more often than speakers.
+                const char* value = icalproperty_get_value_as_string(property);
+                if (std::string speaker = nameOfAddress(value ? value : ""); !speaker.empty()) {
+                    speakers.push_back(std::move(speaker));
+                }
+            }
         }
     }
     return speakers;
@@ -53,27 +81,86 @@ const icaltimezone* zoneOf(icalcomponent* event, icalproperty_kind kind, icaltim
     return name ? icaltimezone_get_builtin_timezone(name) : nullptr;
 }
 
-struct Placed {
-    Instant instant;
-    Seconds utcOffset;
-    std::string zoneName;
+// A calendar's VTIMEZONE (or libical's built-in zone) as zone rules.
+class IcalZone final : public ZoneRules {
+public:
+    explicit IcalZone(const icaltimezone* zone) : zone_(const_cast<icaltimezone*>(zone)) {}
+    Seconds offsetAt(Instant instant) const override {
+        icaltimetype utc =
+            icaltime_from_timet_with_zone(static_cast<time_t>(instant.time_since_epoch().count()),
+                                          0, icaltimezone_get_utc_timezone());
+        int isDaylight = 0;
+        return Seconds(icaltimezone_get_utc_offset_of_utc_time(zone_, &utc, &isDaylight));
+    }
+    std::string name() const override {
+        const char* name = icaltimezone_get_tzid(zone_);
+        return name ? name : "";
+    }
+
+private:
+    icaltimezone* zone_;
 };
 
-std::optional<Placed> place(icalcomponent* event, icalproperty_kind kind, icaltimetype time,
-                            Seconds localOffset) {
-    if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time)) return std::nullopt;
-    const icaltimezone* zone =
-        icaltime_is_utc(time) ? icaltimezone_get_utc_timezone() : zoneOf(event, kind, time);
-    if (!zone) {
-        // A floating time: the local time of wherever the talk is held.
-        return Placed{Instant(Seconds(icaltime_as_timet(time))) - localOffset, localOffset, {}};
+// The calendar's X-WR-TIMEZONE, the zone its publisher means for the whole calendar.
+std::string calendarZoneName(icalcomponent* calendar) {
+    for (icalproperty* property = icalcomponent_get_first_property(calendar, ICAL_X_PROPERTY);
+         property; property = icalcomponent_get_next_property(calendar, ICAL_X_PROPERTY)) {
+        const char* name = icalproperty_get_x_name(property);
+        const char* value = icalproperty_get_value_as_string(property);
+        if (name && value && std::string_view(name) == "X-WR-TIMEZONE") return value;
     }
-    int isDaylight = 0;
-    const int offset =
-        icaltimezone_get_utc_offset(const_cast<icaltimezone*>(zone), &time, &isDaylight);
-    const time_t utc = icaltime_as_timet_with_zone(time, zone);
-    const char* name = icaltimezone_get_tzid(const_cast<icaltimezone*>(zone));
-    return Placed{Instant(Seconds(utc)), Seconds(offset), name ? name : ""};
+    return {};
+}
+
+// The zones a calendar's times are shown in.
+struct CalendarZones {
+    // For floating times: X-WR-TIMEZONE, else the machine's.
+    std::shared_ptr<const ZoneRules> floating;
+    // For UTC times: X-WR-TIMEZONE, else the calendar's VTIMEZONE, else the machine's.
+    std::shared_ptr<const ZoneRules> shown;
+};
+
+CalendarZones zonesOf(icalcomponent* calendar, const ParseOptions& options) {
+    CalendarZones zones;
+    zones.floating = namedZone(calendarZoneName(calendar));
+    if (!zones.floating) zones.floating = machineZone(options);
+    zones.shown = namedZone(calendarZoneName(calendar));
+    if (!zones.shown) {
+        if (icalcomponent* vtimezone =
+                icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+            icalproperty* tzid = icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY);
+            const char* name = tzid ? icalproperty_get_tzid(tzid) : nullptr;
+            if (const icaltimezone* zone =
+                    name ? icalcomponent_get_timezone(calendar, name) : nullptr) {
+                zones.shown = std::make_shared<IcalZone>(zone);
+            }
+        }
+    }
+    if (!zones.shown) zones.shown = machineZone(options);
+    return zones;
+}
+
+// Where a DTSTART/DTEND is: its zone's rules (nothing for a time that cannot be read),
+// and the wall-clock time read as if it were UTC (the instant itself for a UTC time).
+struct TimeInZone {
+    std::shared_ptr<const ZoneRules> zone;  // null for a UTC time
+    Instant local;
+};
+
+std::optional<TimeInZone> timeOf(icalcomponent* event, icalproperty_kind kind, icaltimetype time,
+                                 const CalendarZones& zones) {
+    if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time)) return std::nullopt;
+    // icaltime_as_timet reads the fields as they are, with no zone: the wall clock.
+    const Instant local{Seconds(icaltime_as_timet(time))};
+    if (icaltime_is_utc(time)) return TimeInZone{nullptr, local};
+    if (const icaltimezone* zone = zoneOf(event, kind, time)) {
+        return TimeInZone{std::make_shared<IcalZone>(zone), local};
+    }
+    return TimeInZone{zones.floating, local};
+}
+
+Instant instantOf(const TimeInZone& time) {
+    return time.zone ? placeLocalTime(*time.zone, time.local).instant : time.local;
 }
 
 }  // namespace
@@ -93,6 +180,8 @@ ScheduleResult parseICalendarSchedule(std::string_view bytes, const ParseOptions
 
     Schedule schedule;
     schedule.format = "iCalendar";
+    const CalendarZones zones = zonesOf(root, options);
+    schedule.timeZone = zones.shown->name();
     for (icalcomponent* event = icalcomponent_get_first_component(root, ICAL_VEVENT_COMPONENT);
          event; event = icalcomponent_get_next_component(root, ICAL_VEVENT_COMPONENT)) {
         Talk talk;
@@ -100,18 +189,25 @@ ScheduleResult parseICalendarSchedule(std::string_view bytes, const ParseOptions
         talk.title = propertyText(event, ICAL_SUMMARY_PROPERTY);
         talk.room = propertyText(event, ICAL_LOCATION_PROPERTY);
         talk.speakers = speakersOf(event);
-        const auto start = place(event, ICAL_DTSTART_PROPERTY, icalcomponent_get_dtstart(event),
-                                 options.localUtcOffset);
+        const auto start =
+            timeOf(event, ICAL_DTSTART_PROPERTY, icalcomponent_get_dtstart(event), zones);
         std::optional<Seconds> length;
         if (start) {
-            talk.start = start->instant;
-            talk.utcOffset = start->utcOffset;
-            talk.timeZone = start->zoneName;
+            // Placed once, here: the listed time is the instant the run and the overlap
+            // warnings use, shown in the zone the time was written in (UTC: the
+            // conference's).
+            if (start->zone) {
+                placeStart(schedule, talk, *start->zone, start->local);
+                talk.timeZone = start->zone->name();
+            } else {
+                talk.start = start->local;
+                talk.utcOffset = zones.shown->offsetAt(talk.start);
+                talk.timeZone = zones.shown->name();
+            }
             if (icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
                 if (const auto end =
-                        place(event, ICAL_DTEND_PROPERTY, icalcomponent_get_dtend(event),
-                              options.localUtcOffset)) {
-                    length = end->instant - start->instant;
+                        timeOf(event, ICAL_DTEND_PROPERTY, icalcomponent_get_dtend(event), zones)) {
+                    length = instantOf(*end) - talk.start;
                 }
             } else if (icalproperty* duration =
                            icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {

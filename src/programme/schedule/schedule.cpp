@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
+#include <unordered_set>
 
 #include "programme/schedule/schedule_building.h"
 #include "programme/time_text.h"
@@ -13,6 +15,115 @@ namespace {
 std::string_view withoutByteOrderMark(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     return bytes;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// UTF-16 (after its byte order mark) as UTF-8; a lone surrogate becomes U+FFFD.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const auto hi = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
+        const auto lo = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
+        return static_cast<char32_t>(hi << 8 | lo);
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const char32_t c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                appendUtf8(out, 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        appendUtf8(out, c >= 0xD800 && c < 0xE000 ? kReplacement : c);
+    }
+    if (bytes.size() % 2 != 0) appendUtf8(out, kReplacement);
+    return out;
+}
+
+// The length of the well-formed UTF-8 sequence at `i`, or 0.
+std::size_t utf8SequenceAt(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char first = byte(i);
+    if (first < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        if (first == 0xE0) low = 0xA0;   // no overlong forms
+        if (first == 0xED) high = 0x9F;  // no surrogates
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        if (first == 0xF0) low = 0x90;
+        if (first == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    }
+    return length;
+}
+
+// `text` with each byte that does not start a well-formed UTF-8 sequence as U+FFFD.
+// Valid text (the usual case) is only read.
+std::optional<std::string> repairedUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t length = utf8SequenceAt(text, i);
+        if (length == 0) break;
+        i += length;
+    }
+    if (i == text.size()) return std::nullopt;
+    std::string out(text.substr(0, i));
+    while (i < text.size()) {
+        const std::size_t length = utf8SequenceAt(text, i);
+        if (length == 0) {
+            appendUtf8(out, kReplacement);
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
+}
+
+// UTF-16 without a byte order mark: a NUL in every other byte of the first characters,
+// which text in any 8-bit encoding does not have.
+bool looksLikeUtf16(std::string_view bytes) {
+    const std::string_view head = bytes.substr(0, 64);
+    if (head.size() < 4) return false;
+    std::size_t evenNuls = 0, oddNuls = 0;
+    for (std::size_t i = 0; i < head.size(); ++i)
+        (i % 2 == 0 ? evenNuls : oddNuls) += head[i] == '\0';
+    const std::size_t pairs = head.size() / 2;
+    return evenNuls * 4 >= pairs * 3 || oddNuls * 4 >= pairs * 3;
 }
 
 std::string lowerCase(std::string_view text) {
@@ -28,6 +139,19 @@ bool contains(const std::vector<std::string>& list, std::string_view value) {
 }  // namespace
 
 ScheduleResult parseSchedule(std::string_view bytes, const ParseOptions& options) {
+    std::string converted;
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        converted = utf16ToUtf8(bytes.substr(2), bytes.front() == '\xFE');
+        bytes = converted;
+    } else if (looksLikeUtf16(bytes)) {
+        return failure(
+            "not a schedule: the file is UTF-16 without a byte order mark; save it as UTF-8 "
+            "(or UTF-16 with a byte order mark)");
+    }
+    if (auto repaired = repairedUtf8(bytes)) {
+        converted = std::move(*repaired);
+        bytes = converted;
+    }
     const std::string_view content = withoutByteOrderMark(bytes);
     const std::size_t first = content.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return failure("not a schedule: the file is empty");
@@ -47,19 +171,21 @@ ScheduleResult parseSchedule(std::string_view bytes, const ParseOptions& options
         "line naming start");
 }
 
+// Both lists keep a set beside them, so a schedule of many rooms is grouped in one pass.
 std::vector<std::string> scheduleDays(const Schedule& schedule) {
-    std::vector<std::string> days;
-    for (const Talk& talk : schedule.talks) {
-        if (!contains(days, talk.day)) days.push_back(talk.day);
-    }
-    std::sort(days.begin(), days.end());
-    return days;
+    const std::set<std::string_view> days = [&] {
+        std::set<std::string_view> set;
+        for (const Talk& talk : schedule.talks) set.insert(talk.day);
+        return set;
+    }();
+    return {days.begin(), days.end()};
 }
 
 std::vector<std::string> scheduleRooms(const Schedule& schedule, std::string_view day) {
     std::vector<std::string> rooms;
+    std::unordered_set<std::string_view> seen;
     for (const Talk& talk : schedule.talks) {
-        if (talk.day == day && !contains(rooms, talk.room)) rooms.push_back(talk.room);
+        if (talk.day == day && seen.insert(talk.room).second) rooms.push_back(talk.room);
     }
     return rooms;
 }

@@ -20,7 +20,8 @@ struct Schedule {
     std::vector<std::string> problems;
 };
 
-// A schedule, or why there is none.
+// A schedule, or why there is none. Each talk's key() is unique within the schedule
+// (see finish() in schedule_building.h).
 struct ScheduleResult {
     std::optional<Schedule> schedule;
     std::string error;
@@ -30,12 +31,18 @@ struct ScheduleResult {
 struct ParseOptions {
     // The date for CSV rows that give only a time of day (YYYY-MM-DD).
     std::string today;
-    // The UTC offset of local times that carry none (CSV, floating iCalendar times).
+    // The UTC offset of local times that carry none (CSV, floating iCalendar times), for
+    // when the machine's zone is not known by name.
     Seconds localUtcOffset{0};
+    // The machine's zone (IANA name, "Europe/Rome"): local times without a zone of the
+    // schedule's own are placed in it, each at its own date (summer time included).
+    std::string localTimeZone;
 };
 
 // Reads a schedule in whichever format its content shows: JSON ('{'), XML ('<'),
-// iCalendar ("BEGIN:VCALENDAR") or CSV (a header line naming "start").
+// iCalendar ("BEGIN:VCALENDAR") or CSV (a header line naming "start"). UTF-16 with a
+// byte order mark is read as its UTF-8; byte sequences that are not UTF-8 become U+FFFD
+// here, once, so a name reads the same wherever it is compared or shown.
 ScheduleResult parseSchedule(std::string_view bytes, const ParseOptions& options);
 
 ScheduleResult parseJsonSchedule(std::string_view bytes);

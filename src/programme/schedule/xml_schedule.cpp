@@ -4,8 +4,6 @@
 // persons/person. Qt's stream reader expands no external entities and caps entity
 // expansion, so the file cannot reach outside itself or blow up in memory.
 #include <QByteArray>
-#include <QDateTime>
-#include <QTimeZone>
 #include <QXmlStreamReader>
 
 #include "programme/schedule/schedule.h"
@@ -31,20 +29,11 @@ std::string text(QStringView view) {
     return view.toString().toStdString();
 }
 
-// The offset of `zone` at the local date and time; nothing for an unknown zone.
-std::optional<Seconds> offsetInZone(const std::string& zone, Instant localAsUtc) {
-    const QTimeZone timeZone(QByteArray::fromStdString(zone));
-    if (!timeZone.isValid()) return std::nullopt;
-    const auto seconds = localAsUtc.time_since_epoch().count();
-    const QDateTime utc = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-    const QDateTime local(utc.date(), utc.time(), timeZone);
-    return Seconds(local.offsetFromUtc());
-}
-
 // Where the event's start comes from: its `date` when that carries an offset, else the
 // day's date and its `start` in the conference's zone (a start before the day's own
-// start belongs to the night after it).
-bool placeStart(XmlEvent& event, const XmlDay& day, const std::string& zone) {
+// start belongs to the night after it; without a known zone, UTC).
+bool placeEventStart(Schedule& schedule, XmlEvent& event, const XmlDay& day,
+                     const ZoneRules& zone) {
     if (const auto date = parseIsoDateTime(event.date); date && date->hasOffset) {
         event.talk.start = date->instant;
         event.talk.utcOffset = date->utcOffset;
@@ -55,9 +44,7 @@ bool placeStart(XmlEvent& event, const XmlDay& day, const std::string& zone) {
     if (!dayDate || !time) return false;
     Instant local = Instant(*dayDate) + *time;
     if (day.startOfDay && *time < *day.startOfDay) local += std::chrono::days(1);
-    const auto offset = offsetInZone(zone, local);
-    event.talk.utcOffset = offset.value_or(Seconds(0));
-    event.talk.start = local - event.talk.utcOffset;
+    placeStart(schedule, event.talk, zone, local);
     return true;
 }
 
@@ -73,6 +60,9 @@ ScheduleResult parseXmlSchedule(std::string_view bytes) {
     std::string room;
     std::optional<XmlEvent> event;
     bool inPersons = false;
+    // The conference's zone, looked up once.
+    std::shared_ptr<const ZoneRules> zone;
+    std::string zoneName;
     // Events are completed when their element closes, after the whole day is known;
     // the conference's zone comes before the days in the published files.
     while (!reader.atEnd()) {
@@ -120,7 +110,12 @@ ScheduleResult parseXmlSchedule(std::string_view bytes) {
             if (name == u"persons") {
                 inPersons = false;
             } else if (name == u"event" && event) {
-                const bool hasStart = placeStart(*event, day, schedule.timeZone);
+                if (!zone || zoneName != schedule.timeZone) {
+                    zoneName = schedule.timeZone;
+                    zone = namedZone(zoneName);
+                    if (!zone) zone = fixedOffsetZone(Seconds(0));
+                }
+                const bool hasStart = placeEventStart(schedule, *event, day, *zone);
                 addTalk(schedule, std::move(event->talk), parseClockDuration(event->duration),
                         hasStart);
                 event.reset();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 #include <QUrl>
 
 #include "programme/data_folders.h"
@@ -42,6 +43,7 @@ programme::ParseOptions parseOptionsForToday() {
     return programme::ParseOptions{
         .today = now.date().toString(Qt::ISODate).toStdString(),
         .localUtcOffset = programme::Seconds(now.offsetFromUtc()),
+        .localTimeZone = QTimeZone::systemTimeZoneId().toStdString(),
     };
 }
 
