@@ -22,7 +22,7 @@ using ::testing::HasSubstr;
 using namespace std::chrono_literals;
 
 // Answers each request from a table of canned answers by path; "/slow" never answers,
-// "/cut" promises more than it sends and hangs up.
+// "/cut" promises more than it sends and hangs up, "/broken-gzip" says gzip and is not.
 class LoopbackServer : public QObject {
 public:
     LoopbackServer() {
@@ -79,6 +79,10 @@ private:
             socket->flush();
             socket->abort();
             return;
+        } else if (path == "/broken-gzip") {
+            const QByteArray garbage = "this is not gzip data at all";
+            response = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                       QByteArray::number(garbage.size()) + "\r\n\r\n" + garbage;
         } else if (path == "/slow") {
             return;  // never answers
         }
@@ -168,6 +172,7 @@ TEST_F(ScheduleLoaderTest, FailuresWithoutACachedCopy) {
         {"/huge", "larger than 0.000977 MiB"},
         {"/huge-unannounced", "larger than 0.000977 MiB"},
         {"/cut", "cannot load http://127.0.0.1"},
+        {"/broken-gzip", "Decompression failed: the gzip-compressed answer is damaged"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

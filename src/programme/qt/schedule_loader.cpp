@@ -144,7 +144,12 @@ void ScheduleLoader::finish() {
                     .arg(status)
                     .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
         }
-        return fail(reply->errorString());
+        // Qt's decompression error ends at its colon: the answer's encoding is the reason.
+        return fail(reply->errorString().trimmed().endsWith(u':')
+                        ? reply->errorString().trimmed() +
+                              QStringLiteral(" the %1-compressed answer is damaged")
+                                  .arg(QString::fromLatin1(reply->rawHeader("Content-Encoding")))
+                        : reply->errorString());
     }
     if (status != 200) return fail(QStringLiteral("the server answered %1").arg(status));
     if (validator_) {

@@ -38,7 +38,7 @@ void giveUniqueKeys(Schedule& schedule) {
     }
     for (const std::string& guid : sharedGuids) {
         schedule.problems.push_back(std::to_string(guidCount[guid]) + " talks share the id \"" +
-                                    guid + "\": each is kept, told apart by its start");
+                                    guid + "\": each is kept as a talk of its own");
     }
     const auto& talks = schedule.talks;
     separate(keys, [&](std::size_t i) { return " " + isoDateTime(talks[i].start, Seconds(0)); });
