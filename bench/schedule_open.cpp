@@ -2,7 +2,8 @@
 // Opening a large schedule: a generated frab JSON of 1000 talks in 20 rooms over two
 // days, read and turned into one room's programme. Prints the time from the bytes in
 // memory to the programme (median of several runs; target under 100 ms) and the heap
-// the schedule and the programme keep (target under 2 MiB).
+// the schedule and the programme keep (target under 2 MiB). Then the lists a chair picks
+// from for a schedule of 100,000 rooms of one talk each (grouping must stay linear).
 #include <malloc.h>
 
 #include <algorithm>
@@ -91,5 +92,22 @@ int main() {
         "schedule_open: heap kept by the schedule and the programme: %.2f MiB "
         "(target < 2 MiB)\n",
         keptBytes / (1024.0 * 1024.0));
+
+    Schedule manyRooms;
+    constexpr int kManyRooms = 100000;
+    for (int room = 0; room < kManyRooms; ++room) {
+        Talk talk;
+        talk.title = "Talk " + std::to_string(room);
+        talk.room = "Room " + std::to_string(room);
+        talk.day = "2026-12-15";
+        talk.length = std::chrono::minutes(30);
+        manyRooms.talks.push_back(std::move(talk));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const RoomChoice choice = chooseRoomAndDay(manyRooms, "2026-12-15", std::nullopt, std::nullopt);
+    const auto end = std::chrono::steady_clock::now();
+    if (choice.rooms.size() != static_cast<std::size_t>(kManyRooms)) return 1;
+    std::printf("schedule_open: day and room lists of %d rooms: %.1f ms\n",
+                kManyRooms, std::chrono::duration<double, std::milli>(end - start).count());
     return 0;
 }
