@@ -362,6 +362,17 @@ TEST(ScheduleFormats, SlotsLongerThanADayAreRefusedByName) {
             EXPECT_EQ(result.schedule->talks.size(), 2u);
         }
     }
+
+    // A CSV's own talk and discussion minutes are bounded the same way.
+    const ScheduleResult csv = parseSchedule(
+        "start,length,title,talk,discussion\n10:00,30,Huge,999999,5\n10:30,30,Fine,20,5\n",
+        kOptions);
+    ASSERT_TRUE(csv.schedule) << csv.error;
+    EXPECT_THAT(csv.schedule->problems,
+                ElementsAre("\"Huge\" on line 2: talk 999999 min and discussion 5 min are longer "
+                            "than a day, the slot decides"));
+    EXPECT_FALSE(csv.schedule->talks.at(0).givenProfile);
+    EXPECT_EQ(csv.schedule->talks.at(1).givenProfile, Profile(20, 5));
 }
 
 // Times are shown in the conference's zone where the calendar gives one, else the

@@ -168,6 +168,17 @@ ScheduleResult parseCsvSchedule(std::string_view bytes, const ParseOptions& opti
                                             ": talk/discussion minutes unreadable, the slot "
                                             "decides");
             }
+            // Minutes past a day are a typing error, as a slot past a day is.
+            const std::int64_t dayMinutes = kLongestSlot.count() / 60;
+            if (talk.givenProfile &&
+                talk.givenProfile->talk > dayMinutes - talk.givenProfile->discussion) {
+                schedule.problems.push_back(describeTalk(talk) + " on " + line + ": talk " +
+                                            std::to_string(talk.givenProfile->talk) +
+                                            " min and discussion " +
+                                            std::to_string(talk.givenProfile->discussion) +
+                                            " min are longer than a day, the slot decides");
+                talk.givenProfile.reset();
+            }
         }
         addTalk(schedule, std::move(talk), length, hasStart);
     }
