@@ -107,7 +107,7 @@ int main() {
     const RoomChoice choice = chooseRoomAndDay(manyRooms, "2026-12-15", std::nullopt, std::nullopt);
     const auto end = std::chrono::steady_clock::now();
     if (choice.rooms.size() != static_cast<std::size_t>(kManyRooms)) return 1;
-    std::printf("schedule_open: day and room lists of %d rooms: %.1f ms\n",
-                kManyRooms, std::chrono::duration<double, std::milli>(end - start).count());
+    std::printf("schedule_open: day and room lists of %d rooms: %.1f ms\n", kManyRooms,
+                std::chrono::duration<double, std::milli>(end - start).count());
     return 0;
 }
