@@ -294,6 +294,10 @@ TEST(ScheduleKeys, TalksThatShareAGuidStayDistinct) {
                 ElementsAre("shared 2024-09-14T07:00:00Z", "shared 2024-09-14T08:00:00Z Hall 1",
                             "shared 2024-09-14T08:00:00Z Hall 2", "own"));
 
+    // Without a guid the key is the start and title, as logs written before have it.
+    const Schedule csv = *parseSchedule(fixture("schedule.csv"), kOptions).schedule;
+    EXPECT_EQ(csv.talks.at(0).key(), "2026-12-15T18:00:00Z Welcome");
+
     // Each talk run gets its own log row, and a reload keeps the talk the chair is at.
     Programme programme(talksOfRoom(schedule, "2024-09-14", "Hall 1").talks);
     const Instant start = programme.talk(0).start;
