@@ -9,19 +9,23 @@ std::optional<std::string> ProgrammeSession::onMode(const Mode& mode) {
     if (mode == lastMode_) return std::nullopt;
     const Mode from = lastMode_;
     lastMode_ = mode;
-    const Instant now = clock_.now();
+    std::optional<std::string> error;
     if (from == ModeRegister::IDLE) {
-        programme_.runStarted(now);
-        return std::nullopt;
-    }
-    if (mode == ModeRegister::DISCUSSION) {
-        programme_.talkEnded(now);
+        switchTicks_ = 0;
+        programme_.runStarted(clock_.now());
+    } else if (mode == ModeRegister::DISCUSSION) {
+        // From Overtime, minutes were given back: no phase ran out.
+        if (from == ModeRegister::TALK) programme_.talkEnded(runTime(++switchTicks_));
     } else if (mode == ModeRegister::OVERTIME) {
-        programme_.discussionEnded(now);
+        // Reached only on a switch tick, from the talk or the discussion.
+        programme_.discussionEnded(runTime(++switchTicks_));
     } else if (mode == ModeRegister::IDLE) {
-        if (const auto row = programme_.runStopped(now)) return log_.record(*row);
+        if (const auto row = programme_.runStopped(runTime(switchTicks_))) {
+            return log_.record(*row);
+        }
     }
-    return std::nullopt;
+    if (log_.unwritten()) error = log_.retry();
+    return error;
 }
 
 std::optional<Profile> ProgrammeSession::profileToUse() const {

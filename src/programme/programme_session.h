@@ -26,11 +26,14 @@ public:
     const SessionLog& log() const { return log_; }
 
     // The discussion to load as the talk phase ends, in seconds (0: straight to
-    // overtime).
-    std::int64_t discussionSeconds() { return programme_.talkEnded(clock_.now()).count(); }
+    // overtime). Asked on the talk's switch tick.
+    std::int64_t discussionSeconds() {
+        return programme_.talkEnded(runTime(switchTicks_ + 1)).count();
+    }
 
     // The run's mode after a state update; a change of phase is recorded, and a stop
-    // writes the talk's row to the log. Returns the log's write error, if any.
+    // writes the talk's row to the log. Returns the log's write error, if any. Rows a
+    // failed write left in memory are written again at every change of phase.
     std::optional<std::string> onMode(const Mode& mode);
 
     // The profile the next run should use: the current talk's, while idle.
@@ -44,10 +47,18 @@ public:
     std::optional<std::string> standingLine() const;
 
 private:
+    // The clock's time on the run's own count. A phase that runs out shows 00:00 for
+    // a tick, and the tick after it (the switch tick: the bell, the next phase) belongs
+    // to no phase: a one-minute phase spans 61 s of the clock but counts 60. The run's
+    // instants leave out the switch ticks so far, so each logged length is the count.
+    Instant runTime(int switchTicks) const { return clock_.now() - Seconds(switchTicks); }
+
     Programme programme_;
     SessionLog log_;
     const Clock& clock_;
     Mode lastMode_ = ModeRegister::IDLE;
+    // Switch ticks since the run's start.
+    int switchTicks_ = 0;
 };
 
 }  // namespace tockwell::programme
