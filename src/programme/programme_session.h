@@ -27,9 +27,7 @@ public:
 
     // The discussion to load as the talk phase ends, in seconds (0: straight to
     // overtime). Asked on the talk's switch tick.
-    std::int64_t discussionSeconds() {
-        return programme_.talkEnded(runTime(switchTicks_ + 1)).count();
-    }
+    std::int64_t discussionSeconds() { return programme_.talkEnded(clock_.now()).count(); }
 
     // The run's mode after a state update; a change of phase is recorded, and a stop
     // writes the talk's row to the log. Returns the log's write error, if any. Rows a
@@ -47,18 +45,18 @@ public:
     std::optional<std::string> standingLine() const;
 
 private:
-    // The clock's time on the run's own count. A phase that runs out shows 00:00 for
-    // a tick, and the tick after it (the switch tick: the bell, the next phase) belongs
-    // to no phase: a one-minute phase spans 61 s of the clock but counts 60. The run's
-    // instants leave out the switch ticks so far, so each logged length is the count.
-    Instant runTime(int switchTicks) const { return clock_.now() - Seconds(switchTicks); }
-
     Programme programme_;
     SessionLog log_;
     const Clock& clock_;
     Mode lastMode_ = ModeRegister::IDLE;
-    // Switch ticks since the run's start.
-    int switchTicks_ = 0;
+    // A phase that runs out shows 00:00 for a tick, and the tick after it (the switch
+    // tick: the bell, the next phase) belongs to no phase: a one-minute phase spans 61 s
+    // of the clock but counts 60. The programme keeps the clock's times (the slot rules
+    // and the projections need them); the log's row leaves out the switch ticks before
+    // each of its times, so each logged length is what the clock counted.
+    int switchTicks_ = 0;         // since the run's start
+    int ticksBeforeTalkEnd_ = 0;  // at the talk's end
+    int ticksBeforeDiscussionEnd_ = 0;
 };
 
 }  // namespace tockwell::programme

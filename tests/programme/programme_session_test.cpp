@@ -40,16 +40,16 @@ TEST(ProgrammeSession, ThreeShortTalksTheFirstRunningOver) {
 
     // "One" starts on time and runs 30 s over its 4 minutes (its counter shows 00:00 at
     // 10:04:30, and the switch tick a second later rings): its discussion keeps the
-    // slot's end and is cut to 30 s.
+    // slot's end and is cut to 29 s, shows 00:00 at 10:05:00 and switches at 10:05:01.
     clock.set("10:00:00");
     session.onMode(ModeRegister::TALK);
     EXPECT_EQ(session.countdownLine(), std::nullopt);
     clock.set("10:04:31");
-    EXPECT_EQ(session.discussionSeconds(), 30);
+    EXPECT_EQ(session.discussionSeconds(), 29);
     session.onMode(ModeRegister::DISCUSSION);
-    clock.set("10:05:02");
+    clock.set("10:05:01");
     session.onMode(ModeRegister::OVERTIME);
-    clock.set("10:05:22");
+    clock.set("10:05:21");
     EXPECT_EQ(session.standingLine(), "on time");
     EXPECT_EQ(session.onMode(ModeRegister::IDLE), std::nullopt);
 
@@ -59,10 +59,11 @@ TEST(ProgrammeSession, ThreeShortTalksTheFirstRunningOver) {
     EXPECT_EQ(session.nextLine(), "Next: 10:10 Three");
     ASSERT_EQ(session.log().rows().size(), 1u);
     const SessionLogRow& row = session.log().rows()[0];
+    // The log counts as the clock did: 4:30 of talk, 29 s of discussion, 20 s over.
     EXPECT_EQ(row.actualStart, at("2026-12-15T10:00:00+01:00"));
     EXPECT_EQ(row.talkEnd, at("2026-12-15T10:04:30+01:00"));
-    EXPECT_EQ(row.discussionEnd, at("2026-12-15T10:05:00+01:00"));
-    EXPECT_EQ(row.stop, at("2026-12-15T10:05:20+01:00"));
+    EXPECT_EQ(row.discussionEnd, at("2026-12-15T10:04:59+01:00"));
+    EXPECT_EQ(row.stop, at("2026-12-15T10:05:19+01:00"));
     EXPECT_EQ(row.overtime, 20s);
     EXPECT_TRUE(std::filesystem::exists(session.log().csvPath()));
     std::filesystem::remove_all(directory);
