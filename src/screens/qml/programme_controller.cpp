@@ -309,6 +309,7 @@ void ProgrammeController::readInBackground(const QString& path, const QByteArray
                         wanted(room_, options_.room)};
     const quint64 generation = loadGeneration_;
     parsing_ = true;
+    progress_ = -1;
     report(tr("Reading %1").arg(loadingSource_), false);
     work_->run<ScheduleRead>(
         [request = std::move(request), latest = latestLoad_, generation]() {
@@ -354,6 +355,11 @@ void ProgrammeController::readInBackground(const QString& path, const QByteArray
 // A schedule read: open the room and day asked for (or the ones in use, for a
 // reload), or let the user pick. A bad schedule changes nothing.
 void ProgrammeController::takeSchedule(ScheduleRead read, const QString& note, bool reload) {
+    // A run started while it was being read keeps its programme.
+    if (!idle() && !reload) {
+        report(tr("Stop the run before opening another schedule"), true);
+        return;
+    }
     if (!read.schedule) {
         failLoading(read.error);
         return;
