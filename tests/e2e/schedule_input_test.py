@@ -11,7 +11,7 @@ ctest test (--case NAME):
   unwritable-log a file where the session logs' folder should be: a talk run and stopped
                  cannot be logged, and the window says so until the folder is usable.
 
-The notice is a line of light amber text along the foot of the window; before any
+The notice is a line of light amber text in the window's top margin; before any
 problem, nothing of that colour is there. Every wait has a deadline and waits on a
 condition. Exit codes: 0 passed, 1 failed.
 """
@@ -37,10 +37,9 @@ QUIT_LIMIT = 30
 
 
 def notice_pixels(screen, window):
-    """Pixels of the notice's colour in the window's lowest tenth."""
-    top = window.y + window.height * 9 // 10
+    """Pixels of the notice's colour in the window's top margin, above the header."""
     count = 0
-    for y in range(top, window.y + window.height, 2):
+    for y in range(window.y, window.y + window.height // 24):
         for x in range(window.x, window.x + window.width, 2):
             if close_to(screen.at(x, y), NOTICE, tolerance=24):
                 count += 1

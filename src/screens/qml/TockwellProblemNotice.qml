@@ -3,10 +3,11 @@ import QtQuick
 import Tockwell
 
 // What the person at the screen must know until it is resolved (a session log that is
-// not being written, a schedule that did not open): one small line per problem along
-// the foot of the page. Nothing is drawn while there is none, so the page looks as
-// before. The reasons hold outside text (paths, schedule messages): plain text only.
-Rectangle {
+// not being written, a schedule that did not open): one small line per problem in the
+// page's top margin, above the header, clear of the clock and the bar. Nothing is drawn
+// while there is none, so the page looks as before. The reasons hold outside text
+// (paths, schedule messages): plain text only.
+Item {
     id: root
 
     // Null until the app makes the programme controller.
@@ -16,8 +17,7 @@ Rectangle {
 
     objectName: "problemNotice"
     visible: label.text.length > 0
-    height: visible ? label.implicitHeight + label.font.pixelSize * 0.5 : 0
-    color: "#d0000000"
+    height: visible ? label.implicitHeight + label.font.pixelSize * 0.3 : 0
 
     Text {
         id: label
@@ -27,12 +27,13 @@ Rectangle {
         anchors.right: parent.right
         anchors.leftMargin: font.pixelSize * 0.6
         anchors.rightMargin: font.pixelSize * 0.6
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.top: parent.top
+        anchors.topMargin: font.pixelSize * 0.15
         text: root.programme !== null ? root.programme.problem : ""
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 2
         color: "#ffcc80"
-        font.pixelSize: Math.max(11, Math.min(18, root.pageHeight / 40))
+        font.pixelSize: Math.max(10, Math.min(16, root.pageHeight / 48))
     }
 }

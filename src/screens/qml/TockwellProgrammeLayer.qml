@@ -48,7 +48,7 @@ Item {
     TockwellProblemNotice {
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.top: parent.top
         programme: root.programme
         pageHeight: root.height
     }
