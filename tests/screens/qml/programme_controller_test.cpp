@@ -11,8 +11,11 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <vector>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include "programme/clock.h"
 #include "programme/time_text.h"
@@ -293,19 +296,22 @@ TEST_F(ProgrammeControllerTest, ANewerOpenSupersedesOneStillBeingRead) {
 // read forever, a device would never end it (and says it holds 0 bytes). Each is
 // refused at once and said on the window until a schedule opens.
 TEST_F(ProgrammeControllerTest, OnlyRegularFilesAreRead) {
-    const QString fifo = folder.filePath(QStringLiteral("fifo"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString large = write("large.csv", QByteArray(16 * 1024 * 1024 + 1, 'x'));
-    const struct {
+    struct Case {
         QString path;
         const char* message;
-    } cases[] = {
-        {fifo, "is not a regular file"},
-        {QStringLiteral("/dev/zero"), "is not a regular file"},
+    };
+    std::vector<Case> cases = {
         {folder.path(), "is not a regular file"},
         {folder.filePath(QStringLiteral("missing.csv")), "no such file"},
         {large, "too large"},
     };
+#ifdef Q_OS_UNIX
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    cases.push_back({fifo, "is not a regular file"});
+    cases.push_back({QStringLiteral("/dev/zero"), "is not a regular file"});
+#endif
     make(QStringLiteral("Room A"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
