@@ -19,8 +19,8 @@ namespace tockwell::programme {
 // Several processes may keep the same room's day (two windows on one data folder):
 // every write holds the lock file "<stem>.lock" beside the log, reads the JSON again
 // under it and merges by key: the rows of other writers stay, the rows this object
-// recorded since its last good write replace theirs. A log that is a symbolic link keeps the link: the file it
-// names is replaced, in that file's own folder.
+// recorded since its last good write replace theirs. A log that is a symbolic link
+// keeps the link: the file it names is replaced, in that file's own folder.
 class SessionLog {
 public:
     SessionLog(std::filesystem::path directory, std::string_view room, std::string_view day);

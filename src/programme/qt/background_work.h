@@ -42,8 +42,7 @@ public:
             // and a queued call to an object that is then destroyed is dropped with it.
             if (shared.owner == nullptr) return;
             QMetaObject::invokeMethod(
-                shared.owner, [done, result] { done(std::move(*result)); },
-                Qt::QueuedConnection);
+                shared.owner, [done, result] { done(std::move(*result)); }, Qt::QueuedConnection);
         };
         const std::lock_guard lock(shared_->mutex);
         shared_->queue.push_back(std::move(piece));

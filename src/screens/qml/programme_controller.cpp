@@ -60,7 +60,8 @@ QStringList toStringList(const std::vector<std::string>& texts) {
 class ProgrammeController::SystemClock : public programme::Clock {
 public:
     programme::Instant now() const override {
-        if (!runStart_) return std::chrono::floor<programme::Seconds>(std::chrono::system_clock::now());
+        if (!runStart_)
+            return std::chrono::floor<programme::Seconds>(std::chrono::system_clock::now());
         return runStart_->first + std::chrono::round<programme::Seconds>(
                                       std::chrono::steady_clock::now() - runStart_->second);
     }

@@ -230,9 +230,9 @@ TEST_F(ProgrammeControllerTest, BadInputIsNamedAndChangesNothing) {
 TEST_F(ProgrammeControllerTest, SeveralRoomsAreLeftToTheUser) {
     make();
     open(write("two-rooms.csv",
-                          "start,length,title,room\n"
-                          "2026-12-15T10:00:00Z,20,In A,Room A\n"
-                          "2026-12-15T10:00:00Z,30,In B,Room B\n"));
+               "start,length,title,room\n"
+               "2026-12-15T10:00:00Z,20,In A,Room A\n"
+               "2026-12-15T10:00:00Z,30,In B,Room B\n"));
     EXPECT_FALSE(programme->loaded());
     EXPECT_TRUE(programme->choosing());
     EXPECT_TRUE(programme->panelOpen());
@@ -260,16 +260,16 @@ TEST_F(ProgrammeControllerTest, ANewerOpenSupersedesOneStillBeingRead) {
         const char* name;
         QByteArray first;
         QByteArray second;
-        bool loaded;           // after both
-        const char* title;     // the current talk then, when loaded
+        bool loaded;        // after both
+        const char* title;  // the current talk then, when loaded
         bool failed;
     } cases[] = {
-        {"two schedules: the second is used", kThreeTalks, kTwoOtherTalks, true,
+        {"two schedules: the second is used", kThreeTalks, kTwoOtherTalks, true, "Another opening",
+         false},
+        {"a bad second: the good first is not used either", kThreeTalks, "just notes\n", false, "",
+         true},
+        {"a bad first: the second is used, no failure said", "just notes\n", kTwoOtherTalks, true,
          "Another opening", false},
-        {"a bad second: the good first is not used either", kThreeTalks, "just notes\n", false,
-         "", true},
-        {"a bad first: the second is used, no failure said", "just notes\n", kTwoOtherTalks,
-         true, "Another opening", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
