@@ -363,6 +363,40 @@ TEST_F(ProgrammeControllerTest, AnUnwrittenLogIsSaidUntilItIsWritten) {
     EXPECT_TRUE(log.readAll().contains("\"guid\": \"t1\"")) << "the first talk's row";
 }
 
+// Rows of a room left behind before its log could be written are not lost with it:
+// they are retried with the next room's log and written once the folder is usable.
+TEST_F(ProgrammeControllerTest, UnwrittenRowsOfARoomLeftBehindAreWrittenLater) {
+    make(QStringLiteral("Room A"));
+    open(write("two-rooms.csv",
+               "start,length,title,room,guid\n"
+               "2026-12-15T10:00:00Z,20,In A,Room A,a1\n"
+               "2026-12-15T10:00:00Z,30,In B,Room B,b1\n"));
+    ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
+    QFile blocker(programme->logFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    home->onPlayButtonPressed();
+    pass(3);
+    home->onPlayButtonPressed();
+    EXPECT_FALSE(programme->problem().isEmpty());
+
+    programme->chooseDay(QStringLiteral("2026-12-15"));
+    programme->chooseRoom(QStringLiteral("Room B"));
+    ASSERT_EQ(programme->room(), QStringLiteral("Room B"));
+    ASSERT_TRUE(QFile::remove(programme->logFolder()));
+    home->onPlayButtonPressed();
+    EXPECT_EQ(programme->problem(), QString());
+    QStringList rows;
+    const QDir logs(programme->logFolder());
+    for (const QString& name : logs.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile log(logs.filePath(name));
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        rows += QString::fromUtf8(log.readAll());
+    }
+    ASSERT_EQ(rows.size(), 1) << "Room A's log";
+    EXPECT_TRUE(rows.front().contains(QStringLiteral("\"guid\": \"a1\"")));
+}
+
 }  // namespace
 }  // namespace tockwell
 
