@@ -11,17 +11,32 @@ std::optional<std::string> ProgrammeSession::onMode(const Mode& mode) {
     lastMode_ = mode;
     const Instant now = clock_.now();
     if (from == ModeRegister::IDLE) {
+        switchTicks_ = ticksBeforeTalkEnd_ = ticksBeforeDiscussionEnd_ = 0;
         programme_.runStarted(now);
-        return std::nullopt;
-    }
-    if (mode == ModeRegister::DISCUSSION) {
-        programme_.talkEnded(now);
+    } else if (mode == ModeRegister::DISCUSSION) {
+        // From Overtime, minutes were given back: no phase ran out.
+        if (from == ModeRegister::TALK) {
+            ticksBeforeTalkEnd_ = ++switchTicks_;
+            programme_.talkEnded(now);
+        }
     } else if (mode == ModeRegister::OVERTIME) {
+        // Reached only on a switch tick, from the talk or the discussion; the first
+        // time counts (the programme keeps the first end).
+        ++switchTicks_;
+        if (ticksBeforeTalkEnd_ == 0) ticksBeforeTalkEnd_ = switchTicks_;
+        if (ticksBeforeDiscussionEnd_ == 0) ticksBeforeDiscussionEnd_ = switchTicks_;
         programme_.discussionEnded(now);
     } else if (mode == ModeRegister::IDLE) {
-        if (const auto row = programme_.runStopped(now)) return log_.record(*row);
+        if (auto row = programme_.runStopped(now)) {
+            if (row->talkEnd) *row->talkEnd -= Seconds(ticksBeforeTalkEnd_);
+            if (row->discussionEnd) *row->discussionEnd -= Seconds(ticksBeforeDiscussionEnd_);
+            row->stop -= Seconds(switchTicks_);
+            row->overtime = row->discussionEnd ? row->stop - *row->discussionEnd : Seconds(0);
+            return log_.record(*row);
+        }
     }
-    return std::nullopt;
+    // Rows a failed write left in memory go with the next change of phase.
+    return log_.unwritten() ? log_.retry() : std::nullopt;
 }
 
 std::optional<Profile> ProgrammeSession::profileToUse() const {

@@ -26,11 +26,12 @@ public:
     const SessionLog& log() const { return log_; }
 
     // The discussion to load as the talk phase ends, in seconds (0: straight to
-    // overtime).
+    // overtime). Asked on the talk's switch tick.
     std::int64_t discussionSeconds() { return programme_.talkEnded(clock_.now()).count(); }
 
     // The run's mode after a state update; a change of phase is recorded, and a stop
-    // writes the talk's row to the log. Returns the log's write error, if any.
+    // writes the talk's row to the log. Returns the log's write error, if any. Rows a
+    // failed write left in memory are written again at every change of phase.
     std::optional<std::string> onMode(const Mode& mode);
 
     // The profile the next run should use: the current talk's, while idle.
@@ -48,6 +49,14 @@ private:
     SessionLog log_;
     const Clock& clock_;
     Mode lastMode_ = ModeRegister::IDLE;
+    // A phase that runs out shows 00:00 for a tick, and the tick after it (the switch
+    // tick: the bell, the next phase) belongs to no phase: a one-minute phase spans 61 s
+    // of the clock but counts 60. The programme keeps the clock's times (the slot rules
+    // and the projections need them); the log's row leaves out the switch ticks before
+    // each of its times, so each logged length is what the clock counted.
+    int switchTicks_ = 0;         // since the run's start
+    int ticksBeforeTalkEnd_ = 0;  // at the talk's end
+    int ticksBeforeDiscussionEnd_ = 0;
 };
 
 }  // namespace tockwell::programme

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/settings/atomic_file.h"
+#include "platform/settings/file_lock.h"
 #include "programme/time_parsing.h"
 #include "programme/time_text.h"
 
@@ -57,6 +58,79 @@ std::uint64_t fnv1a(std::string_view text) {
     return hash;
 }
 
+// Puts `row` in place of the row of its key, or adds it; the rows stay in scheduled
+// order (rows that start together keep their order).
+void putRow(std::vector<SessionLogRow>& rows, const SessionLogRow& row) {
+    const auto same = std::find_if(rows.begin(), rows.end(),
+                                   [&](const SessionLogRow& r) { return r.key == row.key; });
+    if (same != rows.end()) {
+        *same = row;
+    } else {
+        rows.push_back(row);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a.scheduledStart < b.scheduledStart;
+    });
+}
+
+// The file a path names once its symbolic links are followed (relative ones from the
+// link's folder); the path itself when it is no link, also when nothing is there.
+std::optional<std::filesystem::path> followLinks(const std::filesystem::path& path,
+                                                 std::string& problem) {
+    // As many links as the kernel follows in one path (Linux: 40), then it is a loop.
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path current = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) {
+            return current;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error) {
+            problem = "cannot follow the link " + current.string() + ": " + error.message();
+            return std::nullopt;
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    problem = "cannot follow the link " + path.string() + ": links lead in a circle";
+    return std::nullopt;
+}
+
+struct LogOnDisk {
+    enum class Kind { Missing, Rows, Damaged, Unreadable };
+    Kind kind = Kind::Missing;
+    std::vector<SessionLogRow> rows;
+    std::string problem;
+};
+
+LogOnDisk readLog(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (status.type() != std::filesystem::file_type::regular) {
+        return {LogOnDisk::Kind::Unreadable, {}, path.string() + " is not a regular file"};
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {LogOnDisk::Kind::Unreadable, {}, "cannot read " + path.string()};
+    std::stringstream content;
+    content << file.rdbuf();
+    if (auto rows = parseSessionLogJson(content.str())) {
+        return {LogOnDisk::Kind::Rows, std::move(*rows), {}};
+    }
+    return {LogOnDisk::Kind::Damaged, {}, {}};
+}
+
+// Renames a damaged log to "<name>.bad" so that no write loses it; says what happened.
+std::string setAside(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path aside = path;
+    aside += ".bad";
+    std::filesystem::rename(path, aside, error);
+    return "session log " + path.string() + " is damaged" +
+           (error ? std::string(" and could not be set aside: ") + error.message()
+                  : ", set aside as " + aside.filename().string());
+}
+
 }  // namespace
 
 std::string sessionLogStem(std::string_view room, std::string_view day) {
@@ -88,48 +162,78 @@ SessionLog::SessionLog(std::filesystem::path directory, std::string_view room,
     const std::string stem = sessionLogStem(room, day);
     csvPath_ = directory / (stem + ".csv");
     jsonPath_ = directory / (stem + ".json");
+    lockPath_ = directory / (stem + ".lock");
 }
 
 std::optional<std::string> SessionLog::load() {
-    std::ifstream file(jsonPath_, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::stringstream content;
-    content << file.rdbuf();
-    file.close();
-    if (auto rows = parseSessionLogJson(content.str())) {
-        rows_ = std::move(*rows);
-        return std::nullopt;
+    std::string problem;
+    const auto path = followLinks(jsonPath_, problem);
+    if (!path) return problem;
+    LogOnDisk file = readLog(*path);
+    switch (file.kind) {
+        case LogOnDisk::Kind::Missing:
+            return std::nullopt;
+        case LogOnDisk::Kind::Rows:
+            rows_ = std::move(file.rows);
+            return std::nullopt;
+        case LogOnDisk::Kind::Damaged:
+            return setAside(*path);
+        case LogOnDisk::Kind::Unreadable:
+            break;
     }
-    std::error_code error;
-    std::filesystem::path aside = jsonPath_;
-    aside += ".bad";
-    std::filesystem::rename(jsonPath_, aside, error);
-    return "session log " + jsonPath_.string() + " is damaged" +
-           (error ? std::string(" and could not be set aside: ") + error.message()
-                  : ", set aside as " + aside.filename().string());
+    return file.problem;
 }
 
 std::optional<std::string> SessionLog::record(const SessionLogRow& row) {
-    const auto same = std::find_if(rows_.begin(), rows_.end(),
-                                   [&](const SessionLogRow& r) { return r.key == row.key; });
-    if (same != rows_.end()) {
-        *same = row;
-    } else {
-        rows_.push_back(row);
-    }
-    std::stable_sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) {
-        return a.scheduledStart < b.scheduledStart;
-    });
+    putRow(rows_, row);
+    putRow(pending_, row);
     return write();
 }
 
-std::optional<std::string> SessionLog::write() const {
+std::optional<std::string> SessionLog::retry() {
+    if (pending_.empty()) return std::nullopt;
+    return write();
+}
+
+std::optional<std::string> SessionLog::write() {
     std::error_code error;
     std::filesystem::create_directories(jsonPath_.parent_path(), error);
     if (error) return "cannot create " + jsonPath_.parent_path().string() + ": " + error.message();
-    // The JSON first: it is the one load() reads back.
-    if (auto failed = replaceFileAtomically(jsonPath_, sessionLogJson(rows_))) return failed;
-    return replaceFileAtomically(csvPath_, sessionLogCsv(rows_));
+    // Without the lock (its holder hangs, or the folder is read-only) the write goes
+    // on: the next one merges again.
+    const FileLock lock(lockPath_);
+    std::string problem;
+    const auto json = followLinks(jsonPath_, problem);
+    const auto csv = json ? followLinks(csvPath_, problem) : std::nullopt;
+    if (!json || !csv) return problem;
+
+    // What is on the disk now, with ours put in: another writer's rows since our last
+    // read stay.
+    LogOnDisk file = readLog(*json);
+    std::vector<SessionLogRow> merged;
+    switch (file.kind) {
+        case LogOnDisk::Kind::Rows:
+            merged = std::move(file.rows);
+            break;
+        case LogOnDisk::Kind::Missing:
+            merged = rows_;
+            break;
+        case LogOnDisk::Kind::Damaged:
+            setAside(*json);
+            merged = rows_;
+            break;
+        case LogOnDisk::Kind::Unreadable:
+            // Not written over: it may hold rows that are not ours.
+            return file.problem;
+    }
+    for (const SessionLogRow& row : pending_) putRow(merged, row);
+    // The JSON first: it is the one a write reads back.
+    if (auto failed = replaceFileAtomically(*json, sessionLogJson(merged))) return failed;
+    rows_ = std::move(merged);
+    // Ours stay pending until the CSV is written too: the next write makes both again.
+    if (auto failed = replaceFileAtomically(*csv, sessionLogCsv(rows_))) return failed;
+    pending_.clear();
+    return std::nullopt;
 }
 
 std::string sessionLogCsv(const std::vector<SessionLogRow>& rows) {

@@ -16,6 +16,7 @@ class ManualClock final : public Clock {
 public:
     Instant now() const override { return now_; }
     void set(const char* time) { now_ = at(std::string("2026-12-15T") + time + "+01:00"); }
+    void advance(Seconds seconds) { now_ += seconds; }
 
 private:
     Instant now_{};
@@ -37,17 +38,18 @@ TEST(ProgrammeSession, ThreeShortTalksTheFirstRunningOver) {
     EXPECT_EQ(session.countdownLine(), "starts in 2:00");
     EXPECT_EQ(session.nextLine(), "Next: 10:05 Two");
 
-    // "One" starts on time and runs 90 s over its 4 minutes: its discussion keeps the
-    // slot's end and is cut to 30 s.
+    // "One" starts on time and runs 30 s over its 4 minutes (its counter shows 00:00 at
+    // 10:04:30, and the switch tick a second later rings): its discussion keeps the
+    // slot's end and is cut to 29 s, shows 00:00 at 10:05:00 and switches at 10:05:01.
     clock.set("10:00:00");
     session.onMode(ModeRegister::TALK);
     EXPECT_EQ(session.countdownLine(), std::nullopt);
-    clock.set("10:04:30");
-    EXPECT_EQ(session.discussionSeconds(), 30);
+    clock.set("10:04:31");
+    EXPECT_EQ(session.discussionSeconds(), 29);
     session.onMode(ModeRegister::DISCUSSION);
-    clock.set("10:05:00");
+    clock.set("10:05:01");
     session.onMode(ModeRegister::OVERTIME);
-    clock.set("10:05:20");
+    clock.set("10:05:21");
     EXPECT_EQ(session.standingLine(), "on time");
     EXPECT_EQ(session.onMode(ModeRegister::IDLE), std::nullopt);
 
@@ -57,12 +59,109 @@ TEST(ProgrammeSession, ThreeShortTalksTheFirstRunningOver) {
     EXPECT_EQ(session.nextLine(), "Next: 10:10 Three");
     ASSERT_EQ(session.log().rows().size(), 1u);
     const SessionLogRow& row = session.log().rows()[0];
+    // The log counts as the clock did: 4:30 of talk, 29 s of discussion, 20 s over.
     EXPECT_EQ(row.actualStart, at("2026-12-15T10:00:00+01:00"));
     EXPECT_EQ(row.talkEnd, at("2026-12-15T10:04:30+01:00"));
-    EXPECT_EQ(row.discussionEnd, at("2026-12-15T10:05:00+01:00"));
-    EXPECT_EQ(row.stop, at("2026-12-15T10:05:20+01:00"));
+    EXPECT_EQ(row.discussionEnd, at("2026-12-15T10:04:59+01:00"));
+    EXPECT_EQ(row.stop, at("2026-12-15T10:05:19+01:00"));
     EXPECT_EQ(row.overtime, 20s);
     EXPECT_TRUE(std::filesystem::exists(session.log().csvPath()));
+    std::filesystem::remove_all(directory);
+}
+
+// The run as the home state makes it: a phase of N seconds counts down for N ticks,
+// shows 00:00, and the next tick (the switch tick) rings and starts the next phase.
+// The log gives each phase its counted length, never the switch tick's second more.
+TEST(ProgrammeSession, LoggedPhasesHaveTheirCountedLengths) {
+    const auto directory = std::filesystem::temp_directory_path() /
+                           ("tockwell-phase-lengths-" + std::to_string(::getpid()));
+    const struct {
+        const char* name;
+        int talkMinutes;
+        int discussionMinutes;
+        Seconds overtime;  // the overtime count at the stop
+    } cases[] = {
+        {"one-minute phases", 1, 1, 0s},
+        {"a talk of no minutes", 0, 3, 5s},
+        {"no discussion: from the talk straight to overtime", 1, 0, 2s},
+        {"several minutes with overtime", 20, 5, 75s},
+        {"an hour", 60, 15, 1s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(directory);
+        ManualClock clock;
+        ProgrammeSession session(Programme({makeTalk("one", "2026-12-15T10:00:00+01:00", 90)}),
+                                 SessionLog(directory, "Hall 1", "2026-12-15"), clock);
+        session.programme().setKeepSlotEnd(false);
+        ASSERT_TRUE(session.programme().setProfile(0, Profile(c.talkMinutes, c.discussionMinutes)));
+
+        clock.set("10:00:00");
+        session.onMode(ModeRegister::TALK);
+        clock.advance(Seconds(c.talkMinutes * 60 + 1));  // the talk's switch tick
+        const std::int64_t discussion = session.discussionSeconds();
+        EXPECT_EQ(discussion, c.discussionMinutes * 60);
+        if (discussion > 0) {
+            session.onMode(ModeRegister::DISCUSSION);
+            clock.advance(Seconds(discussion + 1));  // the discussion's switch tick
+        }
+        session.onMode(ModeRegister::OVERTIME);
+        clock.advance(c.overtime);
+        ASSERT_EQ(session.onMode(ModeRegister::IDLE), std::nullopt);
+
+        ASSERT_EQ(session.log().rows().size(), 1u);
+        const SessionLogRow& row = session.log().rows()[0];
+        EXPECT_EQ(row.actualStart, at("2026-12-15T10:00:00+01:00"));
+        ASSERT_TRUE(row.talkEnd && row.discussionEnd);
+        EXPECT_EQ(*row.talkEnd - row.actualStart, Seconds(c.talkMinutes * 60));
+        EXPECT_EQ(*row.discussionEnd - *row.talkEnd, Seconds(c.discussionMinutes * 60));
+        EXPECT_EQ(row.stop - *row.discussionEnd, c.overtime);
+        EXPECT_EQ(row.overtime, c.overtime);
+    }
+    std::filesystem::remove_all(directory);
+}
+
+// Stops before a phase ran out, and minutes given back in overtime: no switch tick is
+// left out where none happened.
+TEST(ProgrammeSession, StopsAndTimeGivenBackKeepTheClocksTime) {
+    const auto directory = std::filesystem::temp_directory_path() /
+                           ("tockwell-phase-stops-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(directory);
+    ManualClock clock;
+    ProgrammeSession session(Programme({makeTalk("one", "2026-12-15T10:00:00+01:00", 90),
+                                        makeTalk("two", "2026-12-15T11:30:00+01:00", 90)}),
+                             SessionLog(directory, "Hall 1", "2026-12-15"), clock);
+    session.programme().setKeepSlotEnd(false);
+    ASSERT_TRUE(session.programme().setProfile(0, Profile(1, 1)));
+
+    // Stopped 30 s into the talk.
+    clock.set("10:00:00");
+    session.onMode(ModeRegister::TALK);
+    clock.advance(30s);
+    session.onMode(ModeRegister::IDLE);
+    EXPECT_EQ(session.log().rows().back().stop, at("2026-12-15T10:00:30+01:00"));
+    EXPECT_EQ(session.log().rows().back().talkEnd, std::nullopt);
+
+    // Run again: into overtime, a minute given back as discussion, overtime again.
+    ASSERT_TRUE(session.programme().makeCurrent(0));
+    clock.set("10:10:00");
+    session.onMode(ModeRegister::TALK);
+    clock.advance(61s);
+    session.discussionSeconds();
+    session.onMode(ModeRegister::DISCUSSION);
+    clock.advance(61s);
+    session.onMode(ModeRegister::OVERTIME);
+    clock.advance(10s);
+    session.onMode(ModeRegister::DISCUSSION);  // +1 min: no switch tick
+    clock.advance(61s);
+    session.onMode(ModeRegister::OVERTIME);
+    clock.advance(4s);
+    session.onMode(ModeRegister::IDLE);
+    const SessionLogRow& row = session.log().rows().back();
+    EXPECT_EQ(row.talkEnd, at("2026-12-15T10:11:00+01:00"));
+    EXPECT_EQ(row.discussionEnd, at("2026-12-15T10:12:00+01:00"));
+    // 10 s, a minute of discussion given back, 4 s: the counted seconds since the end.
+    EXPECT_EQ(row.overtime, 74s);
     std::filesystem::remove_all(directory);
 }
 

@@ -7,7 +7,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -216,6 +220,46 @@ TEST_F(ScheduleLoaderTest, OfflineStartFromTheLastGoodCopy) {
     EXPECT_TRUE(result->bytes.isEmpty());
     EXPECT_THAT(result->error.toStdString(),
                 HasSubstr("the cached copy is damaged: not a schedule"));
+}
+
+// The validator (a parse of up to 16 MiB) runs off the loader's thread, and the loader
+// stays busy meanwhile; an answer for a load that was cancelled never arrives, even
+// when it comes after the cancel.
+TEST_F(ScheduleLoaderTest, TheCheckRunsOffThisThreadAndACancelDropsItsAnswer) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    std::atomic<int> calls{0};
+    std::atomic<bool> onLoaderThread{false};
+    loader().setValidator([&](const QByteArray&) {
+        onLoaderThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        if (++calls == 1) {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return release; });
+        }
+        return QString();
+    });
+    server->body = "{\"first\": 1}";
+    loader_->load(server->url("/ok"));
+    const QDeadlineTimer deadline(60s);
+    while (calls == 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    ASSERT_EQ(calls, 1);
+    EXPECT_FALSE(onLoaderThread);
+    EXPECT_TRUE(loader_->busy());
+    loader_->cancel();
+    EXPECT_FALSE(loader_->busy());
+    {
+        const std::lock_guard lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+
+    server->body = "{\"second\": 2}";
+    load("/ok");
+    EXPECT_EQ(result->bytes, "{\"second\": 2}");
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(CachedCopyAge, Texts) {

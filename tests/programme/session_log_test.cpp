@@ -108,6 +108,111 @@ TEST_F(SessionLogTest, AFolderThatCannotBeMadeIsReported) {
     EXPECT_EQ(log.rows().size(), 1u);
 }
 
+// Two windows on one data folder, room and day, each with its own SessionLog, both
+// loaded before either writes: every write keeps the other's rows, and a talk run
+// again in either window replaces the row of its key.
+TEST_F(SessionLogTest, TwoWritersOnOneLogKeepEachOthersRows) {
+    const struct Step {
+        char writer;  // 'A' or 'B'
+        const char* key;
+        const char* start;
+        std::int64_t stopMinutes;  // minutes after the discussion's end
+        std::vector<std::string> keysAfter;
+        std::int64_t stopOfG0;  // the g0 row's minutes of overtime on the disk after it
+    } sequences[][3] = {
+        {{'A', "g0", "2026-12-15T10:00:00+01:00", 2, {"g0"}, 2},
+         {'B', "h0", "2026-12-15T10:30:00+01:00", 2, {"g0", "h0"}, 2},
+         {'A', "g2", "2026-12-15T11:00:00+01:00", 2, {"g0", "h0", "g2"}, 2}},
+        // B runs A's talk again: its row replaces A's, and A's next write keeps B's.
+        {{'A', "g0", "2026-12-15T10:00:00+01:00", 2, {"g0"}, 2},
+         {'B', "g0", "2026-12-15T10:00:00+01:00", 7, {"g0"}, 7},
+         {'A', "g2", "2026-12-15T11:00:00+01:00", 2, {"g0", "g2"}, 7}},
+    };
+    for (const auto& steps : sequences) {
+        std::filesystem::remove_all(directory);
+        SessionLog a(directory, "Hall 1", "2026-12-15");
+        SessionLog b(directory, "Hall 1", "2026-12-15");
+        ASSERT_EQ(a.load(), std::nullopt);
+        ASSERT_EQ(b.load(), std::nullopt);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(1, step.writer) + " logs " + step.key);
+            SessionLogRow logged = row(step.key, step.start);
+            logged.stop = *logged.discussionEnd + std::chrono::minutes(step.stopMinutes);
+            logged.overtime = std::chrono::minutes(step.stopMinutes);
+            SessionLog& writer = step.writer == 'A' ? a : b;
+            ASSERT_EQ(writer.record(logged), std::nullopt);
+            EXPECT_FALSE(writer.unwritten());
+
+            const auto onDisk = parseSessionLogJson(readFile(writer.jsonPath()));
+            ASSERT_TRUE(onDisk);
+            std::vector<std::string> keys;
+            for (const SessionLogRow& r : *onDisk) keys.push_back(r.key);
+            EXPECT_EQ(keys, step.keysAfter);
+            EXPECT_EQ(onDisk->front().overtime, std::chrono::minutes(step.stopOfG0));
+            EXPECT_EQ(readFile(writer.csvPath()), sessionLogCsv(*onDisk));
+            EXPECT_EQ(writer.rows(), *onDisk);
+        }
+    }
+}
+
+// A log that is a symbolic link (to a folder that is kept elsewhere, say) stays one:
+// the file it names gets the rows, in its own folder.
+TEST_F(SessionLogTest, ALogThatIsALinkKeepsTheLink) {
+    const auto elsewhere = directory / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    SessionLog log(directory, "Hall 1", "2026-12-15");
+    const struct {
+        std::filesystem::path link;
+        std::filesystem::path target;  // relative to the link's folder
+    } links[] = {
+        {log.jsonPath(), std::filesystem::path("elsewhere") / "log.json"},
+        {log.csvPath(), std::filesystem::path("elsewhere") / "log.csv"},
+    };
+    for (const auto& link : links) std::filesystem::create_symlink(link.target, link.link);
+
+    ASSERT_EQ(log.record(row("a", "2026-12-15T10:00:00+01:00")), std::nullopt);
+    ASSERT_EQ(log.record(row("b", "2026-12-15T10:30:00+01:00")), std::nullopt);
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.link.string());
+        EXPECT_TRUE(std::filesystem::is_symlink(link.link));
+        EXPECT_EQ(std::filesystem::read_symlink(link.link), link.target);
+    }
+    const auto rows = parseSessionLogJson(readFile(elsewhere / "log.json"));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), 2u);
+    EXPECT_EQ(readFile(elsewhere / "log.csv"), sessionLogCsv(*rows));
+
+    SessionLog again(directory, "Hall 1", "2026-12-15");
+    ASSERT_EQ(again.load(), std::nullopt);
+    EXPECT_EQ(again.rows(), *rows);
+}
+
+// Rows whose write failed stay in memory and go to the disk with the next write that
+// works, together with the rows another writer left meanwhile.
+TEST_F(SessionLogTest, UnwrittenRowsAreWrittenOnceTheFolderWorks) {
+    std::filesystem::create_directories(directory);
+    const auto logs = directory / "logs";
+    std::ofstream(logs) << "a file where the folder should be";
+    SessionLog log(logs, "Hall 1", "2026-12-15");
+    EXPECT_TRUE(log.record(row("a", "2026-12-15T10:00:00+01:00")));
+    EXPECT_TRUE(log.unwritten());
+    EXPECT_TRUE(log.retry());
+    EXPECT_TRUE(log.unwritten());
+
+    std::filesystem::remove(logs);
+    SessionLog other(logs, "Hall 1", "2026-12-15");
+    ASSERT_EQ(other.record(row("b", "2026-12-15T10:30:00+01:00")), std::nullopt);
+    EXPECT_EQ(log.retry(), std::nullopt);
+    EXPECT_FALSE(log.unwritten());
+    const auto rows = parseSessionLogJson(readFile(log.jsonPath()));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ((*rows)[0].key, "a");
+    EXPECT_EQ((*rows)[1].key, "b");
+    // Nothing left to write: a retry writes nothing and says nothing.
+    EXPECT_EQ(log.retry(), std::nullopt);
+}
+
 TEST(SessionLogStem, RoomNamesStayInsideTheFolder) {
     EXPECT_EQ(sessionLogStem("Hall_1", "2026-12-15"), "session-log-2026-12-15-Hall_1");
     const struct {

@@ -52,6 +52,8 @@ QString ScheduleLoader::cachePath(const QUrl& url, const char* suffix) const {
 }
 
 void ScheduleLoader::cancel() {
+    ++generation_;
+    checking_ = false;
     deadline_.stop();
     if (reply_) {
         QNetworkReply* reply = reply_;
@@ -152,10 +154,26 @@ void ScheduleLoader::finish() {
                         : reply->errorString());
     }
     if (status != 200) return fail(QStringLiteral("the server answered %1").arg(status));
-    if (validator_) {
-        if (const QString problem = validator_(body_); !problem.isEmpty()) return fail(problem);
-    }
+    check(body_, [this, etag = reply->rawHeader("ETag"),
+                  modified = reply->rawHeader("Last-Modified")](const QString& problem) {
+        if (!problem.isEmpty()) return fail(problem);
+        keep(etag, modified);
+    });
+}
 
+void ScheduleLoader::check(const QByteArray& bytes, std::function<void(const QString&)> then) {
+    if (!validator_) return then({});
+    checking_ = true;
+    work_.run<QString>([validator = validator_, bytes] { return validator(bytes); },
+                       [this, generation = generation_, then = std::move(then)](QString problem) {
+                           if (generation != generation_) return;
+                           checking_ = false;
+                           then(problem);
+                       });
+}
+
+// The body is a schedule: it becomes the cached copy and is handed on.
+void ScheduleLoader::keep(const QByteArray& etag, const QByteArray& lastModified) {
     // The last good copy: the body first, its validators after, so validators never
     // describe a body that is not there.
     // Whole seconds, as the cache keeps it.
@@ -164,8 +182,8 @@ void ScheduleLoader::finish() {
     QDir().mkpath(cacheDirectory_);
     QJsonObject meta{{"url", url_.toString()},
                      {"fetched_at", now.toSecsSinceEpoch()},
-                     {"etag", QString::fromUtf8(reply->rawHeader("ETag"))},
-                     {"last_modified", QString::fromUtf8(reply->rawHeader("Last-Modified"))}};
+                     {"etag", QString::fromUtf8(etag)},
+                     {"last_modified", QString::fromUtf8(lastModified)}};
     const auto write = [](const QString& path, const QByteArray& bytes) {
         return replaceFileAtomically(path.toStdString(),
                                      std::string_view(bytes.constData(), bytes.size()));
@@ -183,15 +201,14 @@ void ScheduleLoader::fail(const QString& problem) {
     const auto metaBytes = readFile(cachePath(url_, ".json"));
     if (!cached || !metaBytes) return emit failed(what);
     const QJsonObject meta = QJsonDocument::fromJson(*metaBytes).object();
-    if (validator_) {
-        if (const QString damage = validator_(*cached); !damage.isEmpty()) {
+    const QDateTime fetchedAt =
+        QDateTime::fromSecsSinceEpoch(meta.value("fetched_at").toInteger(), Qt::UTC);
+    check(*cached, [this, what, bytes = *cached, fetchedAt](const QString& damage) {
+        if (!damage.isEmpty()) {
             return emit failed(what + QStringLiteral("; the cached copy is damaged: ") + damage);
         }
-    }
-    emit loaded(
-        *cached,
-        {ScheduleSource::Kind::Cache,
-         QDateTime::fromSecsSinceEpoch(meta.value("fetched_at").toInteger(), Qt::UTC), what});
+        emit loaded(bytes, {ScheduleSource::Kind::Cache, fetchedAt, what});
+    });
 }
 
 QString cachedCopyAgeText(std::chrono::seconds age) {

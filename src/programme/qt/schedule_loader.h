@@ -11,6 +11,8 @@
 #include <chrono>
 #include <functional>
 
+#include "programme/qt/background_work.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -49,7 +51,9 @@ public:
     ~ScheduleLoader() override;
 
     // Decides whether fetched bytes are a schedule: an empty answer means yes. Only
-    // such bytes replace the cached copy. Without a validator all bytes are taken.
+    // such bytes replace the cached copy. Without a validator all bytes are taken. It
+    // runs on a thread of its own (a schedule of megabytes takes a while to read), so
+    // it must use only what it holds.
     void setValidator(std::function<QString(const QByteArray&)> validator) {
         validator_ = std::move(validator);
     }
@@ -57,7 +61,8 @@ public:
     // Starts a fetch of `url` (http or https), ending the one under way.
     void load(const QUrl& url);
     void cancel();
-    bool busy() const { return !reply_.isNull(); }
+    // Fetching, or checking what was fetched.
+    bool busy() const { return !reply_.isNull() || checking_; }
 
 signals:
     void progress(qint64 received, qint64 total);
@@ -66,6 +71,10 @@ signals:
 
 private:
     void finish();
+    // Runs the validator on `bytes` off this thread, then `then` with its answer here,
+    // unless a newer load or a cancel came first.
+    void check(const QByteArray& bytes, std::function<void(const QString&)> then);
+    void keep(const QByteArray& etag, const QByteArray& lastModified);
     void fail(const QString& problem);
     QString cachePath(const QUrl& url, const char* suffix) const;
 
@@ -78,6 +87,10 @@ private:
     QByteArray body_;
     QString abortReason_;
     std::function<QString(const QByteArray&)> validator_;
+    // Counts loads and cancels: a check's answer for an older one is dropped.
+    quint64 generation_ = 0;
+    bool checking_ = false;
+    BackgroundWork work_{this};
 };
 
 // "fetched 5 min ago", "fetched 3 h ago", "fetched 2 days ago": a cached copy's age.

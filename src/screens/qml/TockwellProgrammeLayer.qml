@@ -45,6 +45,14 @@ Item {
         }
     }
 
+    TockwellProblemNotice {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        programme: root.programme
+        pageHeight: root.height
+    }
+
     // Made on the first opening, kept after (closing only hides it).
     Loader {
         id: panelLoader

@@ -14,6 +14,7 @@
 
 #include "programme/data_folders.h"
 #include "programme/programme_session.h"
+#include "programme/qt/background_work.h"
 // Also for the limits a schedule file shares with one from an address.
 #include "programme/qt/schedule_loader.h"
 #include "programme/schedule/schedule.h"
@@ -55,11 +56,34 @@ QStringList toStringList(const std::vector<std::string>& texts) {
 
 }  // namespace
 
+// The system's time in whole seconds. During a run, the seconds are counted from the
+// run's start as the run's ticks are (a steady clock, rounded), so that a phase end
+// that comes a few milliseconds after its tick is not taken for the next second.
 class ProgrammeController::SystemClock : public programme::Clock {
 public:
     programme::Instant now() const override {
-        return std::chrono::floor<programme::Seconds>(std::chrono::system_clock::now());
+        if (!runStart_)
+            return std::chrono::floor<programme::Seconds>(std::chrono::system_clock::now());
+        return runStart_->first + std::chrono::round<programme::Seconds>(
+                                      std::chrono::steady_clock::now() - runStart_->second);
     }
+    void startRun() {
+        runStart_.emplace(std::chrono::floor<programme::Seconds>(std::chrono::system_clock::now()),
+                          std::chrono::steady_clock::now());
+    }
+    void endRun() { runStart_.reset(); }
+
+private:
+    std::optional<std::pair<programme::Instant, std::chrono::steady_clock::time_point>> runStart_;
+};
+
+// A schedule as the worker read it, with the room and day it chose, ready to use.
+struct ProgrammeController::ScheduleRead {
+    QString error;
+    std::unique_ptr<programme::Schedule> schedule;
+    programme::RoomChoice choice;
+    // The chosen room's talks, when a room and a day were chosen.
+    std::optional<programme::RoomTalks> roomTalks;
 };
 
 ProgrammeController::ProgrammeController(TockwellHomeState& home, Options options, QObject* parent)
@@ -67,7 +91,9 @@ ProgrammeController::ProgrammeController(TockwellHomeState& home, Options option
       home_(home),
       options_(std::move(options)),
       systemClock_(options_.clock ? nullptr : std::make_unique<SystemClock>()),
-      clock_(options_.clock ? options_.clock : systemClock_.get()) {
+      clock_(options_.clock ? options_.clock : systemClock_.get()),
+      latestLoad_(std::make_shared<std::atomic<quint64>>(0)),
+      work_(std::make_unique<programme::BackgroundWork>(this)) {
     secondTimer_.setInterval(1000);
     connect(&secondTimer_, &QTimer::timeout, this, &ProgrammeController::changed);
 }
@@ -127,10 +153,36 @@ void ProgrammeController::setKeepSlotEnd(bool on) {
 
 bool ProgrammeController::busy() const {
 #ifdef TOCKWELL_SCHEDULE_FROM_ADDRESS
-    return loader_ != nullptr && loader_->busy();
-#else
-    return false;
+    if (loader_ != nullptr && loader_->busy()) return true;
 #endif
+    return parsing_;
+}
+
+QString ProgrammeController::problem() const {
+    QStringList lines;
+    if (!logProblem_.isEmpty()) {
+        lines += tr("Session log not saved: %1 — kept in memory, retried at the next phase")
+                     .arg(logProblem_);
+    }
+    if (!scheduleProblem_.isEmpty()) lines += tr("Schedule not opened: %1").arg(scheduleProblem_);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ProgrammeController::setLogProblem(const QString& problem) {
+    if (problem == logProblem_) return;
+    logProblem_ = problem;
+    emit problemChanged();
+}
+
+// A schedule that was asked for did not open: said in the status and on the window.
+void ProgrammeController::failLoading(const QString& message) {
+    parsing_ = false;
+    reloading_ = false;
+    report(message, true);
+    if (message != scheduleProblem_) {
+        scheduleProblem_ = message;
+        emit problemChanged();
+    }
 }
 
 QString ProgrammeController::logFolder() const {
@@ -156,14 +208,20 @@ void ProgrammeController::open(const QString& fileOrUrl) {
         report(tr("Stop the run before opening another schedule"), true);
         return;
     }
+    const bool reload = std::exchange(reloading_, false);
+    // This open supersedes any still under way.
+    *latestLoad_ = ++loadGeneration_;
+    parsing_ = false;
+#ifdef TOCKWELL_SCHEDULE_FROM_ADDRESS
+    if (loader_ != nullptr) loader_->cancel();
+#endif
     const QUrl url = QUrl::fromUserInput(text, QDir::currentPath(), QUrl::AssumeLocalFile);
     const QString scheme = url.scheme().toLower();
     // It becomes the programme's source only once it reads as a schedule.
     loadingSource_ = text;
     if (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) {
 #ifndef TOCKWELL_SCHEDULE_FROM_ADDRESS
-        reloading_ = false;
-        report(tr("This build opens schedules from files only"), true);
+        failLoading(tr("This build opens schedules from files only"));
         return;
 #else
         if (loader_ == nullptr) {
@@ -190,15 +248,13 @@ void ProgrammeController::open(const QString& fileOrUrl) {
                             note = tr("offline, the saved copy %1 (%2)")
                                        .arg(programme::cachedCopyAgeText(age), from.problem);
                         }
-                        takeBytes(bytes, note);
+                        readInBackground({}, bytes, note, networkReload_);
                     });
             connect(loader_, &programme::ScheduleLoader::failed, this,
-                    [this](const QString& message) {
-                        reloading_ = false;
-                        report(message, true);
-                    });
+                    [this](const QString& message) { failLoading(message); });
         }
         progress_ = -1;
+        networkReload_ = reload;
         loader_->load(url);
         report(tr("Loading %1").arg(url.toDisplayString()), false);
         return;
@@ -208,18 +264,18 @@ void ProgrammeController::open(const QString& fileOrUrl) {
         report(tr("%1 is neither a file nor an http(s) address").arg(text), true);
         return;
     }
-    QFile file(url.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly)) {
-        reloading_ = false;
-        report(tr("Cannot read %1: %2").arg(file.fileName(), file.errorString()), true);
+    // Only a regular file: a FIFO or a device would block the read or never end it.
+    const QString path = url.toLocalFile();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        failLoading(tr("Cannot read %1: no such file").arg(path));
         return;
     }
-    if (file.size() > kMaxScheduleBytes) {
-        reloading_ = false;
-        report(tr("%1 is too large for a schedule").arg(file.fileName()), true);
+    if (!info.isFile()) {
+        failLoading(tr("%1 is not a regular file").arg(path));
         return;
     }
-    takeBytes(file.readAll(), {});
+    readInBackground(path, {}, {}, reload);
 }
 
 void ProgrammeController::reload() {
@@ -231,49 +287,113 @@ void ProgrammeController::reload() {
     open(source_);
 }
 
-// Bytes that may be a schedule: read them, then open the room and day asked for (or
-// the ones in use, for a reload), or let the user pick. A bad schedule changes nothing.
-void ProgrammeController::takeBytes(const QByteArray& bytes, const QString& note) {
-    const bool reload = std::exchange(reloading_, false);
-    auto result = programme::parseSchedule(
-        std::string_view(bytes.constData(), std::size_t(bytes.size())), parseOptionsForToday());
-    if (!result.schedule) {
-        report(QString::fromStdString(result.error), true);
-        return;
-    }
-    for (const std::string& problem : result.schedule->problems) {
-        std::fprintf(stderr, "tockwell: schedule: %s\n", problem.c_str());
-    }
-    auto wanted = [](const QString& inUse, const std::optional<QString>& asked, bool reload) {
+namespace {
+
+// The worker's part of an open: the bytes (from the file at `path` when one is given,
+// at most the cap whatever the file says its size is), the schedule, the room and day.
+struct ReadRequest {
+    QString path;
+    QByteArray bytes;
+    programme::ParseOptions parseOptions;
+    std::optional<std::string> day;
+    std::optional<std::string> room;
+};
+
+}  // namespace
+
+void ProgrammeController::readInBackground(const QString& path, const QByteArray& bytes,
+                                           const QString& note, bool reload) {
+    auto wanted = [reload](const QString& inUse, const std::optional<QString>& asked) {
         if (reload && !inUse.isEmpty()) return std::optional<std::string>(inUse.toStdString());
         if (asked) return std::optional<std::string>(asked->toStdString());
         return std::optional<std::string>();
     };
-    const auto choice = programme::chooseRoomAndDay(*result.schedule, parseOptionsForToday().today,
-                                                    wanted(day_, options_.day, reload),
-                                                    wanted(room_, options_.room, reload));
+    ReadRequest request{path, bytes, parseOptionsForToday(), wanted(day_, options_.day),
+                        wanted(room_, options_.room)};
+    const quint64 generation = loadGeneration_;
+    parsing_ = true;
+    progress_ = -1;
+    report(tr("Reading %1").arg(loadingSource_), false);
+    work_->run<ScheduleRead>(
+        [request = std::move(request), latest = latestLoad_, generation]() {
+            ScheduleRead read;
+            // Superseded before it started: not worth reading.
+            if (latest->load() != generation) return read;
+            QByteArray content = request.bytes;
+            if (!request.path.isEmpty()) {
+                QFile file(request.path);
+                if (!file.open(QIODevice::ReadOnly)) {
+                    read.error = tr("Cannot read %1: %2").arg(request.path, file.errorString());
+                    return read;
+                }
+                content = file.read(kMaxScheduleBytes + 1);
+                if (content.size() > kMaxScheduleBytes) {
+                    read.error = tr("%1 is too large for a schedule").arg(request.path);
+                    return read;
+                }
+            }
+            auto result = programme::parseSchedule(
+                std::string_view(content.constData(), std::size_t(content.size())),
+                request.parseOptions);
+            if (!result.schedule) {
+                read.error = QString::fromStdString(result.error);
+                return read;
+            }
+            read.schedule = std::make_unique<programme::Schedule>(std::move(*result.schedule));
+            read.choice = programme::chooseRoomAndDay(*read.schedule, request.parseOptions.today,
+                                                      request.day, request.room);
+            if (read.choice.day && read.choice.room) {
+                read.roomTalks =
+                    programme::talksOfRoom(*read.schedule, *read.choice.day, *read.choice.room);
+            }
+            return read;
+        },
+        [this, generation, note, reload](ScheduleRead read) {
+            if (generation != loadGeneration_) return;
+            parsing_ = false;
+            takeSchedule(std::move(read), note, reload);
+        });
+}
+
+// A schedule read: open the room and day asked for (or the ones in use, for a
+// reload), or let the user pick. A bad schedule changes nothing.
+void ProgrammeController::takeSchedule(ScheduleRead read, const QString& note, bool reload) {
+    // A run started while it was being read keeps its programme.
+    if (!idle() && !reload) {
+        report(tr("Stop the run before opening another schedule"), true);
+        return;
+    }
+    if (!read.schedule) {
+        failLoading(read.error);
+        return;
+    }
+    for (const std::string& problem : read.schedule->problems) {
+        std::fprintf(stderr, "tockwell: schedule: %s\n", problem.c_str());
+    }
+    const programme::RoomChoice& choice = read.choice;
     if (!choice.error.empty()) {
-        report(QString::fromStdString(choice.error), true);
+        failLoading(QString::fromStdString(choice.error));
         // A programme in use stays; without one the user picks from the lists, and
         // the day and room asked for no longer apply.
         if (session_) return;
         options_.day.reset();
         options_.room.reset();
     }
-    if (choice.day && choice.room) {
-        // A room without talks is refused before anything is replaced.
-        const auto check = programme::talksOfRoom(*result.schedule, *choice.day, *choice.room);
-        if (!check.error.empty()) {
-            report(QString::fromStdString(check.error), true);
-            return;
-        }
+    // A room without talks is refused before anything is replaced.
+    if (read.roomTalks && !read.roomTalks->error.empty()) {
+        failLoading(QString::fromStdString(read.roomTalks->error));
+        return;
     }
-    schedule_ = std::make_unique<programme::Schedule>(std::move(*result.schedule));
+    schedule_ = std::move(read.schedule);
     source_ = loadingSource_;
     days_ = toStringList(choice.days);
     rooms_ = toStringList(choice.rooms);
     pendingDay_ = QString::fromStdString(choice.day.value_or(std::string()));
     pendingRoom_ = QString::fromStdString(choice.room.value_or(std::string()));
+    if (choice.error.empty() && !scheduleProblem_.isEmpty()) {
+        scheduleProblem_.clear();
+        emit problemChanged();
+    }
     if (choice.day && choice.room) {
         startRoom(note, reload);
         return;
@@ -333,6 +453,10 @@ void ProgrammeController::startRoom(const QString& note, bool reload) {
         if (const auto error = log.load()) {
             std::fprintf(stderr, "tockwell: session log: %s\n", error->c_str());
         }
+        // The rows of the room left behind that are not written yet stay to be retried.
+        if (session_ && session_->log().unwritten()) {
+            unwrittenLogs_.push_back(session_->log());
+        }
         auto session = std::make_unique<programme::ProgrammeSession>(
             programme::Programme(std::move(roomTalks.talks)), std::move(log), *clock_);
         session->programme().setKeepSlotEnd(keepSlotEnd);
@@ -368,16 +492,28 @@ void ProgrammeController::followHomeState() {
 void ProgrammeController::onHomeUpdated() {
     if (!session_) return;
     const Mode mode = home_.state.mode;
+    const Mode from = lastMode_;
     const bool modeChanged = !(mode == lastMode_);
     lastMode_ = mode;
     if (!modeChanged) {
         emit changed();  // the standing moves with the run's seconds
         return;
     }
-    if (const auto error = session_->onMode(mode)) {
+    // The run's seconds count from its start, as its ticks do.
+    if (systemClock_ && from == ModeRegister::IDLE) systemClock_->startRun();
+    const auto error = session_->onMode(mode);
+    if (systemClock_ && mode == ModeRegister::IDLE) systemClock_->endRun();
+    // Logs of rooms left behind are retried with the one in use.
+    std::optional<std::string> earlierError;
+    std::erase_if(unwrittenLogs_, [&](programme::SessionLog& log) {
+        if (auto failed = log.retry()) earlierError = std::move(failed);
+        return !log.unwritten();
+    });
+    if (error) {
         report(tr("The session log cannot be written: %1").arg(QString::fromStdString(*error)),
                true);
     }
+    setLogProblem(QString::fromStdString(error ? *error : earlierError.value_or(std::string())));
     // A stop made the next talk current: the next start runs with its profile.
     if (mode == ModeRegister::IDLE) applyCurrentProfile();
     talks_.refresh();

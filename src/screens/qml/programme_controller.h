@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "home/tockwell_home_state.h"
 #include "programme/clock.h"
@@ -17,8 +19,10 @@
 namespace tockwell {
 
 namespace programme {
+class BackgroundWork;
 class ProgrammeSession;
 class ScheduleLoader;
+class SessionLog;
 struct Schedule;
 }  // namespace programme
 
@@ -53,7 +57,8 @@ class ProgrammeController : public QObject {
     // A schedule is read and waits for the user to pick its day or room.
     Q_PROPERTY(bool choosing READ choosing NOTIFY changed)
     Q_PROPERTY(QString source READ source NOTIFY changed)
-    // Loading from an address: busy, and the fraction received (-1 when unknown).
+    // Loading from an address or reading a schedule: busy, and the fraction received
+    // (-1 when unknown).
     Q_PROPERTY(bool busy READ busy NOTIFY statusChanged)
     Q_PROPERTY(double progress READ progress NOTIFY statusChanged)
     // What the last action did ("12 talks in Room A on 2026-12-15", a cached copy's
@@ -64,6 +69,10 @@ class ProgrammeController : public QObject {
     Q_PROPERTY(bool panelOpen READ panelOpen NOTIFY panelChanged)
     Q_PROPERTY(QString panelPage READ panelPage NOTIFY panelChanged)
     Q_PROPERTY(QString logFolder READ logFolder CONSTANT)
+    // What the person at the screen must know until it is resolved, one line each: a
+    // session log that cannot be written, a schedule that did not open. Empty when all
+    // is well.
+    Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
 
 public:
     struct Options {
@@ -100,6 +109,7 @@ public:
     bool panelOpen() const { return panelOpen_; }
     QString panelPage() const { return panelPage_; }
     QString logFolder() const;
+    QString problem() const;
 
     // Opens a schedule: a file path, a file: URL or an http(s) address.
     Q_INVOKABLE void open(const QString& fileOrUrl);
@@ -125,9 +135,17 @@ signals:
     void changed();
     void statusChanged();
     void panelChanged();
+    void problemChanged();
 
 private:
-    void takeBytes(const QByteArray& bytes, const QString& note);
+    struct ScheduleRead;
+    // Reads the file at `path` (or takes `bytes`) and parses it on the worker; the
+    // result comes to takeSchedule unless a newer open came first.
+    void readInBackground(const QString& path, const QByteArray& bytes, const QString& note,
+                          bool reload);
+    void takeSchedule(ScheduleRead read, const QString& note, bool reload);
+    void failLoading(const QString& message);
+    void setLogProblem(const QString& problem);
     void startRoom(const QString& note, bool reload);
     void followHomeState();
     void onHomeUpdated();
@@ -164,6 +182,18 @@ private:
     bool panelOpen_ = false;
     QString panelPage_ = QStringLiteral("list");
     bool reloading_ = false;
+    // Counts opens: the result of an older one still being read is dropped. The worker
+    // sees the newest number too, and skips reads that are already superseded.
+    quint64 loadGeneration_ = 0;
+    std::shared_ptr<std::atomic<quint64>> latestLoad_;
+    bool parsing_ = false;
+    bool networkReload_ = false;
+    std::unique_ptr<programme::BackgroundWork> work_;
+    QString scheduleProblem_;
+    QString logProblem_;
+    // Logs of rooms left behind whose rows could not be written yet: retried with the
+    // log in use.
+    std::vector<programme::SessionLog> unwrittenLogs_;
 };
 
 }  // namespace tockwell

@@ -4,12 +4,18 @@
 // test moves together with the fake scheduler's time, second by second.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "programme/clock.h"
 #include "programme/time_text.h"
@@ -68,6 +74,19 @@ protected:
         return path;
     }
 
+    // A schedule is read on a worker thread: this waits until its result is in.
+    void settle() {
+        const QDeadlineTimer deadline(std::chrono::seconds(60));
+        while (programme->busy() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        ASSERT_FALSE(programme->busy()) << "still reading";
+    }
+    void open(const QString& path) {
+        programme->open(path);
+        settle();
+    }
+
     // The run's time and the programme's clock move together.
     void pass(int seconds) {
         for (int i = 0; i < seconds; ++i) {
@@ -89,7 +108,7 @@ protected:
 
 TEST_F(ProgrammeControllerTest, RunsTheRoomTalkAfterTalkKeepingTheSlotsEnds) {
     make();
-    programme->open(write("schedule.csv", kThreeTalks));
+    open(write("schedule.csv", kThreeTalks));
     ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
     EXPECT_FALSE(programme->failed());
     EXPECT_EQ(programme->room(), QStringLiteral("Room A"));
@@ -122,6 +141,7 @@ TEST_F(ProgrammeControllerTest, RunsTheRoomTalkAfterTalkKeepingTheSlotsEnds) {
 
     // A reload keeps the current talk and what happened, matched by guid.
     programme->reload();
+    settle();
     EXPECT_FALSE(programme->failed()) << programme->status().toStdString();
     EXPECT_EQ(programme->currentTitle(), QStringLiteral("Keeping time"));
     EXPECT_TRUE(programme->talks()
@@ -129,8 +149,8 @@ TEST_F(ProgrammeControllerTest, RunsTheRoomTalkAfterTalkKeepingTheSlotsEnds) {
                     .toBool());
 
     // Talk 2 starts at 10:02:33; a phase switches one tick after its clock shows 0:00,
-    // so its talk ends at 10:03:34, and 26 s are left of its slot: the discussion shows
-    // 0:00 at the slot's end and Overtime comes with the next tick.
+    // so its discussion starts at 10:03:34, and 26 s are left of its slot: the
+    // discussion shows 0:00 at the slot's end and Overtime comes with the next tick.
     home->onPlayButtonPressed();
     pass(61);
     EXPECT_EQ(state().mode, ModeRegister::DISCUSSION);
@@ -151,13 +171,15 @@ TEST_F(ProgrammeControllerTest, RunsTheRoomTalkAfterTalkKeepingTheSlotsEnds) {
     const QByteArray csv = exported.readAll();
     EXPECT_EQ(csv.count('\n'), 3) << csv.toStdString();
     EXPECT_TRUE(csv.contains("2026-12-15T10:02:33Z")) << csv.toStdString();
-    EXPECT_TRUE(csv.contains("2026-12-15T10:03:34Z,2026-12-15T10:04:01Z")) << csv.toStdString();
+    // The log counts as the clock did, without the switch ticks: a minute of talk and
+    // 26 s of discussion.
+    EXPECT_TRUE(csv.contains("2026-12-15T10:03:33Z,2026-12-15T10:03:59Z")) << csv.toStdString();
     EXPECT_EQ(platform.preferences.store->values, storedBefore);
 }
 
 TEST_F(ProgrammeControllerTest, TheCurrentTalkMovesOnlyWhileIdle) {
     make();
-    programme->open(write("schedule.csv", kThreeTalks));
+    open(write("schedule.csv", kThreeTalks));
     ASSERT_TRUE(programme->loaded());
     EXPECT_TRUE(programme->step(+1));
     EXPECT_EQ(programme->currentTitle(), QStringLiteral("Keeping time"));
@@ -171,7 +193,7 @@ TEST_F(ProgrammeControllerTest, TheCurrentTalkMovesOnlyWhileIdle) {
     EXPECT_FALSE(programme->step(-1));
     EXPECT_FALSE(programme->makeCurrent(0));
     EXPECT_FALSE(programme->setTalkProfile(1, 5, 5));  // the talk under way
-    programme->open(write("other.csv", kThreeTalks));
+    open(write("other.csv", kThreeTalks));
     EXPECT_TRUE(programme->failed());
     EXPECT_EQ(programme->currentTitle(), QStringLiteral("Keeping time"));
 }
@@ -188,11 +210,11 @@ TEST_F(ProgrammeControllerTest, BadInputIsNamedAndChangesNothing) {
         {"broken.json", "{\"schedule\": ", "the JSON cannot be read"},
     };
     make(QStringLiteral("Room A"));
-    programme->open(write("schedule.csv", kThreeTalks));
+    open(write("schedule.csv", kThreeTalks));
     ASSERT_TRUE(programme->loaded());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        programme->open(write(c.name, c.text));
+        open(write(c.name, c.text));
         EXPECT_TRUE(programme->failed());
         EXPECT_TRUE(programme->status().contains(QString::fromUtf8(c.message)))
             << programme->status().toStdString();
@@ -200,17 +222,17 @@ TEST_F(ProgrammeControllerTest, BadInputIsNamedAndChangesNothing) {
         EXPECT_EQ(programme->room(), QStringLiteral("Room A"));
         EXPECT_TRUE(programme->source().endsWith(QStringLiteral("schedule.csv")));
     }
-    programme->open(folder.filePath(QStringLiteral("missing.csv")));
+    open(folder.filePath(QStringLiteral("missing.csv")));
     EXPECT_TRUE(programme->failed());
     EXPECT_TRUE(programme->loaded());
 }
 
 TEST_F(ProgrammeControllerTest, SeveralRoomsAreLeftToTheUser) {
     make();
-    programme->open(write("two-rooms.csv",
-                          "start,length,title,room\n"
-                          "2026-12-15T10:00:00Z,20,In A,Room A\n"
-                          "2026-12-15T10:00:00Z,30,In B,Room B\n"));
+    open(write("two-rooms.csv",
+               "start,length,title,room\n"
+               "2026-12-15T10:00:00Z,20,In A,Room A\n"
+               "2026-12-15T10:00:00Z,30,In B,Room B\n"));
     EXPECT_FALSE(programme->loaded());
     EXPECT_TRUE(programme->choosing());
     EXPECT_TRUE(programme->panelOpen());
@@ -222,6 +244,157 @@ TEST_F(ProgrammeControllerTest, SeveralRoomsAreLeftToTheUser) {
     EXPECT_EQ(programme->currentTitle(), QStringLiteral("In B"));
     // A 30-minute slot: four fifths talk, one fifth discussion.
     EXPECT_EQ(home->profileText(), QStringLiteral("24+6 min"));
+}
+
+// Two talks in Room A that are not kThreeTalks'.
+constexpr char kTwoOtherTalks[] =
+    "start,length,title,speaker,room,guid,talk,discussion\n"
+    "2026-12-15T10:00:00Z,2,Another opening,Ada Byron,Room A,o1,1,1\n"
+    "2026-12-15T10:02:00Z,2,Another close,Alan Kay,Room A,o2,1,1\n";
+
+// A schedule is read off the window's thread: open() comes back at once, busy, and
+// the result is taken later. A newer open while an older one is still being read wins,
+// whichever of them reads well; the older one's schedule is never applied.
+TEST_F(ProgrammeControllerTest, ANewerOpenSupersedesOneStillBeingRead) {
+    const struct {
+        const char* name;
+        QByteArray first;
+        QByteArray second;
+        bool loaded;        // after both
+        const char* title;  // the current talk then, when loaded
+        bool failed;
+    } cases[] = {
+        {"two schedules: the second is used", kThreeTalks, kTwoOtherTalks, true, "Another opening",
+         false},
+        {"a bad second: the good first is not used either", kThreeTalks, "just notes\n", false, "",
+         true},
+        {"a bad first: the second is used, no failure said", "just notes\n", kTwoOtherTalks, true,
+         "Another opening", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(QStringLiteral("Room A"));
+        programme->open(write("first.csv", c.first));
+        EXPECT_TRUE(programme->busy());
+        EXPECT_FALSE(programme->loaded());
+        EXPECT_TRUE(programme->status().startsWith(QStringLiteral("Reading ")))
+            << programme->status().toStdString();
+        programme->open(write("second.csv", c.second));
+        settle();
+        EXPECT_EQ(programme->loaded(), c.loaded) << programme->status().toStdString();
+        EXPECT_EQ(programme->failed(), c.failed) << programme->status().toStdString();
+        EXPECT_EQ(programme->currentTitle(), QString::fromUtf8(c.title));
+        if (c.loaded) EXPECT_TRUE(programme->source().endsWith(QStringLiteral("second.csv")));
+        // Whatever of the first is still to come changes nothing.
+        open(write("third.csv", c.second));
+        EXPECT_EQ(programme->loaded(), c.loaded);
+        EXPECT_EQ(programme->currentTitle(), QString::fromUtf8(c.title));
+    }
+}
+
+// Only a regular file is read as a schedule: a FIFO nobody writes to would block the
+// read forever, a device would never end it (and says it holds 0 bytes). Each is
+// refused at once and said on the window until a schedule opens.
+TEST_F(ProgrammeControllerTest, OnlyRegularFilesAreRead) {
+    const QString large = write("large.csv", QByteArray(16 * 1024 * 1024 + 1, 'x'));
+    struct Case {
+        QString path;
+        const char* message;
+    };
+    std::vector<Case> cases = {
+        {folder.path(), "is not a regular file"},
+        {folder.filePath(QStringLiteral("missing.csv")), "no such file"},
+        {large, "too large"},
+    };
+#ifdef Q_OS_UNIX
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    cases.push_back({fifo, "is not a regular file"});
+    cases.push_back({QStringLiteral("/dev/zero"), "is not a regular file"});
+#endif
+    make(QStringLiteral("Room A"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        open(c.path);
+        EXPECT_TRUE(programme->failed());
+        EXPECT_TRUE(programme->status().contains(QString::fromUtf8(c.message)))
+            << programme->status().toStdString();
+        EXPECT_TRUE(programme->problem().startsWith(QStringLiteral("Schedule not opened: ")))
+            << programme->problem().toStdString();
+        EXPECT_TRUE(programme->problem().contains(QString::fromUtf8(c.message)));
+        EXPECT_FALSE(programme->loaded());
+    }
+    open(write("schedule.csv", kThreeTalks));
+    EXPECT_TRUE(programme->loaded());
+    EXPECT_EQ(programme->problem(), QString());
+}
+
+// A session log that cannot be written (here a file where its folder should be) is
+// said on the window while it lasts; the rows stay in memory and are written at the
+// next change of phase that finds the folder usable, and the notice goes.
+TEST_F(ProgrammeControllerTest, AnUnwrittenLogIsSaidUntilItIsWritten) {
+    make();
+    open(write("schedule.csv", kThreeTalks));
+    ASSERT_TRUE(programme->loaded());
+    QFile blocker(programme->logFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    EXPECT_EQ(programme->problem(), QString());
+    home->onPlayButtonPressed();
+    pass(5);
+    home->onPlayButtonPressed();
+    EXPECT_TRUE(programme->problem().startsWith(QStringLiteral("Session log not saved: ")))
+        << programme->problem().toStdString();
+    EXPECT_TRUE(programme->problem().contains(QStringLiteral("kept in memory")));
+    // Still so at the next phase while the folder is unusable.
+    home->onPlayButtonPressed();
+    EXPECT_TRUE(programme->problem().startsWith(QStringLiteral("Session log not saved: ")));
+
+    ASSERT_TRUE(QFile::remove(programme->logFolder()));
+    pass(5);
+    home->onPlayButtonPressed();
+    EXPECT_EQ(programme->problem(), QString());
+    const QStringList logs =
+        QDir(programme->logFolder()).entryList({QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_EQ(logs.size(), 1);
+    QFile log(QDir(programme->logFolder()).filePath(logs.front()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("\"guid\": \"t1\"")) << "the first talk's row";
+}
+
+// Rows of a room left behind before its log could be written are not lost with it:
+// they are retried with the next room's log and written once the folder is usable.
+TEST_F(ProgrammeControllerTest, UnwrittenRowsOfARoomLeftBehindAreWrittenLater) {
+    make(QStringLiteral("Room A"));
+    open(write("two-rooms.csv",
+               "start,length,title,room,guid\n"
+               "2026-12-15T10:00:00Z,20,In A,Room A,a1\n"
+               "2026-12-15T10:00:00Z,30,In B,Room B,b1\n"));
+    ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
+    QFile blocker(programme->logFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    home->onPlayButtonPressed();
+    pass(3);
+    home->onPlayButtonPressed();
+    EXPECT_FALSE(programme->problem().isEmpty());
+
+    programme->chooseDay(QStringLiteral("2026-12-15"));
+    programme->chooseRoom(QStringLiteral("Room B"));
+    ASSERT_EQ(programme->room(), QStringLiteral("Room B"));
+    ASSERT_TRUE(QFile::remove(programme->logFolder()));
+    home->onPlayButtonPressed();
+    EXPECT_EQ(programme->problem(), QString());
+    QStringList rows;
+    const QDir logs(programme->logFolder());
+    for (const QString& name : logs.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile log(logs.filePath(name));
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        rows += QString::fromUtf8(log.readAll());
+    }
+    ASSERT_EQ(rows.size(), 1) << "Room A's log";
+    EXPECT_TRUE(rows.front().contains(QStringLiteral("\"guid\": \"a1\"")));
 }
 
 }  // namespace
