@@ -35,7 +35,7 @@ TEST(ProgrammeSession, ThreeShortTalksTheFirstRunningOver) {
     clock.set("09:58:00");
     EXPECT_EQ(session.profileToUse(), Profile(4, 1));
     EXPECT_EQ(session.countdownLine(), "starts in 2:00");
-    EXPECT_EQ(session.nextLine(), "Next: 10:05 Two");
+    EXPECT_EQ(session.nextLine(), "Next: 10:05 \u2068Two\u2069");
 
     // "One" starts on time and runs 90 s over its 4 minutes: its discussion keeps the
     // slot's end and is cut to 30 s.
@@ -54,7 +54,7 @@ TEST(ProgrammeSession, ThreeShortTalksTheFirstRunningOver) {
     // "Two" is current and late; its profile is the slot's.
     EXPECT_EQ(session.programme().current()->guid, "two");
     EXPECT_EQ(session.countdownLine(), "starts now");
-    EXPECT_EQ(session.nextLine(), "Next: 10:10 Three");
+    EXPECT_EQ(session.nextLine(), "Next: 10:10 \u2068Three\u2069");
     ASSERT_EQ(session.log().rows().size(), 1u);
     const SessionLogRow& row = session.log().rows()[0];
     EXPECT_EQ(row.actualStart, at("2026-12-15T10:00:00+01:00"));
