@@ -49,12 +49,11 @@ bool isControl(char32_t c) {
 // included), zero-width spaces and joiners, direction marks, fillers and selectors. A
 // card of only these would put an empty banner on stage.
 bool isInvisible(char32_t c) {
-    return c == ' ' || c == 0x00A0 || c == 0x00AD || c == 0x034F || c == 0x061C ||
-           c == 0x115F || c == 0x1160 || c == 0x1680 || c == 0x180E ||
-           (c >= 0x2000 && c <= 0x200F) || c == 0x202F || (c >= 0x205F && c <= 0x2064) ||
-           c == 0x2800 || c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) ||
-           c == 0xFEFF || c == 0xFFA0 || (c >= 0xE0000 && c <= 0xE007F) ||
-           (c >= 0xE0100 && c <= 0xE01EF);
+    return c == ' ' || c == 0x00A0 || c == 0x00AD || c == 0x034F || c == 0x061C || c == 0x115F ||
+           c == 0x1160 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+           c == 0x202F || (c >= 0x205F && c <= 0x2064) || c == 0x2800 || c == 0x3000 ||
+           c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xE0000 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
 }
 
 }  // namespace

@@ -105,11 +105,10 @@ std::string dayAndTime(Instant instant, Seconds utcOffset, bool withYear) {
     char text[64];
     char year[16] = "";
     if (withYear) std::snprintf(year, sizeof year, " %d", static_cast<int>(c.date.year()));
-    std::snprintf(text, sizeof text, "%s %u %s%s, %02d:%02d", kWeekdays[weekday.c_encoding()],
-                  static_cast<unsigned>(c.date.day()),
-                  kMonths[static_cast<unsigned>(c.date.month()) - 1], year,
-                  static_cast<int>(c.time.hours().count()),
-                  static_cast<int>(c.time.minutes().count()));
+    std::snprintf(
+        text, sizeof text, "%s %u %s%s, %02d:%02d", kWeekdays[weekday.c_encoding()],
+        static_cast<unsigned>(c.date.day()), kMonths[static_cast<unsigned>(c.date.month()) - 1],
+        year, static_cast<int>(c.time.hours().count()), static_cast<int>(c.time.minutes().count()));
     return text;
 }
 

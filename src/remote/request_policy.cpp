@@ -55,7 +55,8 @@ std::string withPort(std::string_view authority) {
 
 bool sameOrigin(std::string_view address, std::string_view host) {
     constexpr std::string_view kScheme = "http://";
-    if (address.size() < kScheme.size() || lowerCase(address.substr(0, kScheme.size())) != kScheme) {
+    if (address.size() < kScheme.size() ||
+        lowerCase(address.substr(0, kScheme.size())) != kScheme) {
         return false;  // "null", https, another scheme: not our page
     }
     address.remove_prefix(kScheme.size());

@@ -11,9 +11,8 @@ namespace tockwell::programme {
 namespace {
 
 // Readable names for the directional formatting characters in the cases below.
-const std::string LRE = "\u202A", RLE = "\u202B", PDF = "\u202C", LRO = "\u202D",
-                  RLO = "\u202E", LRI = "\u2066", RLI = "\u2067", FSI = "\u2068",
-                  PDI = "\u2069";
+const std::string LRE = "\u202A", RLE = "\u202B", PDF = "\u202C", LRO = "\u202D", RLO = "\u202E",
+                  LRI = "\u2066", RLI = "\u2067", FSI = "\u2068", PDI = "\u2069";
 
 TEST(OutsideText, UnpairedDirectionalControlsAreDropped) {
     const struct {
@@ -29,8 +28,7 @@ TEST(OutsideText, UnpairedDirectionalControlsAreDropped) {
         {"a pop without an opener", "Title" + PDF + PDI, "Title"},
         {"a paired isolate", RLI + "x" + PDI + " y", RLI + "x" + PDI + " y"},
         {"an isolate left open", "x " + LRI + "y", "x y"},
-        {"an isolate closing embeddings inside it", FSI + LRO + "x" + PDI,
-         FSI + LRO + "x" + PDI},
+        {"an isolate closing embeddings inside it", FSI + LRO + "x" + PDI, FSI + LRO + "x" + PDI},
         {"a PDF cannot close an embedding outside its isolate",
          LRE + "a" + FSI + "b" + PDF + PDI + "c" + PDF, LRE + "a" + FSI + "b" + PDI + "c" + PDF},
         {"a PDI closing an isolate above an open override", RLI + RLO + "x" + PDI + PDI,

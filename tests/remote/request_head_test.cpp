@@ -104,8 +104,8 @@ TEST(ParseRequestHead, NamesInLowerCaseValuesTrimmed) {
 }
 
 TEST(ParseRequestHead, HeadersThatMayRepeatAreKept) {
-    const auto head = parseRequestHead(
-        "GET / HTTP/1.1\r\nHost: a:1\r\nAccept: text/html\r\nAccept: */*\r\n\r\n");
+    const auto head =
+        parseRequestHead("GET / HTTP/1.1\r\nHost: a:1\r\nAccept: text/html\r\nAccept: */*\r\n\r\n");
     ASSERT_TRUE(head.has_value());
     EXPECT_EQ(head->headers.size(), 3u);
 }

@@ -4,15 +4,15 @@
 // test moves together with the fake scheduler's time, second by second.
 #include <gtest/gtest.h>
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTextLayout>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <memory>
 #include <string>
 
@@ -111,7 +111,8 @@ TEST_F(ProgrammeControllerTest, RunsTheRoomTalkAfterTalkKeepingTheSlotsEnds) {
     ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
     EXPECT_FALSE(programme->failed());
     EXPECT_EQ(programme->room(), QStringLiteral("Room A"));
-    EXPECT_EQ(programme->currentText(), iso("Opening the box") + QStringLiteral(" — ") + iso("Ada Byron"));
+    EXPECT_EQ(programme->currentText(),
+              iso("Opening the box") + QStringLiteral(" — ") + iso("Ada Byron"));
     EXPECT_EQ(programme->nextText(), QStringLiteral("Next: 10:02 ") + iso("Keeping time"));
     EXPECT_EQ(programme->countdownText(), QStringLiteral("starts now"));
     EXPECT_EQ(home->profileText(), QStringLiteral("1+1 min"));
@@ -127,8 +128,9 @@ TEST_F(ProgrammeControllerTest, RunsTheRoomTalkAfterTalkKeepingTheSlotsEnds) {
     pass(2);
     home->onPlayButtonPressed();
     ASSERT_EQ(state().mode, ModeRegister::IDLE);
-    EXPECT_EQ(programme->currentText(),
-              iso("Keeping time") + QStringLiteral(" — ") + iso("Grace Hopper") + QStringLiteral(", ") + iso("Alan Kay"));
+    EXPECT_EQ(programme->currentText(), iso("Keeping time") + QStringLiteral(" — ") +
+                                            iso("Grace Hopper") + QStringLiteral(", ") +
+                                            iso("Alan Kay"));
     EXPECT_EQ(programme->nextText(), QStringLiteral("Next: 10:04 ") + iso("Closing words"));
     EXPECT_EQ(programme->talks()->rowCount(), 3);
     EXPECT_TRUE(programme->talks()
@@ -160,7 +162,8 @@ TEST_F(ProgrammeControllerTest, RunsTheRoomTalkAfterTalkKeepingTheSlotsEnds) {
     pass(1);
     EXPECT_EQ(state().mode, ModeRegister::OVERTIME);
     home->onPlayButtonPressed();
-    EXPECT_EQ(programme->currentText(), iso("Closing words") + QStringLiteral(" — ") + iso("Edsger Dijkstra"));
+    EXPECT_EQ(programme->currentText(),
+              iso("Closing words") + QStringLiteral(" — ") + iso("Edsger Dijkstra"));
 
     // Both rows are in the log, which the export copies.
     const QString copy = folder.filePath(QStringLiteral("copy.csv"));
@@ -292,7 +295,8 @@ TEST_F(ProgrammeControllerTest, PickingADayClearsTheWordAboutTheDayAskedFor) {
                           "2026-12-16T10:00:00Z,20,In B,Room B\n"
                           "2026-12-17T10:00:00Z,20,Later,Room A\n"));
     EXPECT_TRUE(programme->failed());
-    EXPECT_TRUE(programme->status().contains(QStringLiteral("no day"))) << programme->status().toStdString();
+    EXPECT_TRUE(programme->status().contains(QStringLiteral("no day")))
+        << programme->status().toStdString();
     programme->chooseDay(QStringLiteral("2026-12-16"));
     EXPECT_FALSE(programme->failed());
     EXPECT_FALSE(programme->status().contains(QStringLiteral("no day")))
@@ -335,15 +339,19 @@ TEST_F(ProgrammeControllerTest, OutsideTextCannotReorderOurWords) {
         QString text;
         QStringList words;
     } cases[] = {
-        {"the line", programme->currentText() + QStringLiteral("  ·  ") + programme->countdownText(),
+        {"the line",
+         programme->currentText() + QStringLiteral("  ·  ") + programme->countdownText(),
          {QStringLiteral("—"), QStringLiteral("·"), QStringLiteral("starts"), QStringLiteral("in"),
           QStringLiteral("49")}},
-        {"the status", programme->status(),
+        {"the status",
+         programme->status(),
          {QStringLiteral("talks"), QStringLiteral("in"), QStringLiteral("on"),
           QStringLiteral("2026")}},
-        {"the heading", programme->heading(),
+        {"the heading",
+         programme->heading(),
          {QStringLiteral("Programme"), QStringLiteral(","), QStringLiteral("2026")}},
-        {"the next talk", programme->nextText() + QStringLiteral(" · ") + programme->standingText(),
+        {"the next talk",
+         programme->nextText() + QStringLiteral(" · ") + programme->standingText(),
          {QStringLiteral("Next"), QStringLiteral("11:10"), QStringLiteral("·"),
           QStringLiteral("on"), QStringLiteral("time")}},
     };
@@ -351,6 +359,10 @@ TEST_F(ProgrammeControllerTest, OutsideTextCannotReorderOurWords) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(readsLeftToRight(c.text, c.words)) << c.text.toStdString();
     }
+    // Without the isolate the override turns our words around, and the check sees it.
+    EXPECT_FALSE(readsLeftToRight(QString::fromUtf8("Evil \u202Etitle  ·  starts in 49:55"),
+                                  {QStringLiteral("·"), QStringLiteral("starts"),
+                                   QStringLiteral("in"), QStringLiteral("49")}));
 }
 
 // The programme line as the screens show it: a long title gives way, the countdown
@@ -371,17 +383,17 @@ TEST_F(ProgrammeControllerTest, TheLineCutsTheTitleNeverTheCountdown) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
-    component.setData("import Tockwell\n"
-                      "TockwellProgrammeLine { height: 30; gap: 120 }\n",
-                      QUrl());
+    component.setData(
+        "import Tockwell\n"
+        "TockwellProgrammeLine { height: 30; gap: 120 }\n",
+        QUrl());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         make();
         // Starts in 49:55; far enough ahead to say its time in a long form too.
-        programme->open(write("line.csv",
-                              QByteArray("start,length,title,speaker,room\n"
-                                         "2026-12-15T10:49:55Z,20,") +
-                                  c.title + ",Ada Byron; Grace Hopper,R\n"));
+        programme->open(write("line.csv", QByteArray("start,length,title,speaker,room\n"
+                                                     "2026-12-15T10:49:55Z,20,") +
+                                              c.title + ",Ada Byron; Grace Hopper,R\n"));
         ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
         std::unique_ptr<QObject> line(component.createWithInitialProperties(
             {{QStringLiteral("programme"), QVariant::fromValue(programme.get())},
