@@ -350,6 +350,13 @@ TEST_F(ProgrammeControllerTest, OutsideTextCannotReorderOurWords) {
         {"the heading",
          programme->heading(),
          {QStringLiteral("Programme"), QStringLiteral(","), QStringLiteral("2026")}},
+        {"the panel's speakers, then how the talk ran",
+         programme->talks()
+                 ->data(programme->talks()->index(0), ProgrammeTalkModel::SpeakersRole)
+                 .toString() +
+             QStringLiteral("  ·  ran 10:50 to 11:10"),
+         {QStringLiteral("·"), QStringLiteral("ran"), QStringLiteral("10:50"),
+          QStringLiteral("11:10")}},
         {"the next talk",
          programme->nextText() + QStringLiteral(" · ") + programme->standingText(),
          {QStringLiteral("Next"), QStringLiteral("11:10"), QStringLiteral("·"),
