@@ -50,15 +50,20 @@ TestCase {
             {tag: "9:59, then 10:00", before: "9:59", text: "10:00"},
             {tag: "20:00, then 48000000:00", before: "20:00", text: "48000000:00"},
             {tag: "48000000:00, then 20:00", before: "48000000:00", text: "20:00"},
+            // A box that changes size in place, as a resized window's clock does.
+            {tag: "20:00 in a box that grows", before: "20:00", text: "20:00", width: 600},
         ]
     }
 
     function test_text_inside_its_box(data) {
         const box = createTemporaryObject(boxComponent, testCase)
+        const fullWidth = box.face.width
         if (data.before !== undefined) {
+            box.face.width = data.width ?? fullWidth
             box.face.text = data.before
             waitForRendering(box)
         }
+        box.face.width = fullWidth
         box.face.text = data.text
         const shown = box.face.contentRect
         // Centred on whole pixels: half a pixel either way.
