@@ -45,6 +45,17 @@ bool isControl(char32_t c) {
            (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
 
+// Characters that show nothing on their own: the Unicode spaces (no-break ones
+// included), zero-width spaces and joiners, direction marks, fillers and selectors. A
+// card of only these would put an empty banner on stage.
+bool isInvisible(char32_t c) {
+    return c == ' ' || c == 0x00A0 || c == 0x00AD || c == 0x034F || c == 0x061C || c == 0x115F ||
+           c == 0x1160 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+           c == 0x202F || (c >= 0x205F && c <= 0x2064) || c == 0x2800 || c == 0x3000 ||
+           c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xE0000 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
 }  // namespace
 
 std::optional<std::string_view> fixedCardText(std::string_view name) {
@@ -57,17 +68,19 @@ std::optional<std::string_view> fixedCardText(std::string_view name) {
 CardTextCheck checkCardText(std::string_view raw) {
     // Every byte is looked at before anything is cut, so an error is found wherever it is.
     std::size_t characters = 0;
+    bool visible = false;
     for (std::size_t at = 0; at < raw.size();) {
         const std::optional<char32_t> c = nextCodePoint(raw, at);
         if (!c) return {.text = std::nullopt, .error = CardTextError::InvalidUtf8};
         if (isControl(*c)) return {.text = std::nullopt, .error = CardTextError::ControlCharacter};
         if (*c == '<' || *c == '>') return {.text = std::nullopt, .error = CardTextError::Markup};
+        visible = visible || !isInvisible(*c);
         ++characters;
     }
+    if (!visible) return {.text = std::nullopt, .error = CardTextError::Empty};
     std::string_view text = raw;
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1), --characters;
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1), --characters;
-    if (text.empty()) return {.text = std::nullopt, .error = CardTextError::Empty};
     if (characters > kMaxCardCharacters)
         return {.text = std::nullopt, .error = CardTextError::TooLong};
     return {.text = std::string(text), .error = std::nullopt};

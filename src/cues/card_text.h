@@ -30,7 +30,7 @@ std::optional<std::string_view> fixedCardText(std::string_view name);
 inline constexpr std::size_t kMaxCardCharacters = 60;
 
 enum class CardTextError {
-    Empty,             // nothing but blanks
+    Empty,             // nothing but blanks and other characters that show nothing
     TooLong,           // over kMaxCardCharacters
     InvalidUtf8,       // not UTF-8, or an overlong or surrogate form
     ControlCharacter,  // C0/C1 controls, DEL, line and paragraph separators, bidi overrides

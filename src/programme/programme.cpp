@@ -176,18 +176,4 @@ bool Programme::replaceTalks(std::vector<Talk> talks) {
     return true;
 }
 
-std::string startCountdownText(Seconds untilStart) {
-    if (untilStart > Seconds(0)) return "starts in " + clockDuration(untilStart);
-    const long long late = -untilStart.count() / 60;
-    if (late == 0) return "starts now";
-    return std::to_string(late) + " min late";
-}
-
-std::string sessionStandingText(Instant projectedEnd, Instant scheduledEnd) {
-    const long long difference = (projectedEnd - scheduledEnd).count() / 60;
-    if (difference == 0) return "on time";
-    if (difference > 0) return std::to_string(difference) + " min behind";
-    return std::to_string(-difference) + " min ahead";
-}
-
 }  // namespace tockwell::programme

@@ -114,11 +114,4 @@ private:
     bool keepSlotEnd_ = true;
 };
 
-// Texts of the programme line and the panel.
-// "starts in 2:30" before the start, "starts now" in its first minute, "4 min late"
-// after (whole minutes, rounded down).
-std::string startCountdownText(Seconds untilStart);
-// "6 min behind", "2 min ahead", or "on time" within a minute either way.
-std::string sessionStandingText(Instant projectedEnd, Instant scheduledEnd);
-
 }  // namespace tockwell::programme

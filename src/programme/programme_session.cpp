@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "programme/programme_session.h"
 
+#include "programme/outside_text.h"
 #include "programme/time_text.h"
 
 namespace tockwell::programme {
@@ -47,14 +48,14 @@ std::optional<Profile> ProgrammeSession::profileToUse() const {
 std::optional<std::string> ProgrammeSession::nextLine() const {
     const Talk* next = programme_.next();
     if (!next) return std::nullopt;
-    return "Next: " + timeOfDay(next->start, next->utcOffset) + " " + next->title;
+    return "Next: " + timeOfDay(next->start, next->utcOffset) + " " + isolated(next->title);
 }
 
 std::optional<std::string> ProgrammeSession::countdownLine() const {
     if (programme_.running()) return std::nullopt;
-    const auto until = programme_.untilCurrentStart(clock_.now());
-    if (!until) return std::nullopt;
-    return startCountdownText(*until);
+    const Talk* talk = programme_.current();
+    if (!talk) return std::nullopt;
+    return startCountdownText(talk->start, talk->utcOffset, clock_.now());
 }
 
 std::optional<std::string> ProgrammeSession::standingLine() const {

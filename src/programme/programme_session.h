@@ -37,9 +37,9 @@ public:
     // The profile the next run should use: the current talk's, while idle.
     std::optional<Profile> profileToUse() const;
 
-    // "Next: 10:30 Title", or nothing after the last talk.
+    // "Next: 10:30 Title", or nothing after the last talk; the title in an isolate.
     std::optional<std::string> nextLine() const;
-    // "starts in 2:30" / "4 min late" for the current talk while idle.
+    // "starts in 2:30" / "4 min late" for the current talk while idle (time_text.h).
     std::optional<std::string> countdownLine() const;
     // "6 min behind" / "on time" / "2 min ahead".
     std::optional<std::string> standingLine() const;

@@ -2,6 +2,7 @@
 #include "programme/time_text.h"
 
 #include <cstdio>
+#include <string>
 
 namespace tockwell::programme {
 namespace {
@@ -23,6 +24,33 @@ std::string dateText(const std::chrono::year_month_day& date) {
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
 }
+
+constexpr long long kHour = 3600;
+constexpr long long kDay = 24 * kHour;
+
+// "2 h 05 min" for a positive span of at least an hour and below a day, in seconds.
+std::string hoursAndMinutes(long long seconds) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%lld h %02lld min", seconds / kHour, seconds % kHour / 60);
+    return text;
+}
+
+// "1 day", "318 days".
+std::string days(long long seconds) {
+    const long long count = seconds / kDay;
+    return std::to_string(count) + (count == 1 ? " day" : " days");
+}
+
+// A positive span as the standing says it: "6 min", "1 h 10 min", "3 days".
+std::string span(long long seconds) {
+    if (seconds >= kDay) return days(seconds);
+    if (seconds >= kHour) return hoursAndMinutes(seconds);
+    return std::to_string(seconds / 60) + " min";
+}
+
+// A talk starting further ahead than this (seconds) is given with its year: within
+// half a year the weekday and the date alone cannot be misread.
+constexpr long long kYearShownFrom = 183 * kDay;
 
 }  // namespace
 
@@ -66,6 +94,41 @@ std::string clockDuration(Seconds duration) {
                       total % 60);
     }
     return text;
+}
+
+std::string dayAndTime(Instant instant, Seconds utcOffset, bool withYear) {
+    static constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const Civil c = civil(instant, utcOffset);
+    const std::chrono::weekday weekday{std::chrono::sys_days(c.date)};
+    char text[64];
+    char year[16] = "";
+    if (withYear) std::snprintf(year, sizeof year, " %d", static_cast<int>(c.date.year()));
+    std::snprintf(
+        text, sizeof text, "%s %u %s%s, %02d:%02d", kWeekdays[weekday.c_encoding()],
+        static_cast<unsigned>(c.date.day()), kMonths[static_cast<unsigned>(c.date.month()) - 1],
+        year, static_cast<int>(c.time.hours().count()), static_cast<int>(c.time.minutes().count()));
+    return text;
+}
+
+std::string startCountdownText(Instant start, Seconds utcOffset, Instant now) {
+    const long long until = (start - now).count();
+    if (until >= kDay) return "starts " + dayAndTime(start, utcOffset, until >= kYearShownFrom);
+    if (until >= kHour) return "starts in " + hoursAndMinutes(until);
+    if (until > 0) return "starts in " + clockDuration(Seconds(until));
+    const long long late = -until;
+    if (late >= kDay) return days(late) + " ago";
+    if (late >= kHour) return hoursAndMinutes(late) + " late";
+    if (late < 60) return "starts now";
+    return std::to_string(late / 60) + " min late";
+}
+
+std::string sessionStandingText(Instant projectedEnd, Instant scheduledEnd) {
+    const long long difference = (projectedEnd - scheduledEnd).count();
+    if (difference > -60 && difference < 60) return "on time";
+    if (difference > 0) return span(difference) + " behind";
+    return span(-difference) + " ahead";
 }
 
 }  // namespace tockwell::programme

@@ -41,6 +41,14 @@ std::string lowerCase(std::string_view text) {
     return out;
 }
 
+bool isSingleHeader(std::string_view lowerName) {
+    for (const std::string_view single :
+         {"host", "origin", "referer", "content-length", "transfer-encoding", "upgrade"}) {
+        if (lowerName == single) return true;
+    }
+    return false;
+}
+
 bool parseRequestLine(std::string_view line, RequestHead& head) {
     const std::size_t first = line.find(' ');
     if (first == std::string_view::npos) return false;
@@ -98,7 +106,12 @@ std::optional<RequestHead> parseRequestHead(std::string_view text) {
         if (!isToken(name)) return std::nullopt;
         const std::string_view value = trimBlanks(line.substr(colon + 1));
         if (!isFieldText(value)) return std::nullopt;
-        head.headers.emplace_back(lowerCase(name), std::string(value));
+        std::string lowerName = lowerCase(name);
+        // Two of a header that names one thing (which host, which page, how long a
+        // body) leave the request ambiguous: what we read and what a proxy or the HTTP
+        // module reads could differ.
+        if (isSingleHeader(lowerName) && head.header(lowerName)) return std::nullopt;
+        head.headers.emplace_back(std::move(lowerName), std::string(value));
     }
     if (first) return std::nullopt;
     return head;

@@ -49,7 +49,8 @@ private:
 
 // Parses a complete head (request line and headers, each line ended by CRLF, then an
 // empty line). Nothing for anything else: bare LF line ends, folded headers, control
-// characters, a header without a colon.
+// characters, a header without a colon, a second Host, Origin, Referer, Content-Length,
+// Transfer-Encoding or Upgrade header (the gate answers 400).
 std::optional<RequestHead> parseRequestHead(std::string_view text);
 
 }  // namespace tockwell::remote

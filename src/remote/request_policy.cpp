@@ -34,7 +34,37 @@ bool listsWord(std::string_view value, std::string_view word) {
     return false;
 }
 
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+// "host:port" with the port written out: HTTP's default (80) where none is given.
+std::string withPort(std::string_view authority) {
+    const std::size_t colon = authority.rfind(':');
+    const std::size_t bracket = authority.rfind(']');
+    const bool hasPort =
+        colon != std::string_view::npos && (bracket == std::string_view::npos || colon > bracket);
+    return lowerCase(authority) + (hasPort ? "" : ":80");
+}
+
 }  // namespace
+
+bool sameOrigin(std::string_view address, std::string_view host) {
+    constexpr std::string_view kScheme = "http://";
+    if (address.size() < kScheme.size() ||
+        lowerCase(address.substr(0, kScheme.size())) != kScheme) {
+        return false;  // "null", https, another scheme: not our page
+    }
+    address.remove_prefix(kScheme.size());
+    const std::string_view authority = address.substr(0, address.find_first_of("/?#"));
+    // User names have no place in an origin, and would hide the host behind them.
+    if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
+    return !host.empty() && withPort(authority) == withPort(host);
+}
 
 std::optional<LinkTarget> parseLinkTarget(std::string_view target, const LinkSecrets& secrets) {
     LinkTarget link;
@@ -99,6 +129,14 @@ Decision decide(const RequestHead& head, const LinkSecrets& secrets) {
         // Control surfaces send POST, or GET where that is all they can send; what each
         // endpoint allows is decided with its rules (api_request.h).
         if ((head.method != "GET" && head.method != "POST") || upgrade) return notFound;
+        // A browser names the page a request comes from: in Origin (always on a POST,
+        // and on a cross-site fetch), else in Referer. Another site's page that knows
+        // the link (an <img>, a form) is refused; control surfaces send neither.
+        if (const auto origin = head.header("origin")) {
+            if (!sameOrigin(*origin, *host)) return notFound;
+        } else if (const auto referer = head.header("referer")) {
+            if (!sameOrigin(*referer, *host)) return notFound;
+        }
         return {Verdict::CallApi, link->access};
     }
     if (head.method != "GET") return notFound;
@@ -113,8 +151,8 @@ Decision decide(const RequestHead& head, const LinkSecrets& secrets) {
     }
     // Browsers always send the origin of the page that opens a WebSocket; only our
     // own page, served from this very host, may open one.
-    const std::string ownOrigin = "http://" + std::string(*host);
-    if (head.header("origin") != std::optional<std::string_view>(ownOrigin)) return notFound;
+    const std::optional<std::string_view> origin = head.header("origin");
+    if (!origin || !sameOrigin(*origin, *host)) return notFound;
     return {Verdict::OpenLivePage, link->access};
 }
 

@@ -61,6 +61,12 @@ Decision decide(const RequestHead& head, const LinkSecrets& secrets);
 // above): the link alone, without endpoint or query.
 std::optional<Access> linkAccess(std::string_view target, const LinkSecrets& secrets);
 
+// Whether `address` (an Origin, "http://192.168.1.20:8731", or a Referer, a whole
+// address) names the site a request with the Host header `host` was sent to: plain
+// http, the same host and the same port (80 where none is written). "null", https and
+// any other scheme are another site.
+bool sameOrigin(std::string_view address, std::string_view host);
+
 // The path of a link, e.g. "/control/TOKEN".
 std::string linkPath(Access access, std::string_view token);
 

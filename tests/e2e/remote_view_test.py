@@ -247,6 +247,15 @@ def check_refusals(port, view, control, log):
                                    "Content-Length: 4\r\n\r\nbell".encode()), 404),
         ("oversized head", rc.get(port, control_path, extra=b"X-Pad: " + b"p" * 9000 + b"\r\n"), 431),
         ("malformed head", rc.http_request(port, b"GET /\n\n"), 400),
+        ("two Host headers", rc.http_request(port, f"GET {control_path} HTTP/1.1\r\n"
+                                             f"Host: 127.0.0.1:{port}\r\nHost: evil.example\r\n"
+                                             "\r\n".encode()), 400),
+        ("a command from another site's form", rc.http_request(
+            port, f"POST {control_path}/api/bell HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n"
+            "Origin: http://evil.example\r\nContent-Length: 0\r\n\r\n".encode()), 404),
+        ("a command from another site's image", rc.http_request(
+            port, f"GET {control_path}/api/bell HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n"
+            "Referer: http://evil.example/page.html\r\n\r\n".encode()), 404),
         ("the page", rc.get(port, control_path), 200),
     ]
     for what, response, expected in cases:
@@ -257,7 +266,8 @@ def check_refusals(port, view, control, log):
     page = rc.get(port, control_path)
     if token.encode() in page.split(b"\r\n\r\n", 1)[1]:
         raise Failure("the page itself carries the token")
-    print("HTTP refusals: missing/wrong tokens 404, oversized 431, malformed 400")
+    print("HTTP refusals: missing/wrong tokens and other sites' pages 404, oversized 431, "
+          "malformed and two Hosts 400")
 
     for what, origin, path in (("foreign origin", "http://evil.example", control_path),
                                ("no origin", None, control_path),

@@ -36,7 +36,7 @@ TEST(ProgrammeSession, ThreeShortTalksTheFirstRunningOver) {
     clock.set("09:58:00");
     EXPECT_EQ(session.profileToUse(), Profile(4, 1));
     EXPECT_EQ(session.countdownLine(), "starts in 2:00");
-    EXPECT_EQ(session.nextLine(), "Next: 10:05 Two");
+    EXPECT_EQ(session.nextLine(), "Next: 10:05 \u2068Two\u2069");
 
     // "One" starts on time and runs 30 s over its 4 minutes (its counter shows 00:00 at
     // 10:04:30, and the switch tick a second later rings): its discussion keeps the
@@ -56,7 +56,7 @@ TEST(ProgrammeSession, ThreeShortTalksTheFirstRunningOver) {
     // "Two" is current and late; its profile is the slot's.
     EXPECT_EQ(session.programme().current()->guid, "two");
     EXPECT_EQ(session.countdownLine(), "starts now");
-    EXPECT_EQ(session.nextLine(), "Next: 10:10 Three");
+    EXPECT_EQ(session.nextLine(), "Next: 10:10 \u2068Three\u2069");
     ASSERT_EQ(session.log().rows().size(), 1u);
     const SessionLogRow& row = session.log().rows()[0];
     // The log counts as the clock did: 4:30 of talk, 29 s of discussion, 20 s over.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "programme/programme.h"
+#include "programme/time_text.h"
 #include "talk_builder.h"
 
 namespace tockwell::programme::testing {
@@ -100,16 +101,16 @@ TEST(Programme, CountdownToTheCurrentStart) {
         const char* now;
         const char* text;
     } cases[] = {
-        {"09:57:30", "starts in 2:30"}, {"08:59:59", "starts in 1:00:01"},
+        {"09:57:30", "starts in 2:30"}, {"08:59:59", "starts in 1 h 00 min"},
         {"09:59:59", "starts in 0:01"}, {"10:00:00", "starts now"},
         {"10:00:59", "starts now"},     {"10:04:10", "4 min late"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.now);
-        const auto until =
-            programme.untilCurrentStart(at(std::string("2026-12-15T") + c.now + "+01:00"));
-        ASSERT_TRUE(until);
-        EXPECT_EQ(startCountdownText(*until), c.text);
+        const Instant now = at(std::string("2026-12-15T") + c.now + "+01:00");
+        ASSERT_TRUE(programme.untilCurrentStart(now));
+        const Talk& talk = *programme.current();
+        EXPECT_EQ(startCountdownText(talk.start, talk.utcOffset, now), c.text);
     }
 }
 

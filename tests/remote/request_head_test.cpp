@@ -103,6 +103,20 @@ TEST(ParseRequestHead, NamesInLowerCaseValuesTrimmed) {
     EXPECT_EQ(head->header("origin"), std::nullopt);
 }
 
+TEST(ParseRequestHead, HeadersThatMayRepeatAreKept) {
+    const auto head =
+        parseRequestHead("GET / HTTP/1.1\r\nHost: a:1\r\nAccept: text/html\r\nAccept: */*\r\n\r\n");
+    ASSERT_TRUE(head.has_value());
+    EXPECT_EQ(head->headers.size(), 3u);
+}
+
+TEST(RequestHeadReader, TwoHostHeadersAreMalformed) {
+    RequestHeadReader reader(kLimit);
+    EXPECT_EQ(reader.feed("GET /view/abc HTTP/1.1\r\nHost: 127.0.0.1:8731\r\n"
+                          "Host: evil.example\r\n\r\n"),
+              Status::Malformed);
+}
+
 TEST(ParseRequestHead, RefusesWhatIsNotAPlainHttp11Head) {
     const struct {
         const char* what;
@@ -124,6 +138,14 @@ TEST(ParseRequestHead, RefusesWhatIsNotAPlainHttp11Head) {
         {"a byte above ASCII in a value", "GET / HTTP/1.1\r\nHost: h\xC3\xA9\r\n\r\n"},
         {"a byte above ASCII in the target", "GET /\xC3\xA9 HTTP/1.1\r\n\r\n"},
         {"a NUL in the target", std::string("GET /a\0b HTTP/1.1\r\n\r\n", 22)},
+        {"two Host headers", "GET / HTTP/1.1\r\nHost: a:1\r\nHost: b:1\r\n\r\n"},
+        {"two Host headers, the same", "GET / HTTP/1.1\r\nHost: a:1\r\nhost: a:1\r\n\r\n"},
+        {"two Origin headers",
+         "GET / HTTP/1.1\r\nHost: a:1\r\nOrigin: http://a:1\r\nOrigin: http://b\r\n\r\n"},
+        {"two Referer headers",
+         "GET / HTTP/1.1\r\nHost: a:1\r\nReferer: http://a:1/\r\nReferer: http://b/\r\n\r\n"},
+        {"two Content-Length headers",
+         "GET / HTTP/1.1\r\nHost: a:1\r\nContent-Length: 0\r\nContent-Length: 4\r\n\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,19 +15,42 @@ Item {
 
     objectName: "programmeLine"
 
-    Text {
-        objectName: "programmeCurrent"
+    // The current talk, and while idle the countdown to its start. The title and the
+    // speakers give way to the countdown: they are cut short, the countdown never is.
+    Item {
+        objectName: "programmeCurrentArea"
         anchors.left: parent.left
         anchors.right: parent.horizontalCenter
         anchors.rightMargin: root.gap / 2
-        anchors.verticalCenter: parent.verticalCenter
-        text: root.programme.countdownText.length > 0
-              ? root.programme.currentText + "  ·  " + root.programme.countdownText
-              : root.programme.currentText
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        color: Theme.onDarkBackground
-        font.pixelSize: root.height * 0.6
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+
+        Text {
+            id: currentTalk
+
+            objectName: "programmeCurrent"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, Math.min(implicitWidth, parent.width - countdown.implicitWidth))
+            text: root.programme.currentText
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.onDarkBackground
+            font.pixelSize: root.height * 0.6
+        }
+
+        Text {
+            id: countdown
+
+            objectName: "programmeCountdown"
+            anchors.left: currentTalk.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.programme.countdownText.length > 0 ? "  ·  " + root.programme.countdownText
+                                                          : ""
+            textFormat: Text.PlainText
+            color: Theme.onDarkBackground
+            font.pixelSize: root.height * 0.6
+        }
     }
 
     Text {

@@ -185,13 +185,14 @@ QTransform ClockFace::placement() const {
 }
 
 QSGNode* ClockFace::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    QSGNode* root = old != nullptr ? old : new QSGNode;
     const QTransform t = placement();
-    if (allDirty_ || root->childCount() != glyphs_.size()) {
-        while (QSGNode* child = root->firstChild()) {
-            root->removeChildNode(child);
-            delete child;
-        }
+    if (old == nullptr || allDirty_ || old->childCount() != glyphs_.size()) {
+        // A new subtree in place of the old one. Nodes added below a root that is
+        // already on screen would be drawn by the software renderer without the item's
+        // own transform, at the window's corner (over the header); a new root takes it
+        // from the item, as on the first frame.
+        delete old;
+        auto* root = new QSGNode;
         for (const Glyph& glyph : glyphs_) {
             auto* node = new CharacterNode(window());
             node->set(glyph.character, glyph.outline, glyph.cell, t, color_);
@@ -201,6 +202,7 @@ QSGNode* ClockFace::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return root;
     }
     // Only the characters that changed: the others keep their pixels.
+    QSGNode* root = old;
     auto* node = root->firstChild();
     for (const Glyph& glyph : glyphs_) {
         auto* character = static_cast<CharacterNode*>(node);

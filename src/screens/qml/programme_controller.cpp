@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "programme/data_folders.h"
+#include "programme/outside_text.h"
 #include "programme/programme_session.h"
 #include "programme/qt/background_work.h"
 // Also for the limits a schedule file shares with one from an address.
@@ -46,6 +47,15 @@ programme::ParseOptions parseOptionsForToday() {
         .localUtcOffset = programme::Seconds(now.offsetFromUtc()),
         .localTimeZone = QTimeZone::systemTimeZoneId().toStdString(),
     };
+}
+
+// Outside text (a title, a speaker, a room, a day) set beside our own words: in an
+// isolate, so a right-to-left override in it cannot reorder them.
+QString isolated(const std::string& text) {
+    return QString::fromStdString(programme::isolated(text));
+}
+QString isolated(const QString& text) {
+    return isolated(text.toStdString());
 }
 
 QStringList toStringList(const std::vector<std::string>& texts) {
@@ -119,11 +129,20 @@ QString ProgrammeController::currentTitle() const {
 QString ProgrammeController::currentText() const {
     if (!session_ || !session_->programme().current()) return {};
     const programme::Talk& talk = *session_->programme().current();
-    QString text = QString::fromStdString(talk.title);
+    QString text = isolated(talk.title);
     if (!talk.speakers.empty()) {
-        text += QStringLiteral(" — ") + toStringList(talk.speakers).join(QStringLiteral(", "));
+        QStringList speakers;
+        for (const std::string& speaker : talk.speakers) speakers += isolated(speaker);
+        text += QStringLiteral(" — ") + speakers.join(QStringLiteral(", "));
     }
     return text;
+}
+
+QString ProgrammeController::heading() const {
+    if (!session_) return tr("Programme");
+    // A schedule without rooms (a CSV without the column) has one nameless room.
+    if (room_.isEmpty()) return tr("Programme: %1").arg(isolated(day_));
+    return tr("Programme: %1, %2").arg(isolated(room_), isolated(day_));
 }
 
 QString ProgrammeController::nextText() const {
@@ -412,6 +431,8 @@ void ProgrammeController::chooseDay(const QString& day) {
     rooms_ = toStringList(rooms);
     if (rooms.size() == 1) pendingRoom_ = rooms_.first();
     choosing_ = true;
+    // What was said about the day asked for (or the last one) no longer applies.
+    if (pendingRoom_.isEmpty()) report(tr("Pick the room"), false);
     emit changed();
     if (!pendingRoom_.isEmpty()) startRoom({}, false);
 }
@@ -469,15 +490,30 @@ void ProgrammeController::startRoom(const QString& note, bool reload) {
     choosing_ = false;
     applyCurrentProfile();
     talks_.refresh();
-    QString message = (count == 1 ? tr("1 talk in %1 on %2") : tr("%3 talks in %1 on %2"))
-                          .arg(room_, day_)
-                          .arg(count);
-    if (!roomTalks.problems.empty()) {
-        message += tr(", %1 problems named on the standard error").arg(roomTalks.problems.size());
-    }
+    QString message = loadedText(count, roomTalks.problems.size());
     if (!note.isEmpty()) message += QStringLiteral("; ") + note;
     report(message, false);
     refresh();
+}
+
+// "12 talks in Room A on 2026-12-15", "1 talk on 2026-12-15" (a schedule without rooms),
+// with the problems found. Each text is filled in one pass, so a '%' in a room's name
+// is never taken for a place of ours.
+QString ProgrammeController::loadedText(std::size_t talks, std::size_t problems) const {
+    const QString count = QString::number(talks);
+    QString text;
+    if (room_.isEmpty()) {
+        text = (talks == 1 ? tr("%1 talk on %2") : tr("%1 talks on %2")).arg(count, isolated(day_));
+    } else {
+        text = (talks == 1 ? tr("%1 talk in %2 on %3") : tr("%1 talks in %2 on %3"))
+                   .arg(count, isolated(room_), isolated(day_));
+    }
+    if (problems > 0) {
+        text += (problems == 1 ? tr(", %1 problem named on the standard error")
+                               : tr(", %1 problems named on the standard error"))
+                    .arg(QString::number(problems));
+    }
+    return text;
 }
 
 // Once a session exists: the run's phases go to it, and its discussion is loaded when

@@ -38,7 +38,9 @@ class ProgrammeController : public QObject {
 
     // A room's programme is in use.
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
-    // "Title — Speaker, Speaker" of the current talk; empty after the last one.
+    // "Title — Speaker, Speaker" of the current talk; empty after the last one. The
+    // title and each speaker are in Unicode isolates (programme/outside_text.h), as are
+    // the outside texts in every line below.
     Q_PROPERTY(QString currentText READ currentText NOTIFY changed)
     // "Next: 10:30 Title".
     Q_PROPERTY(QString nextText READ nextText NOTIFY changed)
@@ -46,6 +48,9 @@ class ProgrammeController : public QObject {
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
     // "6 min behind" / "on time" / "2 min ahead".
     Q_PROPERTY(QString standingText READ standingText NOTIFY changed)
+    // The panel's heading: "Programme: Room A, 2026-12-15", "Programme: 2026-12-15" for
+    // a schedule without rooms, "Programme" before one is loaded.
+    Q_PROPERTY(QString heading READ heading NOTIFY changed)
     Q_PROPERTY(bool keepSlotEnd READ keepSlotEnd WRITE setKeepSlotEnd NOTIFY changed)
     Q_PROPERTY(bool idle READ idle NOTIFY changed)
     Q_PROPERTY(ProgrammeTalkModel* talks READ talks CONSTANT)
@@ -91,6 +96,7 @@ public:
     QString nextText() const;
     QString countdownText() const;
     QString standingText() const;
+    QString heading() const;
     bool keepSlotEnd() const;
     void setKeepSlotEnd(bool on);
     bool idle() const;
@@ -151,6 +157,7 @@ private:
     void onHomeUpdated();
     void applyCurrentProfile();
     void report(const QString& message, bool failure);
+    QString loadedText(std::size_t talks, std::size_t problems) const;
     void refresh();
 
     TockwellHomeState& home_;

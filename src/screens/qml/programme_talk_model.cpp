@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "programme/outside_text.h"
 #include "programme/programme.h"
 #include "programme/time_text.h"
 
@@ -10,9 +11,13 @@ namespace tockwell {
 
 namespace {
 
+// "Ada, Grace": each name in an isolate, so none can reorder the commas or the "ran
+// 10:01 to 10:20" the panel sets after them.
 QString speakersText(const programme::Talk& talk) {
     QStringList names;
-    for (const std::string& name : talk.speakers) names += QString::fromStdString(name);
+    for (const std::string& name : talk.speakers) {
+        names += QString::fromStdString(programme::isolated(name));
+    }
     return names.join(QStringLiteral(", "));
 }
 

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +23,13 @@
 #endif
 
 #include "programme/clock.h"
+#include "programme/outside_text.h"
 #include "programme/time_text.h"
 #include "screens/qml/home_controller.h"
 #include "screens/qml/programme_controller.h"
 #include "support/fake_services.h"
+
+Q_IMPORT_QML_PLUGIN(TockwellPlugin)
 
 namespace tockwell {
 namespace {
@@ -35,6 +43,16 @@ public:
     Instant now() const override { return now_; }
     Instant now_{};
 };
+
+// Outside text as the controller sets it beside its own words.
+QString iso(const char* text) {
+    return QString::fromStdString(programme::isolated(text));
+}
+
+// The text as a person reads it: without the isolates around outside words.
+QString readable(QString text) {
+    return text.remove(QChar(0x2068)).remove(QChar(0x2069));
+}
 
 // 2026-12-15 10:00:00 UTC.
 constexpr Instant kTen{Seconds(1797328800)};
@@ -112,8 +130,9 @@ TEST_F(ProgrammeControllerTest, RunsTheRoomTalkAfterTalkKeepingTheSlotsEnds) {
     ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
     EXPECT_FALSE(programme->failed());
     EXPECT_EQ(programme->room(), QStringLiteral("Room A"));
-    EXPECT_EQ(programme->currentText(), QStringLiteral("Opening the box — Ada Byron"));
-    EXPECT_EQ(programme->nextText(), QStringLiteral("Next: 10:02 Keeping time"));
+    EXPECT_EQ(programme->currentText(),
+              iso("Opening the box") + QStringLiteral(" — ") + iso("Ada Byron"));
+    EXPECT_EQ(programme->nextText(), QStringLiteral("Next: 10:02 ") + iso("Keeping time"));
     EXPECT_EQ(programme->countdownText(), QStringLiteral("starts now"));
     EXPECT_EQ(home->profileText(), QStringLiteral("1+1 min"));
     // The first talk's profile is the active one; the stored presets stay as they were.
@@ -128,8 +147,10 @@ TEST_F(ProgrammeControllerTest, RunsTheRoomTalkAfterTalkKeepingTheSlotsEnds) {
     pass(2);
     home->onPlayButtonPressed();
     ASSERT_EQ(state().mode, ModeRegister::IDLE);
-    EXPECT_EQ(programme->currentText(), QStringLiteral("Keeping time — Grace Hopper, Alan Kay"));
-    EXPECT_EQ(programme->nextText(), QStringLiteral("Next: 10:04 Closing words"));
+    EXPECT_EQ(programme->currentText(), iso("Keeping time") + QStringLiteral(" — ") +
+                                            iso("Grace Hopper") + QStringLiteral(", ") +
+                                            iso("Alan Kay"));
+    EXPECT_EQ(programme->nextText(), QStringLiteral("Next: 10:04 ") + iso("Closing words"));
     EXPECT_EQ(programme->talks()->rowCount(), 3);
     EXPECT_TRUE(programme->talks()
                     ->data(programme->talks()->index(0), ProgrammeTalkModel::FinishedRole)
@@ -161,7 +182,8 @@ TEST_F(ProgrammeControllerTest, RunsTheRoomTalkAfterTalkKeepingTheSlotsEnds) {
     pass(1);
     EXPECT_EQ(state().mode, ModeRegister::OVERTIME);
     home->onPlayButtonPressed();
-    EXPECT_EQ(programme->currentText(), QStringLiteral("Closing words — Edsger Dijkstra"));
+    EXPECT_EQ(programme->currentText(),
+              iso("Closing words") + QStringLiteral(" — ") + iso("Edsger Dijkstra"));
 
     // Both rows are in the log, which the export copies.
     const QString copy = folder.filePath(QStringLiteral("copy.csv"));
@@ -395,6 +417,178 @@ TEST_F(ProgrammeControllerTest, UnwrittenRowsOfARoomLeftBehindAreWrittenLater) {
     }
     ASSERT_EQ(rows.size(), 1) << "Room A's log";
     EXPECT_TRUE(rows.front().contains(QStringLiteral("\"guid\": \"a1\"")));
+
+// Our own texts read whole with the schedule's words in them: one talk, a schedule
+// without rooms, a problem; nothing said on the standard error about missing arguments.
+TEST_F(ProgrammeControllerTest, LoadedTextsSayWhatWasRead) {
+    const struct {
+        const char* what;
+        QByteArray csv;
+        const char* status;
+        const char* heading;
+    } cases[] = {
+        {"one talk", "start,length,title,room\n2026-12-15T10:00:00Z,20,Alone,Room A\n",
+         "1 talk in Room A on 2026-12-15", "Programme: Room A, 2026-12-15"},
+        {"no room column",
+         "start,length,title\n2026-12-15T10:00:00Z,20,One\n2026-12-15T10:20:00Z,20,Two\n",
+         "2 talks on 2026-12-15", "Programme: 2026-12-15"},
+        {"one problem",
+         "start,length,title,room\n2026-12-15T10:00:00Z,30,One,R\n"
+         "2026-12-15T10:20:00Z,20,Two,R\n",
+         "2 talks in R on 2026-12-15, 1 problem named on the standard error",
+         "Programme: R, 2026-12-15"},
+        {"a room's name that looks like a place for an argument",
+         "start,length,title,room\n2026-12-15T10:00:00Z,20,A,Hall %3\n"
+         "2026-12-15T10:20:00Z,20,B,Hall %3\n",
+         "2 talks in Hall %3 on 2026-12-15", "Programme: Hall %3, 2026-12-15"},
+    };
+    static QStringList warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings += message; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        warnings.clear();
+        make();
+        EXPECT_EQ(programme->heading(), QStringLiteral("Programme"));
+        open(write("schedule.csv", c.csv));
+        ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
+        EXPECT_EQ(readable(programme->status()), QString::fromUtf8(c.status));
+        EXPECT_EQ(readable(programme->heading()), QString::fromUtf8(c.heading));
+        EXPECT_EQ(warnings, QStringList()) << warnings.join(QStringLiteral("; ")).toStdString();
+    }
+    qInstallMessageHandler(previous);
+}
+
+TEST_F(ProgrammeControllerTest, PickingADayClearsTheWordAboutTheDayAskedFor) {
+    make();  // asks for 2026-12-15
+    open(write("other-days.csv",
+                          "start,length,title,room\n"
+                          "2026-12-16T10:00:00Z,20,In A,Room A\n"
+                          "2026-12-16T10:00:00Z,20,In B,Room B\n"
+                          "2026-12-17T10:00:00Z,20,Later,Room A\n"));
+    EXPECT_TRUE(programme->failed());
+    EXPECT_TRUE(programme->status().contains(QStringLiteral("no day")))
+        << programme->status().toStdString();
+    programme->chooseDay(QStringLiteral("2026-12-16"));
+    EXPECT_FALSE(programme->failed());
+    EXPECT_FALSE(programme->status().contains(QStringLiteral("no day")))
+        << programme->status().toStdString();
+    programme->chooseRoom(QStringLiteral("Room B"));
+    ASSERT_TRUE(programme->loaded());
+    EXPECT_EQ(readable(programme->status()), QStringLiteral("1 talk in Room B on 2026-12-16"));
+}
+
+// Whether `words` appear left to right, in this order, where `text` is laid out on one
+// line: a right-to-left override left open before them would show them right to left.
+bool readsLeftToRight(const QString& text, const QStringList& words) {
+    QTextLayout layout(text, QFont());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    double lastX = -1;
+    qsizetype from = 0;
+    for (const QString& word : words) {
+        const qsizetype at = text.indexOf(word, from);
+        if (at < 0) return false;
+        const double x = line.cursorToX(int(at));
+        if (x <= lastX) return false;
+        lastX = x;
+        from = at + word.size();
+    }
+    return true;
+}
+
+TEST_F(ProgrammeControllerTest, OutsideTextCannotReorderOurWords) {
+    // U+202E RIGHT-TO-LEFT OVERRIDE and U+202B RIGHT-TO-LEFT EMBEDDING left open.
+    make();
+    open(write("overrides.csv",
+                          "start,length,title,speaker,room\n"
+                          "2026-12-15T10:49:55Z,20,Evil \u202Etitle,\u202Bspeaker,Hall \u202E\n"
+                          "2026-12-15T11:10:00Z,20,\u202ESecond,Someone,Hall \u202E\n"));
+    ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
+    const struct {
+        const char* what;
+        QString text;
+        QStringList words;
+    } cases[] = {
+        {"the line",
+         programme->currentText() + QStringLiteral("  ·  ") + programme->countdownText(),
+         {QStringLiteral("—"), QStringLiteral("·"), QStringLiteral("starts"), QStringLiteral("in"),
+          QStringLiteral("49")}},
+        {"the status",
+         programme->status(),
+         {QStringLiteral("talks"), QStringLiteral("in"), QStringLiteral("on"),
+          QStringLiteral("2026")}},
+        {"the heading",
+         programme->heading(),
+         {QStringLiteral("Programme"), QStringLiteral(","), QStringLiteral("2026")}},
+        {"the panel's speakers, then how the talk ran",
+         programme->talks()
+                 ->data(programme->talks()->index(0), ProgrammeTalkModel::SpeakersRole)
+                 .toString() +
+             QStringLiteral("  ·  ran 10:50 to 11:10"),
+         {QStringLiteral("·"), QStringLiteral("ran"), QStringLiteral("10:50"),
+          QStringLiteral("11:10")}},
+        {"the next talk",
+         programme->nextText() + QStringLiteral(" · ") + programme->standingText(),
+         {QStringLiteral("Next"), QStringLiteral("11:10"), QStringLiteral("·"),
+          QStringLiteral("on"), QStringLiteral("time")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(readsLeftToRight(c.text, c.words)) << c.text.toStdString();
+    }
+    // Without the isolate the override turns our words around, and the check sees it.
+    EXPECT_FALSE(readsLeftToRight(QString::fromUtf8("Evil \u202Etitle  ·  starts in 49:55"),
+                                  {QStringLiteral("·"), QStringLiteral("starts"),
+                                   QStringLiteral("in"), QStringLiteral("49")}));
+}
+
+// The programme line as the screens show it: a long title gives way, the countdown
+// beside it is always whole; a short one stands as it is, the countdown right after it.
+TEST_F(ProgrammeControllerTest, TheLineCutsTheTitleNeverTheCountdown) {
+    const struct {
+        const char* what;
+        const char* title;
+        qreal lineWidth;  // logical pixels
+        bool titleCut;
+    } cases[] = {
+        {"short", "Opening", 1280, false},
+        {"long with speakers",
+         "A very long title about keeping time in rooms full of people who talk at length", 1280,
+         true},
+        {"long, narrow window", "Keeping time in rooms of every size", 500, true},
+    };
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(
+        "import Tockwell\n"
+        "TockwellProgrammeLine { height: 30; gap: 120 }\n",
+        QUrl());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        make();
+        // Starts in 49:55; far enough ahead to say its time in a long form too.
+        open(write("line.csv", QByteArray("start,length,title,speaker,room\n"
+                                                     "2026-12-15T10:49:55Z,20,") +
+                                              c.title + ",Ada Byron; Grace Hopper,R\n"));
+        ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
+        std::unique_ptr<QObject> line(component.createWithInitialProperties(
+            {{QStringLiteral("programme"), QVariant::fromValue(programme.get())},
+             {QStringLiteral("width"), c.lineWidth}}));
+        ASSERT_TRUE(line) << component.errorString().toStdString();
+        auto* title = line->findChild<QQuickItem*>(QStringLiteral("programmeCurrent"));
+        auto* countdown = line->findChild<QQuickItem*>(QStringLiteral("programmeCountdown"));
+        ASSERT_TRUE(title && countdown);
+        EXPECT_EQ(countdown->property("text").toString(), QStringLiteral("  ·  starts in 49:55"));
+        EXPECT_FALSE(countdown->property("truncated").toBool());
+        EXPECT_EQ(countdown->width(), countdown->implicitWidth());
+        EXPECT_EQ(title->property("truncated").toBool(), c.titleCut);
+        // Side by side, inside the left half less half the middle gap.
+        EXPECT_DOUBLE_EQ(countdown->x(), title->x() + title->width());
+        EXPECT_LE(countdown->x() + countdown->width(), c.lineWidth / 2 - 60 + 0.5);
+    }
 }
 
 }  // namespace
