@@ -11,6 +11,8 @@
 //   send MESSAGE       send a message (number, e.g. 0x001D) to the window and wait for it
 //   close              post WM_CLOSE, as the close button does
 //   wait-gone          wait (20 s at most) until no window of the host's class exists
+//   message-box        wait (20 s at most) for a message box titled "Tockwell", print its text
+//                      as "message=..." and press its OK button
 #include <windows.h>
 
 #include <fcntl.h>
@@ -80,6 +82,28 @@ bool Report() {
     return true;
 }
 
+HWND MessageBoxWindow() {
+    // The system's dialog class.
+    return FindWindowW(L"#32770", L"Tockwell");
+}
+
+BOOL CALLBACK PrintStaticText(HWND child, LPARAM) {
+    wchar_t className[32] = {};
+    GetClassNameW(child, className, 32);
+    wchar_t text[1024] = {};
+    if (_wcsicmp(className, L"Static") == 0 && GetWindowTextW(child, text, 1024) > 0) {
+        std::printf("message=%s\n", Utf8(text).c_str());
+    }
+    return TRUE;
+}
+
+bool AnswerMessageBox() {
+    if (!WaitFor([] { return MessageBoxWindow() != nullptr; })) return false;
+    HWND box = MessageBoxWindow();
+    EnumChildWindows(box, PrintStaticText, 0);
+    return PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0) != FALSE;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -104,6 +128,8 @@ int wmain(int argc, wchar_t** argv) {
                                      kWaitLimitMilliseconds, &result) != 0;
         } else if (command == L"close") {
             ok = PostMessageW(HostWindow(), WM_CLOSE, 0, 0) != FALSE;
+        } else if (command == L"message-box") {
+            ok = AnswerMessageBox();
         } else if (command == L"wait-gone") {
             ok = WaitFor([] { return HostWindow() == nullptr; });
         } else {
