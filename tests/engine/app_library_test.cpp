@@ -4,6 +4,8 @@
 // controller tears it all down again.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFontInfo>
@@ -118,6 +120,30 @@ TEST(AppLibraryTest, CtrlQReachesTheHostThatRunsTheLoop) {
     }));
     EXPECT_FALSE(app.window.isNull());
     LumaretViewControllerDestroy(app.controller);
+}
+
+TEST(AppLibraryTest, AScreenThatDoesNotExistEndsAHostsLoopToo) {
+    // The screens are known only once the toolkit runs, so the app checks --screen at its
+    // entry; where the host runs the loop, the end must come to the host as a request.
+    QTemporaryDir dataHome;
+    ASSERT_TRUE(dataHome.isValid());
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    std::vector<const char*> arguments = {"--screen", "7"};
+    LumaretEngineProperties properties{};
+    properties.struct_size = sizeof(properties);
+    properties.assets_path = TOCKWELL_BUILD_DIR "/data/lumaret_assets";
+    properties.icu_data_path = TOCKWELL_BUILD_DIR "/data/icudtl.dat";
+    properties.aot_library_path = TOCKWELL_BUILD_DIR "/data/app.so";
+    properties.entry_point_argc = static_cast<int>(arguments.size());
+    properties.entry_point_argv = arguments.data();
+    LumaretEngineRef engine = LumaretEngineCreate(&properties);
+    ASSERT_NE(engine, nullptr);
+    int requests = 0;
+    LumaretEngineSetQuitRequestCallback(engine, countQuitRequest, &requests);
+    LumaretViewControllerRef controller = LumaretViewControllerCreate(1280, 720, engine);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(runEventsUntil([&] { return requests > 0; }));
+    LumaretViewControllerDestroy(controller);
 }
 
 TEST(AppLibraryTest, CtrlQEndsTheRunnersLoopWithZero) {

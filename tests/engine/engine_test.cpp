@@ -192,7 +192,8 @@ TEST_F(EngineTest, AQuitRequestEndsTheEngineLoopOfTheRunner) {
     createEngine(kTestApp);
     ASSERT_NE(createView(), nullptr);
     window()->show();
-    appAsksToQuit();
+    // Asked from inside the running loop, as a key press asks.
+    QTimer::singleShot(0, appAsksToQuit);
     // Only a guard against hanging: a loop the request did not end ends with 99.
     QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(LumaretEngineRunLoop(engine), 0);

@@ -198,17 +198,16 @@ expect_absent "$logs/failing.log" 'frame number'
 expect_absent "$logs/failing.log" 'get_plugin_registrar'
 
 echo "windows-tests: the view cannot be created, and standard error leads nowhere"
-# As for a double-clicked program: no standard error stream, so the reason shows in a message
-# box, which the helper reads and answers.
+# As for a double-clicked program: no standard handles, so the reason shows in a message box,
+# which the helper reads and answers.
 : >"$logs/nobox.log"
-(cd "$run_dir" && env LUMARET_TEST_LOG="$(windows_path "$logs/nobox.log")" LUMARET_TEST_FAIL_VIEW=1 \
-  timeout 60 wine tockwell.exe >"$logs/nobox.out" 2>&-) &
-host_pid=$!
-helper nobox message-box
-host_wait
-[[ $host_status -eq 1 ]] || fail "nobox: exit code $host_status, expected 1"
+(export LUMARET_TEST_LOG="$(windows_path "$logs/nobox.log")" LUMARET_TEST_FAIL_VIEW=1
+  helper nobox start-without-streams message-box wait-exit)
 expect_in_order "$logs/nobox.helper" \
-  'message=Failed to create view controller: cannot load the app library data\app.so: the stand-in engine was told to fail'
+  'message=Failed to create view controller: cannot load the app library data\app.so: the stand-in engine was told to fail' \
+  'exit_code=1'
+grep -q -E '^view_controller_create width=[0-9]+ height=[0-9]+ failed=1$' "$logs/nobox.log" ||
+  fail "nobox: no failed view creation in the log"
 
 echo "windows-tests: the app asks to quit (Ctrl+Q, the menu's Quit)"
 run_host quit LUMARET_TEST_QUIT_AFTER_FRAME=1 --

@@ -13,6 +13,11 @@
 //   wait-gone          wait (20 s at most) until no window of the host's class exists
 //   message-box        wait (20 s at most) for a message box titled "Tockwell", print its text
 //                      as "message=..." and press its OK button
+//   start-without-streams
+//                      start tockwell.exe from the current folder without standard input,
+//                      output or error handles, as a double click starts it
+//   wait-exit          wait (20 s at most) for the program started above to end and print
+//                      "exit_code=N"
 #include <windows.h>
 
 #include <fcntl.h>
@@ -104,6 +109,29 @@ bool AnswerMessageBox() {
     return PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0) != FALSE;
 }
 
+PROCESS_INFORMATION started{};
+
+bool StartWithoutStreams() {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    // Standard handles given, and all of them none.
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    wchar_t commandLine[] = L"tockwell.exe";
+    return CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, DETACHED_PROCESS,
+                          nullptr, nullptr, &startup, &started) != FALSE;
+}
+
+bool WaitForExit() {
+    if (started.hProcess == nullptr) return false;
+    if (WaitForSingleObject(started.hProcess, kWaitLimitMilliseconds) != WAIT_OBJECT_0) {
+        return false;
+    }
+    DWORD exitCode = 0;
+    GetExitCodeProcess(started.hProcess, &exitCode);
+    std::printf("exit_code=%lu\n", exitCode);
+    return true;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -128,6 +156,10 @@ int wmain(int argc, wchar_t** argv) {
                                      kWaitLimitMilliseconds, &result) != 0;
         } else if (command == L"close") {
             ok = PostMessageW(HostWindow(), WM_CLOSE, 0, 0) != FALSE;
+        } else if (command == L"start-without-streams") {
+            ok = StartWithoutStreams();
+        } else if (command == L"wait-exit") {
+            ok = WaitForExit();
         } else if (command == L"message-box") {
             ok = AnswerMessageBox();
         } else if (command == L"wait-gone") {
