@@ -45,11 +45,9 @@ std::string executablePath() {
 #elif defined(_WIN32)
     // 32767 UTF-16 units: the longest path Windows has.
     std::wstring path(32767, L'\0');
-    const DWORD length =
-        GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length > 0 && length < path.size()) {
-        return QString::fromWCharArray(path.data(), static_cast<qsizetype>(length))
-            .toStdString();
+        return QString::fromWCharArray(path.data(), static_cast<qsizetype>(length)).toStdString();
     }
 #elif defined(__APPLE__)
     uint32_t size = 0;

@@ -14,18 +14,16 @@ namespace {
 // Whether the C runtime's stream has a system handle behind it.
 bool HasHandle(FILE* stream) {
     const int descriptor = _fileno(stream);
-    return descriptor >= 0 && _get_osfhandle(descriptor) != -1 &&
-           _get_osfhandle(descriptor) != -2;
+    return descriptor >= 0 && _get_osfhandle(descriptor) != -1 && _get_osfhandle(descriptor) != -2;
 }
 
 std::wstring ToUtf16(const std::string& utf8) {
     if (utf8.empty()) return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                         nullptr, 0);
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     if (size <= 0) return {};
     std::wstring utf16(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), utf16.data(),
-                        size);
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), utf16.data(), size);
     return utf16;
 }
 
@@ -68,7 +66,8 @@ bool StreamIsSeen(HANDLE stream) {
 void ReportStartFailure(const std::string& utf8Text) {
     std::fputs((utf8Text + "\n").c_str(), stderr);
     std::fflush(stderr);
-    if (HasHandle(stderr) && StreamIsSeen(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stderr))))) {
+    if (HasHandle(stderr) &&
+        StreamIsSeen(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stderr))))) {
         return;
     }
     MessageBoxW(nullptr, ToUtf16(utf8Text).c_str(), L"Tockwell", MB_OK | MB_ICONERROR);

@@ -46,9 +46,9 @@ inline PixelRect FitInWorkArea(const Point& origin, const Size& size, double sca
                                const PixelRect& workArea) {
     const int32_t width = std::min(ScaleToPhysical(size.width, scaleFactor), workArea.width());
     const int32_t height = std::min(ScaleToPhysical(size.height, scaleFactor), workArea.height());
-    const int32_t left = std::clamp(ScaleToPhysical(origin.x, scaleFactor), workArea.left,
-                                    workArea.right - width);
-    const int32_t top = std::clamp(ScaleToPhysical(origin.y, scaleFactor), workArea.top,
-                                   workArea.bottom - height);
+    const int32_t left =
+        std::clamp(ScaleToPhysical(origin.x, scaleFactor), workArea.left, workArea.right - width);
+    const int32_t top =
+        std::clamp(ScaleToPhysical(origin.y, scaleFactor), workArea.top, workArea.bottom - height);
     return PixelRect{left, top, left + width, top + height};
 }

@@ -99,11 +99,11 @@ TEST_CASE(FirstWindowIsKeptInsideTheWorkArea) {
     // The host's first window: origin (10, 10), 1280 x 720 logical units.
     const Point origin(10, 10);
     const Size size(1280, 720);
-    const PixelRect fullHd{0, 0, 1920, 1040};     // 1920 x 1080 with a 40-pixel task bar
-    const PixelRect small{0, 0, 1280, 680};       // 1280 x 720 with a task bar
-    const PixelRect leftBar{60, 0, 1280, 720};    // a task bar on the left
+    const PixelRect fullHd{0, 0, 1920, 1040};        // 1920 x 1080 with a 40-pixel task bar
+    const PixelRect small{0, 0, 1280, 680};          // 1280 x 720 with a task bar
+    const PixelRect leftBar{60, 0, 1280, 720};       // a task bar on the left
     const PixelRect secondary{1920, 0, 3840, 1080};  // right of the main monitor
-    const PixelRect above{0, -1440, 2560, 0};     // above the main monitor
+    const PixelRect above{0, -1440, 2560, 0};        // above the main monitor
     const struct {
         const char* what;
         int dpi;
@@ -113,7 +113,9 @@ TEST_CASE(FirstWindowIsKeptInsideTheWorkArea) {
         {"fits at 100 %", 96, fullHd, {10, 10, 1290, 730}},
         {"fits at 125 %", 120, fullHd, {12, 12, 1612, 912}},
         {"as wide as the work area at 150 %: from its left edge", 144, fullHd, {0, 0, 1920, 1040}},
-        {"only too tall: the height shrinks, the left stays", 96, {0, 0, 2560, 700},
+        {"only too tall: the height shrinks, the left stays",
+         96,
+         {0, 0, 2560, 700},
          {10, 0, 1290, 700}},
         {"too large at 175 %: both shrink", 168, fullHd, {0, 0, 1920, 1040}},
         {"1280 wide at 100 %: moves left, shrinks in height", 96, small, {0, 0, 1280, 680}},

@@ -172,11 +172,8 @@ TEST_CASE(OpenKeepsTheWindowInsideTheMonitorsWorkArea) {
         const wchar_t* dpi;
         Size size;
     } cases[] = {
-        {L"96", Size(4000, 3000)},
-        {L"120", Size(2200, 720)},
-        {L"144", Size(1280, 1200)},
-        {L"168", Size(1280, 720)},
-        {L"288", Size(1280, 720)},
+        {L"96", Size(4000, 3000)}, {L"120", Size(2200, 720)}, {L"144", Size(1280, 1200)},
+        {L"168", Size(1280, 720)}, {L"288", Size(1280, 720)},
     };
     for (const auto& c : cases) {
         SCOPED_CASE(std::string("dpi ") + std::to_string(_wtoi(c.dpi)) + ", " +

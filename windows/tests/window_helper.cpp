@@ -117,8 +117,8 @@ bool StartWithoutStreams() {
     // Standard handles given, and all of them none.
     startup.dwFlags = STARTF_USESTDHANDLES;
     wchar_t commandLine[] = L"tockwell.exe";
-    return CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, DETACHED_PROCESS,
-                          nullptr, nullptr, &startup, &started) != FALSE;
+    return CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                          nullptr, &startup, &started) != FALSE;
 }
 
 bool WaitForExit() {
