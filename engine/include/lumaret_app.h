@@ -48,6 +48,11 @@ typedef struct {
     LumaretEngineRef engine;
 } LumaretAppContext;
 
+/* The app asks to end the program by posting a QEvent::Quit to the application object:
+ * QCoreApplication::quit() does nothing where the host, not Qt, runs the event loop
+ * (Windows). The engine hands the request to whoever runs the loop (see
+ * LumaretEngineSetQuitRequestCallback). */
+
 /* The type of the app's entry routine. */
 typedef void (*LumaretAppEntryPoint)(const LumaretAppContext* context);
 

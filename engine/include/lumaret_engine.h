@@ -94,6 +94,24 @@ LUMARET_ENGINE_EXPORT bool LumaretViewControllerHandleTopLevelWindowProc(
     LumaretViewControllerRef controller, LumaretNativeWindow window, uint32_t message,
     uintptr_t wparam, intptr_t lparam, intptr_t* result);
 
+/* Why the last LumaretViewControllerCreate on `engine` failed, in UTF-8, for the host
+ * to tell the user (which file, what the system's loader said); "" when it did not
+ * fail. The text stays valid until the next call on the engine. */
+LUMARET_ENGINE_EXPORT const char* LumaretEngineGetLastError(LumaretEngineRef engine);
+
+/* The app asks to end the program (a Quit key or menu entry). */
+typedef void (*LumaretQuitRequestCallback)(void* user_data);
+
+/* A host that runs the message loop itself registers where the app's request to quit
+ * goes: the engine then calls `callback(user_data)` on the main thread, from inside its
+ * own event handling, and the host ends the program in its own order (the Windows host
+ * closes its window; closing ends the loop with exit code 0), so the callback must not
+ * destroy the engine itself. Without a callback the request ends the engine's own loop:
+ * LumaretEngineRunLoop returns 0. NULL removes the callback. */
+LUMARET_ENGINE_EXPORT void LumaretEngineSetQuitRequestCallback(LumaretEngineRef engine,
+                                                               LumaretQuitRequestCallback callback,
+                                                               void* user_data);
+
 /* Makes the engine pick up a changed set of system fonts. */
 LUMARET_ENGINE_EXPORT void LumaretEngineReloadSystemFonts(LumaretEngineRef engine);
 
@@ -122,10 +140,11 @@ LUMARET_ENGINE_EXPORT void LumaretEngineResyncOutputStreams(void);
 LUMARET_ENGINE_EXPORT uint32_t LumaretGetDpiForMonitor(void* monitor);
 
 /* Lets the app library named in `properties` check the arguments in `properties`
- * before any application object or display connection exists (see
- * LUMARET_APP_ARGUMENTS_CHECK): "--version", "--help" and a bad option then work
- * without a display. Returns the exit code the app asks for, having printed what it
- * had to, or -1 when start-up goes on (also when the app has no such check). */
+ * before any application object, display connection or window exists (see
+ * LUMARET_APP_ARGUMENTS_CHECK): "--version", "--help" and a bad option then end the
+ * program before a window opens, also without a display. Every host calls it first.
+ * Returns the exit code the app asks for, having printed what it had to, or -1 when
+ * start-up goes on (also when the app has no such check). */
 LUMARET_ENGINE_EXPORT int LumaretEngineCheckArguments(const LumaretEngineProperties* properties);
 
 /* Runners that have no message loop of their own (Linux, macOS): runs the engine's

@@ -101,6 +101,16 @@ bool LumaretViewControllerHandleTopLevelWindowProc(LumaretViewControllerRef cont
     return false;
 }
 
+const char* LumaretEngineGetLastError(LumaretEngineRef engine) {
+    const Engine* owned = toEngine(engine);
+    return owned != nullptr ? owned->lastError().c_str() : "no engine";
+}
+
+void LumaretEngineSetQuitRequestCallback(LumaretEngineRef engine,
+                                         LumaretQuitRequestCallback callback, void* user_data) {
+    if (Engine* owned = toEngine(engine)) owned->setQuitRequestCallback(callback, user_data);
+}
+
 void LumaretEngineReloadSystemFonts(LumaretEngineRef engine) {
     if (Engine* owned = toEngine(engine)) owned->reloadSystemFonts();
 }

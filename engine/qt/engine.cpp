@@ -22,19 +22,38 @@
 #include <memory>
 #endif
 
+#if defined(_WIN32)
+#include <windows.h>
+#elif defined(__APPLE__)
+#include <mach-o/dyld.h>
+#endif
+
 #include "lumaret_app.h"
 #include "view_controller.h"
 
 namespace lumaret {
 namespace {
 
-// The program's own path for QGuiApplication's argv[0]: the host does not pass its
-// name, and Qt derives the application name (and the X11 window class) from it.
+// The program's own path (UTF-8) for QGuiApplication's argv[0] and for finding the app
+// library before Qt runs: the host does not pass its name, and Qt derives the
+// application name (and the X11 window class) from it.
 std::string executablePath() {
 #if defined(__linux__)
     std::error_code error;
     auto path = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) return path.string();
+#elif defined(_WIN32)
+    // 32767 UTF-16 units: the longest path Windows has.
+    std::wstring path(32767, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length > 0 && length < path.size()) {
+        return QString::fromWCharArray(path.data(), static_cast<qsizetype>(length)).toStdString();
+    }
+#elif defined(__APPLE__)
+    uint32_t size = 0;
+    _NSGetExecutablePath(nullptr, &size);
+    std::string path(size, '\0');
+    if (_NSGetExecutablePath(path.data(), &size) == 0) return path.c_str();
 #endif
     return "lumaret";
 }
@@ -56,9 +75,9 @@ void chooseRenderer() {
     }
 }
 
-#if defined(__linux__)
-// Lets the app check its arguments before QGuiApplication connects to a display: the
-// app library is found from the executable's own folder, as create() finds it later.
+// Lets the app check its arguments before QGuiApplication connects to a display and
+// before the host makes a window: the app library is found from the executable's own
+// folder, as create() finds it later.
 // The app's exit code, or -1 to go on (also when the library or its check is missing:
 // a missing library is reported when the view loads it).
 int runAppArgumentsCheck(const LumaretEngineProperties& properties,
@@ -74,12 +93,25 @@ int runAppArgumentsCheck(const LumaretEngineProperties& properties,
     std::fflush(stderr);
     return exitCode < 0 ? -1 : exitCode;
 }
-#endif
+
+// Hands the application's Quit event to the engine's quit callback, if it has one.
+class QuitRequestWatcher : public QObject {
+public:
+    explicit QuitRequestWatcher(Engine& engine) : engine_(engine) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit && engine_.handOverQuitRequest()) return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Engine& engine_;
+};
 
 }  // namespace
 
 int Engine::checkArguments(const LumaretEngineProperties& properties) {
-#if defined(__linux__)
     std::vector<std::string> strings;
     for (int i = 0; i < properties.entry_point_argc; ++i) {
         const char* arg = properties.entry_point_argv ? properties.entry_point_argv[i] : nullptr;
@@ -89,12 +121,6 @@ int Engine::checkArguments(const LumaretEngineProperties& properties) {
     for (const auto& arg : strings) argv.push_back(arg.c_str());
     argv.push_back(nullptr);
     return runAppArgumentsCheck(properties, argv);
-#else
-    // Elsewhere the app library is found only once the application object exists;
-    // the app checks its arguments at its entry.
-    (void)properties;
-    return -1;
-#endif
 }
 
 std::unique_ptr<Engine> Engine::create(const LumaretEngineProperties& properties) {
@@ -113,6 +139,8 @@ std::unique_ptr<Engine> Engine::create(const LumaretEngineProperties& properties
 
     engine->makeApplication();
     chooseRenderer();
+    engine->quitWatcher_ = std::make_unique<QuitRequestWatcher>(*engine);
+    QCoreApplication::instance()->installEventFilter(engine->quitWatcher_.get());
 
     engine->paths_ = resolveProjectPaths(properties, QCoreApplication::applicationDirPath());
     engine->assetsPathUtf8_ = engine->paths_.assets.toUtf8();
@@ -151,6 +179,17 @@ void Engine::runNextFrameCallback() {
     LumaretNextFrameCallback callback = std::exchange(nextFrameCallback_, nullptr);
     void* userData = std::exchange(nextFrameUserData_, nullptr);
     if (callback != nullptr) callback(userData);
+}
+
+void Engine::setQuitRequestCallback(LumaretQuitRequestCallback callback, void* userData) {
+    quitCallback_ = callback;
+    quitUserData_ = userData;
+}
+
+bool Engine::handOverQuitRequest() {
+    if (quitCallback_ == nullptr) return false;
+    quitCallback_(quitUserData_);
+    return true;
 }
 
 void Engine::reloadSystemFonts() {

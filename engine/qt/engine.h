@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include "project_paths.h"
 
 class QGuiApplication;
+class QObject;
 
 namespace lumaret {
 
@@ -54,6 +56,17 @@ public:
     // Runs the kept next-frame callback, if any, and drops it.
     void runNextFrameCallback();
 
+    // Why the last view could not be made ("" when it could), in UTF-8.
+    const std::string& lastError() const { return lastError_; }
+    void setLastError(std::string error) { lastError_ = std::move(error); }
+
+    // Where the app's request to quit goes (see LumaretEngineSetQuitRequestCallback):
+    // with a callback the application's Quit event is handed to it and goes no further;
+    // without one Qt handles it, which ends the engine's own loop.
+    void setQuitRequestCallback(LumaretQuitRequestCallback callback, void* userData);
+    // Runs the quit callback; false when there is none.
+    bool handOverQuitRequest();
+
     void reloadSystemFonts();
     // QGuiApplication::exec(): returns when the last window closed.
     int runLoop();
@@ -75,6 +88,11 @@ private:
     std::vector<const char*> appArgv_;  // ends with nullptr
 
     PluginRegistry plugins_;
+    std::string lastError_;
+    LumaretQuitRequestCallback quitCallback_ = nullptr;
+    void* quitUserData_ = nullptr;
+    // Watches the application object for the app's Quit event.
+    std::unique_ptr<QObject> quitWatcher_;
     ViewController* view_ = nullptr;
     LumaretNextFrameCallback nextFrameCallback_ = nullptr;
     void* nextFrameUserData_ = nullptr;

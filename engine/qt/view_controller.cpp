@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "view_controller.h"
 
-#include <QDebug>
+#include <QDir>
 #include <QMetaObject>
 #include <QQuickWindow>
 
@@ -42,14 +42,17 @@ private:
 
 }  // namespace
 
-bool ViewController::makeChildOfHolder() {
+bool ViewController::makeChildOfHolder(Engine& engine) {
     holder_ = std::make_unique<ViewHolder>();
     if (holder_->handle() == nullptr) {
-        qWarning().noquote() << "lumaret: cannot make the window that holds the view";
+        engine.setLastError("cannot make the window that holds the view");
         return false;
     }
     nativeParent_.reset(QWindow::fromWinId(reinterpret_cast<WId>(holder_->handle())));
-    if (!nativeParent_) return false;
+    if (!nativeParent_) {
+        engine.setLastError("cannot make a Qt window of the window that holds the view");
+        return false;
+    }
     QQuickWindow& window = *window_;
     window.setFlags(window.flags() | Qt::FramelessWindowHint);
     // A QWindow with a parent made by fromWinId is a native child of that window.
@@ -57,7 +60,7 @@ bool ViewController::makeChildOfHolder() {
     window.show();
     const auto view = reinterpret_cast<HWND>(window.winId());
     if (!isVisibleFramelessChild(view)) {
-        qWarning().noquote() << "lumaret: the view is not a visible child window";
+        engine.setLastError("the view is not a visible child window");
         return false;
     }
     // The host moves the view into its own window with SetParent, which Qt does not see;
@@ -83,13 +86,17 @@ ViewController::ViewController() = default;
 
 std::unique_ptr<ViewController> ViewController::create(int width, int height, Engine* engine) {
     if (engine == nullptr) return nullptr;
-    if (engine->view() != nullptr) {
-        qWarning().noquote() << "lumaret: the engine already runs the app in a view";
+    engine->setLastError({});
+    // The host says why (see LumaretEngineGetLastError), where its user sees it.
+    auto refuse = [engine](const QString& reason) {
+        engine->setLastError(reason.toStdString());
         return nullptr;
+    };
+    if (engine->view() != nullptr) {
+        return refuse(QStringLiteral("the engine already runs the app in a view"));
     }
     if (width <= 0 || height <= 0) {
-        qWarning().noquote() << "lumaret: no view of" << width << "x" << height << "pixels";
-        return nullptr;
+        return refuse(QStringLiteral("no view of %1 x %2 pixels").arg(width).arg(height));
     }
     std::unique_ptr<ViewController> controller(new ViewController());
     controller->window_ = std::make_unique<QQuickWindow>();
@@ -100,7 +107,7 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, En
     // The screens draw their own dark background; this covers the first frames.
     window.setColor(QColor(0x1f, 0x1f, 0x1f));
 #if defined(_WIN32)
-    if (!controller->makeChildOfHolder()) return nullptr;
+    if (!controller->makeChildOfHolder(*engine)) return nullptr;
 #endif
 
     if (lumaret::startupTraceEnabled()) {
@@ -114,16 +121,18 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, En
     }
     controller->appLibrary_.setFileName(engine->paths().appLibrary);
     if (!controller->appLibrary_.load()) {
-        qWarning().noquote() << "lumaret: cannot load the app library" << engine->paths().appLibrary
-                             << "-" << controller->appLibrary_.errorString();
-        return nullptr;
+        // The loader's own words name the file again and say what is wrong with it (not
+        // there, not a library, a library it needs missing).
+        return refuse(QStringLiteral("cannot load the app library %1: %2")
+                          .arg(QDir::toNativeSeparators(engine->paths().appLibrary),
+                               controller->appLibrary_.errorString()));
     }
     auto entry = reinterpret_cast<LumaretAppEntryPoint>(
         controller->appLibrary_.resolve(engine->entryPointName().c_str()));
     if (entry == nullptr) {
-        qWarning().noquote() << "lumaret: the app library" << engine->paths().appLibrary
-                             << "has no entry point" << engine->entryPointName().c_str();
-        return nullptr;
+        return refuse(QStringLiteral("the app library %1 has no entry point %2")
+                          .arg(QDir::toNativeSeparators(engine->paths().appLibrary),
+                               QString::fromStdString(engine->entryPointName())));
     }
 
     controller->engine_.reset(engine);

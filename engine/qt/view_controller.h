@@ -25,8 +25,8 @@ class ViewHolder;
 class ViewController {
 public:
     // Makes the view (width x height physical pixels) and starts the app. On success
-    // the controller owns `engine`; on failure (nullptr, with a diagnostic line) the
-    // engine stays with the caller and nothing of the view is left.
+    // the controller owns `engine`; on failure (nullptr) the engine stays with the
+    // caller and keeps the reason (Engine::lastError), and nothing of the view is left.
     static std::unique_ptr<ViewController> create(int width, int height, Engine* engine);
     // Destroys the window (and with it what the app made as its children), then the
     // engine.
@@ -46,7 +46,8 @@ public:
 private:
     ViewController();
 #if defined(_WIN32)
-    bool makeChildOfHolder();
+    // False, with the reason kept in `engine`, when the view cannot be made a child.
+    bool makeChildOfHolder(Engine& engine);
     void followNativeParent();
 #endif
 

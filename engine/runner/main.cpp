@@ -111,7 +111,13 @@ int main(int argc, char** argv) {
     LumaretViewControllerRef controller =
         LumaretViewControllerCreate(kInitialWidth, kInitialHeight, engine);
     if (controller == nullptr) {
-        std::fputs("Failed to create view controller.\n", stderr);
+        // The reason names the file and what the loader said: the first thing to fix.
+        const char* reason = LumaretEngineGetLastError(engine);
+        if (reason != nullptr && reason[0] != '\0') {
+            std::fprintf(stderr, "Failed to create view controller: %s\n", reason);
+        } else {
+            std::fputs("Failed to create view controller.\n", stderr);
+        }
         LumaretEngineDestroy(engine);
         return 1;
     }

@@ -5,12 +5,14 @@
 #include <variant>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include "lumaret_app.h"
 #include "main/command_line.h"
@@ -49,7 +51,18 @@ extern "C" LUMARET_APP_EXPORT void lumaret_app_main(const LumaretAppContext* con
     auto endWith = [](const tockwell::CommandLineExit& exit) {
         tockwell::printCommandLineExit(exit);
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [code = exit.exitCode] { QCoreApplication::exit(code); },
+            QCoreApplication::instance(),
+            [code = exit.exitCode] {
+                // Qt's loop (the runner's) ends with the code. Where no Qt loop runs, the
+                // host runs its own (Windows): only a quit request reaches it, through the
+                // engine, and the host then ends with its own code.
+                if (QThread::currentThread()->loopLevel() > 0) {
+                    QCoreApplication::exit(code);
+                } else {
+                    QCoreApplication::postEvent(QCoreApplication::instance(),
+                                                new QEvent(QEvent::Quit));
+                }
+            },
             Qt::QueuedConnection);
     };
     if (const auto* exit = std::get_if<tockwell::CommandLineExit>(&result)) {

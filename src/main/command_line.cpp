@@ -128,9 +128,15 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         return usageError(parser.errorText());
     }
     if (parser.isSet(help)) {
+        // Qt names the program after the application object's first argument, or
+        // "<executable_name>" without one; the engine behind the host passes its own
+        // name there. The usage line names the command the user types.
         QString text = parser.helpText();
-        // Without an application object Qt cannot name the program.
-        text.replace(QStringLiteral("<executable_name>"), QLatin1String(kProgram));
+        const QLatin1String usage("Usage: ");
+        const qsizetype programEnd = text.indexOf(QLatin1String(" [options]"));
+        if (text.startsWith(usage) && programEnd > usage.size()) {
+            text.replace(usage.size(), programEnd - usage.size(), QLatin1String(kProgram));
+        }
         return CommandLineExit{.exitCode = 0, .out = text, .error = {}};
     }
     if (parser.isSet(versionOption)) {

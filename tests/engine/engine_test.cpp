@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "engine_test_app.h"
 #include "lumaret_app.h"
@@ -120,18 +121,23 @@ TEST_F(EngineTest, AViewIsRefusedWhenTheAppCannotBeStarted) {
         const char* name;
         const char* library;
         const char* entry;
-        const char* diagnosticNames;
+        const char* reasonNames;
+        const char* loaderSays;  // the system loader's own words, passed on
     } cases[] = {
-        {"no library", "missing/app.so", nullptr, "missing/app.so"},
-        {"no entry", kTestApp, "no_such_entry", "no_such_entry"},
+        {"no library", "missing/app.so", nullptr, "cannot load the app library", "No such file"},
+        {"not a library", "engine_tests", nullptr, "cannot load the app library", "engine_tests"},
+        {"no entry", kTestApp, "no_such_entry", "has no entry point no_such_entry", kTestApp},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        warnings().clear();
         ASSERT_NE(createEngine(c.library, c.entry), nullptr);
+        EXPECT_STREQ(LumaretEngineGetLastError(engine), "");
         EXPECT_EQ(createView(), nullptr);
-        ASSERT_EQ(warnings().size(), 1u);
-        EXPECT_THAT(warnings()[0], HasSubstr(c.diagnosticNames));
+        // The host tells the user why; the path is the absolute one the engine tried.
+        const std::string reason = LumaretEngineGetLastError(engine);
+        EXPECT_THAT(reason, HasSubstr(c.reasonNames));
+        EXPECT_THAT(reason, HasSubstr(QCoreApplication::applicationDirPath().toStdString()));
+        EXPECT_THAT(reason, HasSubstr(c.loaderSays));
         EXPECT_EQ(engine_test_app_record()->calls, 0);
         // The engine stays with the host, which can destroy it.
         EXPECT_TRUE(LumaretEngineDestroy(engine));
@@ -142,12 +148,55 @@ TEST_F(EngineTest, AViewIsRefusedWhenTheAppCannotBeStarted) {
 TEST_F(EngineTest, TheAppRunsInOneViewOfSomeSize) {
     createEngine(kTestApp);
     EXPECT_EQ(LumaretViewControllerCreate(0, 720, engine), nullptr);
+    EXPECT_THAT(LumaretEngineGetLastError(engine), HasSubstr("0 x 720"));
     ASSERT_NE(createView(), nullptr);
+    EXPECT_STREQ(LumaretEngineGetLastError(engine), "") << "a view made clears the reason";
     EXPECT_EQ(LumaretViewControllerCreate(1280, 720, engine), nullptr);
+    EXPECT_THAT(LumaretEngineGetLastError(engine), HasSubstr("already"));
     EXPECT_EQ(engine_test_app_record()->calls, 1);
-    ASSERT_EQ(warnings().size(), 2u);
-    EXPECT_THAT(warnings()[0], HasSubstr("0 x 720"));
-    EXPECT_THAT(warnings()[1], HasSubstr("already"));
+    EXPECT_STREQ(LumaretEngineGetLastError(nullptr), "no engine");
+}
+
+void countQuitRequest(void* count) {
+    ++*static_cast<int*>(count);
+}
+
+// The app asks to quit as ShortcutActions does: a Quit event posted to the application.
+void appAsksToQuit() {
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+}
+
+TEST_F(EngineTest, AQuitRequestGoesToTheHostThatRunsTheLoop) {
+    // The Windows host runs the message loop itself; Qt's exec() never runs.
+    createEngine(kTestApp);
+    ASSERT_NE(createView(), nullptr);
+    window()->show();
+    int requests = 0;
+    LumaretEngineSetQuitRequestCallback(engine, countQuitRequest, &requests);
+    appAsksToQuit();
+    ASSERT_TRUE(runEventsUntil([&] { return requests > 0; }));
+    EXPECT_EQ(requests, 1);
+    // The host closes in its own order: the engine closes nothing itself.
+    EXPECT_TRUE(window()->isVisible());
+
+    // Without a callback the request is Qt's again.
+    LumaretEngineSetQuitRequestCallback(engine, nullptr, nullptr);
+    appAsksToQuit();
+    QDeadlineTimer settle(200);
+    runEventsUntil([&] { return settle.hasExpired(); });
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(EngineTest, AQuitRequestEndsTheEngineLoopOfTheRunner) {
+    // The Linux runner registers no callback and runs the engine's loop.
+    createEngine(kTestApp);
+    ASSERT_NE(createView(), nullptr);
+    window()->show();
+    // Asked from inside the running loop, as a key press asks.
+    QTimer::singleShot(0, appAsksToQuit);
+    // Only a guard against hanging: a loop the request did not end ends with 99.
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(LumaretEngineRunLoop(engine), 0);
 }
 
 TEST_F(EngineTest, TheViewControllerOwnsTheEngineAndTakesTheAppsObjectsAlong) {

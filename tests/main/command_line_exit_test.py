@@ -3,10 +3,12 @@
 """The real `tockwell` on its command line, with no display at all: --version and --help end
 with 0 and print what they should; a bad option or value prints one line and the usage hint on
 the standard error stream and ends with 2. A screen that does not exist is found only once Qt
-runs (here on its offscreen platform): the same line and hint, exit code 2, and no window."""
+runs (here on its offscreen platform): the same line and hint, exit code 2, and no window.
+Without its app library it says why (the file, the loader's words) and ends with 1."""
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -62,6 +64,22 @@ def main():
         offscreen = dict(env, QT_QPA_PLATFORM="offscreen")
         check(["--screen", "3"], 2, error_lines="tockwell: no screen '3'; the screens are: 0 ",
               run_env=offscreen)
+
+        # Without its app library the runner says why, naming the file the engine looked
+        # for and what the loader said, and ends with 1. A copy of the runner in a folder
+        # without data/ (the engine library is found through the build's run path).
+        lonely = os.path.join(tmp, "lonely")
+        os.makedirs(lonely)
+        lonely_tockwell = os.path.join(lonely, "tockwell")
+        shutil.copy2(options.tockwell, lonely_tockwell)
+        result = run(lonely_tockwell, [], offscreen)
+        expected_start = ("Failed to create view controller: cannot load the app library "
+                          f"{os.path.join(lonely, 'data', 'app.so')}: ")
+        if result.returncode != 1:
+            failures.append(f"without data/app.so: exit code {result.returncode}, expected 1")
+        if not any(line.startswith(expected_start) and "No such file" in line
+                   for line in result.stderr.splitlines()):
+            failures.append(f"without data/app.so: stderr {result.stderr!r}")
 
     for failure in failures:
         print(f"FAIL: {failure}", file=sys.stderr)

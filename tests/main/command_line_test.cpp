@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 namespace tockwell {
 namespace {
 
@@ -67,6 +69,29 @@ TEST(CommandLineTest, HelpAndVersionEndWithZero) {
           "--schedule <FILE|URL>", "--room <NAME>", "--day <YYYY-MM-DD>", "--version", "--help"}) {
         SCOPED_TRACE(option);
         EXPECT_TRUE(help.out.contains(QLatin1String(option)));
+    }
+}
+
+TEST(CommandLineTest, HelpNamesTheCommandWhateverTheApplicationObjectIsCalled) {
+    // Where the app checks its arguments once the engine has made the application object
+    // (after the toolkit started), that object's first argument is whatever the engine
+    // passed: its own name, or the program's full path.
+    const struct {
+        const char* what;
+        const char* argv0;
+    } cases[] = {
+        {"the engine's name", "lumaret"},
+        {"a full path", "/usr/lib/tockwell/tockwell"},
+        {"a Windows path with a blank", "C:\\Program Files\\Tockwell\\tockwell.exe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        char* argv[] = {const_cast<char*>(c.argv0), nullptr};
+        int argc = 1;
+        QCoreApplication application(argc, argv);
+        const auto help = std::get<CommandLineExit>(parse({"--help"}));
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: tockwell [options]\n")))
+            << help.out.left(80).toStdString();
     }
 }
 

@@ -5,23 +5,37 @@
 #include <utility>
 #include <vector>
 
-EngineObject::EngineObject(const EngineProject& project) {
-    std::vector<const char*> arguments;
-    arguments.reserve(project.entryPointArguments.size());
+#include "console.h"
+
+EngineProperties::EngineProperties(const EngineProject& project) {
+    arguments_.reserve(project.entryPointArguments.size());
     for (const std::string& argument : project.entryPointArguments) {
-        arguments.push_back(argument.c_str());
+        arguments_.push_back(argument.c_str());
     }
+    properties_.struct_size = sizeof(properties_);
+    properties_.assets_path = project.assetsFolder.c_str();
+    properties_.icu_data_path = project.icuDataFile.c_str();
+    properties_.aot_library_path = project.aotLibraryFile.c_str();
+    properties_.entry_point_name = project.entryPointName.c_str();
+    properties_.entry_point_argc = static_cast<int>(arguments_.size());
+    properties_.entry_point_argv = arguments_.empty() ? nullptr : arguments_.data();
+}
 
-    LumaretEngineProperties properties{};
-    properties.struct_size = sizeof(properties);
-    properties.assets_path = project.assetsFolder.c_str();
-    properties.icu_data_path = project.icuDataFile.c_str();
-    properties.aot_library_path = project.aotLibraryFile.c_str();
-    properties.entry_point_name = project.entryPointName.c_str();
-    properties.entry_point_argc = static_cast<int>(arguments.size());
-    properties.entry_point_argv = arguments.empty() ? nullptr : arguments.data();
+std::optional<int> CheckCommandLine(const EngineProject& project) {
+    const EngineProperties properties(project);
+    const int exitCode = LumaretEngineCheckArguments(&properties.properties());
+    if (exitCode < 0) return std::nullopt;
+    return exitCode;
+}
 
-    engine_ = LumaretEngineCreate(&properties);
+std::string ViewFailureText(const char* reason) {
+    if (reason == nullptr || reason[0] == '\0') return "Failed to create view controller.";
+    return std::string("Failed to create view controller: ") + reason;
+}
+
+EngineObject::EngineObject(const EngineProject& project) {
+    const EngineProperties properties(project);
+    engine_ = LumaretEngineCreate(&properties.properties());
     ownsEngine_ = true;
 }
 
@@ -53,6 +67,22 @@ void EngineObject::SetNextFrameCallback(std::function<void()> routine) {
     LumaretEngineSetNextFrameCallback(engine_, &EngineObject::OnNextFrame, this);
 }
 
+void EngineObject::SetQuitRequestCallback(std::function<void()> routine) {
+    quitRequestRoutine_ = std::move(routine);
+    LumaretEngineSetQuitRequestCallback(engine_, &EngineObject::OnQuitRequest, this);
+}
+
+void EngineObject::OnQuitRequest(void* userData) {
+    auto* self = static_cast<EngineObject*>(userData);
+    if (self->quitRequestRoutine_) self->quitRequestRoutine_();
+}
+
+std::string EngineObject::LastError() const {
+    if (engine_ == nullptr) return "the engine could not be started";
+    const char* reason = LumaretEngineGetLastError(engine_);
+    return reason != nullptr ? reason : "";
+}
+
 void EngineObject::OnNextFrame(void* userData) {
     auto* self = static_cast<EngineObject*>(userData);
     // Taken out before it runs, so that it runs once even if it sets a new routine.
@@ -69,7 +99,7 @@ EngineViewController::EngineViewController(int width, int height, const EnginePr
     LumaretEngineRef engine = engine_->RelinquishEngine();
     controller_ = LumaretViewControllerCreate(width, height, engine);
     if (controller_ == nullptr) {
-        std::cerr << "Failed to create view controller." << std::endl;
+        ReportStartFailure(ViewFailureText(engine_->LastError().c_str()));
         return;
     }
     view_ = std::make_unique<EngineView>(LumaretViewControllerGetView(controller_));

@@ -25,6 +25,10 @@ bool LumaretWindow::OnWindowCreated() {
 
     // The window stays hidden until the engine has something to show in it.
     viewController_->engine()->SetNextFrameCallback([this]() { Show(); });
+    // The app asks to quit (Ctrl+Q, the menu): the window closes as by its close button.
+    // Posted, as the request comes from inside the engine, which the close releases.
+    viewController_->engine()->SetQuitRequestCallback(
+        [this]() { PostMessageW(GetHandle(), WM_CLOSE, 0, 0); });
     return true;
 }
 

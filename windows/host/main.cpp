@@ -6,22 +6,34 @@
 
 #include <objbase.h>
 
+#include <optional>
+
 #include "command_line.h"
 #include "console.h"
 #include "engine_project.h"
+#include "engine_view_controller.h"
 #include "lumaret_window.h"
 
 int APIENTRY wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previousInstance*/, PWSTR /*commandLine*/,
                       int /*showCommand*/) {
     // Output goes to the console the program was started from; under a debugger without one,
     // to a console of its own.
-    if (!AttachConsole(ATTACH_PARENT_PROCESS) && IsDebuggerPresent()) OpenDebugConsole();
-
-    // The engine and the plugins are created on this thread and expect an apartment.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        UseConsoleForUnsetStreams();
+    } else if (IsDebuggerPresent()) {
+        OpenDebugConsole();
+    }
 
     EngineProject project(L"data");
     project.entryPointArguments = CollectCommandLineArguments();
+
+    // "--help", "--version" and a bad option end here, before any window exists.
+    if (const std::optional<int> commandLineExit = CheckCommandLine(project)) {
+        return *commandLineExit;
+    }
+
+    // The engine and the plugins are created on this thread and expect an apartment.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
     int exitCode = 1;
     {

@@ -64,6 +64,19 @@ void ReportWindowCreationFailure(DWORD error) {
     OutputDebugStringW(line);
 }
 
+// The monitor's work area (without the task bar), physical pixels; without an answer from
+// the system, a work area so large that it keeps nothing out.
+PixelRect WorkAreaOf(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (monitor == nullptr || !GetMonitorInfoW(monitor, &info) ||
+        info.rcWork.right <= info.rcWork.left || info.rcWork.bottom <= info.rcWork.top) {
+        constexpr int32_t kFar = 1 << 20;
+        return PixelRect{-kFar, -kFar, kFar, kFar};
+    }
+    return PixelRect{info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+}
+
 }  // namespace
 
 Win32Window::Win32Window() {
@@ -87,12 +100,11 @@ bool Win32Window::Open(const std::wstring& title, const Point& origin, const Siz
     const POINT unscaledOrigin{origin.x, origin.y};
     HMONITOR monitor = MonitorFromPoint(unscaledOrigin, MONITOR_DEFAULTTONEAREST);
     const double scaleFactor = LumaretGetDpiForMonitor(monitor) / 96.0;
+    const PixelRect frame = FitInWorkArea(origin, size, scaleFactor, WorkAreaOf(monitor));
 
-    HWND window = CreateWindowExW(
-        0, kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
-        ScaleToPhysical(origin.x, scaleFactor), ScaleToPhysical(origin.y, scaleFactor),
-        ScaleToPhysical(size.width, scaleFactor), ScaleToPhysical(size.height, scaleFactor),
-        nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    HWND window = CreateWindowExW(0, kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
+                                  frame.left, frame.top, frame.width(), frame.height(), nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), this);
     if (window == nullptr) {
         ReportWindowCreationFailure(GetLastError());
         return false;

@@ -20,7 +20,8 @@ public:
     Win32Window& operator=(const Win32Window&) = delete;
 
     // Creates the native window, hidden, at origin and size (logical units, the outer size)
-    // scaled for the nearest monitor's DPI, then runs OnWindowCreated. A native window the
+    // scaled for the nearest monitor's DPI and kept inside that monitor's work area (see
+    // FitInWorkArea), then runs OnWindowCreated. A native window the
     // object had before is destroyed first. True when the window exists and the hook succeeded.
     bool Open(const std::wstring& title, const Point& origin, const Size& size);
 

@@ -15,6 +15,13 @@
 //   LUMARET_TEST_FAIL_VIEW=1      view-controller creation fails
 //   LUMARET_TEST_CLAIM_MESSAGE=N  the engine reports top-level message N (e.g. 0x001D) handled
 //   LUMARET_TEST_DPI=N            the DPI reported for every monitor instead of the real one
+//   LUMARET_TEST_QUIT_AFTER_FRAME=1  the app asks to quit once the first frame is shown, as
+//                                 Ctrl+Q does: the engine calls the host's quit callback
+//
+// The check of the command line answers as the app's does for what the tests give it:
+// "--version" and "--help" print to standard output and ask for exit code 0, any other
+// argument starting with "--" is an unknown option (two lines on standard error, exit code 2);
+// anything else lets start-up go on.
 #define LUMARET_ENGINE_IMPLEMENTATION
 #include "lumaret_engine.h"
 
@@ -46,6 +53,10 @@ struct LumaretView_ {
 struct LumaretEngine_ {
     LumaretNextFrameCallback nextFrameCallback = nullptr;
     void* nextFrameUserData = nullptr;
+    LumaretQuitRequestCallback quitCallback = nullptr;
+    void* quitUserData = nullptr;
+    std::string appLibrary;  // UTF-8, as the host gave it
+    std::string lastError;
     LumaretViewController_* controller = nullptr;
     std::map<std::string, std::unique_ptr<LumaretPluginRegistrar_>> registrars;
     int framesProduced = 0;
@@ -138,6 +149,11 @@ void ProduceFrame(LumaretViewController_* controller) {
         callback(userData);
         Log("next_frame_callback_called top_level_visible=%d", TopLevelVisible(view));
     }
+    if (engine->framesProduced == 1 && Environment(L"LUMARET_TEST_QUIT_AFTER_FRAME") == L"1") {
+        // As the Qt engine does: from inside its own event handling, to the host.
+        Log("app_asks_to_quit host_callback=%d", engine->quitCallback != nullptr ? 1 : 0);
+        if (engine->quitCallback != nullptr) engine->quitCallback(engine->quitUserData);
+    }
 }
 
 LRESULT CALLBACK ViewProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -221,7 +237,38 @@ LumaretEngineRef LumaretEngineCreate(const LumaretEngineProperties* properties) 
     for (int i = 0; i < properties->entry_point_argc; ++i) {
         Log("engine_arg %d [%s]", i, properties->entry_point_argv[i]);
     }
-    return new LumaretEngine_();
+    auto* engine = new LumaretEngine_();
+    engine->appLibrary = Utf8(properties->aot_library_path);
+    return engine;
+}
+
+int LumaretEngineCheckArguments(const LumaretEngineProperties* properties) {
+    if (properties == nullptr || properties->struct_size < sizeof(LumaretEngineProperties)) {
+        return -1;
+    }
+    int exitCode = -1;
+    for (int i = 0; i < properties->entry_point_argc && exitCode < 0; ++i) {
+        const std::string argument = properties->entry_point_argv[i];
+        if (argument == "--version") {
+            std::fputs("Tockwell (stand-in engine)\n", stdout);
+            exitCode = 0;
+        } else if (argument == "--help") {
+            std::fputs("Usage: tockwell [options]\n", stdout);
+            exitCode = 0;
+        } else if (argument.rfind("--", 0) == 0) {
+            std::fprintf(stderr,
+                         "tockwell: Unknown option '%s'.\nTry 'tockwell --help' for more "
+                         "information.\n",
+                         argument.c_str() + 2);
+            exitCode = 2;
+        }
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Whether the host had made its window class (and so a window) before asking.
+    Log("check_arguments argc=%d exit_code=%d host_class_registered=%d",
+        properties->entry_point_argc, exitCode, HostClassRegistered());
+    return exitCode;
 }
 
 bool LumaretEngineDestroy(LumaretEngineRef engine) {
@@ -235,6 +282,11 @@ LumaretViewControllerRef LumaretViewControllerCreate(int width, int height,
                                                      LumaretEngineRef engine) {
     if (engine == nullptr || Environment(L"LUMARET_TEST_FAIL_VIEW") == L"1") {
         Log("view_controller_create width=%d height=%d failed=1", width, height);
+        // Worded as the Qt engine words a missing app library.
+        if (engine != nullptr) {
+            engine->lastError = "cannot load the app library " + engine->appLibrary +
+                                ": the stand-in engine was told to fail";
+        }
         return nullptr;
     }
     RegisterViewClass();
@@ -290,6 +342,18 @@ bool LumaretViewControllerHandleTopLevelWindowProc(LumaretViewControllerRef cont
     if (!claimed) return false;
     if (result != nullptr) *result = 0;
     return true;
+}
+
+const char* LumaretEngineGetLastError(LumaretEngineRef engine) {
+    return engine != nullptr ? engine->lastError.c_str() : "no engine";
+}
+
+void LumaretEngineSetQuitRequestCallback(LumaretEngineRef engine,
+                                         LumaretQuitRequestCallback callback, void* user_data) {
+    if (engine == nullptr) return;
+    Log("set_quit_request_callback set=%d", callback != nullptr ? 1 : 0);
+    engine->quitCallback = callback;
+    engine->quitUserData = user_data;
 }
 
 void LumaretEngineReloadSystemFonts(LumaretEngineRef /*engine*/) {

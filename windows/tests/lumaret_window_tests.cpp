@@ -160,7 +160,10 @@ TEST_CASE(ViewControllerFailuresAreReported) {
         controller = std::make_unique<EngineViewController>(800, 600, EngineProject(L"data"));
     });
     SetEnvironment(L"LUMARET_TEST_FAIL_VIEW", L"");
-    CHECK_EQ(viewError, std::string("Failed to create view controller.\n"));
+    // The engine's reason follows, naming the file.
+    CHECK_EQ(viewError, std::string("Failed to create view controller: cannot load the app "
+                                    "library data\\app.so: the stand-in engine was told to "
+                                    "fail\n"));
     CHECK(controller->engine() != nullptr);
     CHECK(controller->view() == nullptr);
     CHECK(!controller->HandleTopLevelWindowProc(nullptr, WM_FONTCHANGE, 0, 0).has_value());
@@ -187,4 +190,16 @@ TEST_CASE(FailedViewLeavesTheWindowHiddenAndOpenFails) {
     CHECK(!opened);
     PumpPending();
     CHECK(window.GetHandle() == nullptr || !IsWindowVisible(window.GetHandle()));
+}
+
+TEST_CASE(TheAppsQuitRequestClosesTheWindow) {
+    SetEnvironment(L"LUMARET_TEST_QUIT_AFTER_FRAME", L"1");
+    LumaretWindow window{EngineProject(L"data")};
+    CHECK(window.Open(L"Tockwell", Point(10, 10), Size(800, 600)));
+    HWND topLevel = window.GetHandle();
+    // The stand-in asks as the app does once the first frame is shown; closing releases the
+    // engine, which must not happen inside its own call, so the close comes a turn later.
+    CHECK(PumpUntil([&] { return !IsWindow(topLevel); }));
+    SetEnvironment(L"LUMARET_TEST_QUIT_AFTER_FRAME", L"");
+    CHECK(window.GetHandle() == nullptr);
 }

@@ -187,13 +187,72 @@ echo "windows-tests: the view cannot be created"
 run_host failing LUMARET_TEST_FAIL_VIEW=1 -- one
 host_wait
 [[ $host_status -eq 1 ]] || fail "failing: exit code $host_status, expected 1"
-[[ "$(host_stderr failing)" == "Failed to create view controller." ]] ||
+# The engine's reason, naming the file, on the standard error stream; no message box, as that
+# stream is seen (the run would wait for the box's OK).
+[[ "$(host_stderr failing)" == "Failed to create view controller: cannot load the app library data\app.so: the stand-in engine was told to fail" ]] ||
   fail "failing: error output '$(host_stderr failing)'"
 grep -q -E '^view_controller_create width=[0-9]+ height=[0-9]+ failed=1$' "$logs/failing.log" ||
   fail "failing: no failed view creation in the log"
 expect_in_order "$logs/failing.log" 'process_detach host_class_registered=0'
 expect_absent "$logs/failing.log" 'frame number'
 expect_absent "$logs/failing.log" 'get_plugin_registrar'
+
+echo "windows-tests: the view cannot be created, and standard error leads nowhere"
+# As for a double-clicked program: no standard handles, so the reason shows in a message box,
+# which the helper reads and answers.
+: >"$logs/nobox.log"
+(export LUMARET_TEST_LOG="$(windows_path "$logs/nobox.log")" LUMARET_TEST_FAIL_VIEW=1
+  helper nobox start-without-streams message-box wait-exit)
+expect_in_order "$logs/nobox.helper" \
+  'message=Failed to create view controller: cannot load the app library data\app.so: the stand-in engine was told to fail' \
+  'exit_code=1'
+grep -q -E '^view_controller_create width=[0-9]+ height=[0-9]+ failed=1$' "$logs/nobox.log" ||
+  fail "nobox: no failed view creation in the log"
+
+echo "windows-tests: the app asks to quit (Ctrl+Q, the menu's Quit)"
+run_host quit LUMARET_TEST_QUIT_AFTER_FRAME=1 --
+helper quit wait-gone
+host_wait
+[[ $host_status -eq 0 ]] || fail "quit: exit code $host_status, expected 0"
+[[ -z "$(host_stderr quit)" ]] || fail "quit: unexpected error output: $(host_stderr quit)"
+expect_in_order "$logs/quit.log" \
+  'set_quit_request_callback set=1' \
+  'next_frame_callback_called top_level_visible=1' \
+  'app_asks_to_quit host_callback=1' \
+  'offer message=0x0010 handled=0' \
+  'offer message=0x0002 handled=0' \
+  'view_controller_destroy apartment=sta host_class_registered=1' \
+  'process_detach host_class_registered=0'
+
+echo "windows-tests: --version, --help and an unknown option end before any window"
+for case in "version 0 --version" "help 0 --help" "unknown 2 --bogus" "late 0 one --version"; do
+  read -r name code arguments <<<"$case"
+  # shellcheck disable=SC2086  # the arguments are split on purpose
+  run_host "cli-$name" -- $arguments
+  host_wait
+  log="$logs/cli-$name.log"
+  [[ $host_status -eq $code ]] || fail "cli-$name: exit code $host_status, expected $code"
+  argc=$(wc -w <<<"$arguments")
+  # Checked before the window class (and so any window) existed; no engine, no view.
+  expect_in_order "$log" "check_arguments argc=$argc exit_code=$code host_class_registered=0"
+  expect_absent "$log" 'engine_create'
+  expect_absent "$log" 'view_controller_create'
+  expect_in_order "$log" 'process_detach host_class_registered=0'
+done
+[[ "$(tr -d '\r' <"$logs/cli-version.out")" == "Tockwell (stand-in engine)" ]] ||
+  fail "cli-version: output '$(cat "$logs/cli-version.out")'"
+[[ "$(tr -d '\r' <"$logs/cli-help.out")" == "Usage: tockwell [options]" ]] ||
+  fail "cli-help: output '$(cat "$logs/cli-help.out")'"
+[[ "$(host_stderr cli-unknown)" == "tockwell: Unknown option 'bogus'.
+Try 'tockwell --help' for more information." ]] ||
+  fail "cli-unknown: error output '$(host_stderr cli-unknown)'"
+# Arguments that go on to the window are checked first, then the engine starts.
+run_host cli-go -- one "two words"
+helper cli-go wait-visible close wait-gone
+host_wait
+[[ $host_status -eq 0 ]] || fail "cli-go: exit code $host_status, expected 0"
+expect_in_order "$logs/cli-go.log" 'check_arguments argc=2 exit_code=-1 host_class_registered=0' \
+  'engine_create assets=data\lumaret_assets icu=data\icudtl.dat aot=data\app.so entry= argc=2 argv_null=0 apartment=sta'
 
 timeout 30 wine reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
   /v AppsUseLightTheme /f >/dev/null 2>&1 || true

@@ -164,3 +164,34 @@ TEST_CASE(ClosingPostsTheQuitMessageOnlyWhenAsked) {
         if (quitPosted) CHECK_EQ(quit.wParam, WPARAM{0});
     }
 }
+
+TEST_CASE(OpenKeepsTheWindowInsideTheMonitorsWorkArea) {
+    // Sizes beyond any test display (2560 x 1600), at the common DPIs: the window opens inside
+    // the work area of the monitor it opens on, whatever its size asks.
+    const struct {
+        const wchar_t* dpi;
+        Size size;
+    } cases[] = {
+        {L"96", Size(4000, 3000)}, {L"120", Size(2200, 720)}, {L"144", Size(1280, 1200)},
+        {L"168", Size(1280, 720)}, {L"288", Size(1280, 720)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_CASE(std::string("dpi ") + std::to_string(_wtoi(c.dpi)) + ", " +
+                    std::to_string(c.size.width) + " x " + std::to_string(c.size.height));
+        SetEnvironment(L"LUMARET_TEST_DPI", c.dpi);
+        RecordingWindow window;
+        CHECK(window.Open(L"Tockwell", Point(10, 10), c.size));
+        RECT frame{};
+        GetWindowRect(window.GetHandle(), &frame);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromPoint(POINT{10, 10}, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& work = monitor.rcWork;
+        if (frame.left < work.left || frame.top < work.top || frame.right > work.right ||
+            frame.bottom > work.bottom) {
+            table_runner::Fail(__FILE__, __LINE__,
+                               "window at " + Show(frame) + ", work area " + Show(work));
+        }
+    }
+    SetEnvironment(L"LUMARET_TEST_DPI", L"");
+}

@@ -11,6 +11,13 @@
 //   send MESSAGE       send a message (number, e.g. 0x001D) to the window and wait for it
 //   close              post WM_CLOSE, as the close button does
 //   wait-gone          wait (20 s at most) until no window of the host's class exists
+//   message-box        wait (20 s at most) for a message box titled "Tockwell", print its text
+//                      as "message=..." and press its OK button
+//   start-without-streams
+//                      start tockwell.exe from the current folder without standard input,
+//                      output or error handles, as a double click starts it
+//   wait-exit          wait (20 s at most) for the program started above to end and print
+//                      "exit_code=N"
 #include <windows.h>
 
 #include <fcntl.h>
@@ -80,6 +87,51 @@ bool Report() {
     return true;
 }
 
+HWND MessageBoxWindow() {
+    // The system's dialog class.
+    return FindWindowW(L"#32770", L"Tockwell");
+}
+
+BOOL CALLBACK PrintStaticText(HWND child, LPARAM) {
+    wchar_t className[32] = {};
+    GetClassNameW(child, className, 32);
+    wchar_t text[1024] = {};
+    if (_wcsicmp(className, L"Static") == 0 && GetWindowTextW(child, text, 1024) > 0) {
+        std::printf("message=%s\n", Utf8(text).c_str());
+    }
+    return TRUE;
+}
+
+bool AnswerMessageBox() {
+    if (!WaitFor([] { return MessageBoxWindow() != nullptr; })) return false;
+    HWND box = MessageBoxWindow();
+    EnumChildWindows(box, PrintStaticText, 0);
+    return PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0) != FALSE;
+}
+
+PROCESS_INFORMATION started{};
+
+bool StartWithoutStreams() {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    // Standard handles given, and all of them none.
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    wchar_t commandLine[] = L"tockwell.exe";
+    return CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                          nullptr, &startup, &started) != FALSE;
+}
+
+bool WaitForExit() {
+    if (started.hProcess == nullptr) return false;
+    if (WaitForSingleObject(started.hProcess, kWaitLimitMilliseconds) != WAIT_OBJECT_0) {
+        return false;
+    }
+    DWORD exitCode = 0;
+    GetExitCodeProcess(started.hProcess, &exitCode);
+    std::printf("exit_code=%lu\n", exitCode);
+    return true;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -104,6 +156,12 @@ int wmain(int argc, wchar_t** argv) {
                                      kWaitLimitMilliseconds, &result) != 0;
         } else if (command == L"close") {
             ok = PostMessageW(HostWindow(), WM_CLOSE, 0, 0) != FALSE;
+        } else if (command == L"start-without-streams") {
+            ok = StartWithoutStreams();
+        } else if (command == L"wait-exit") {
+            ok = WaitForExit();
+        } else if (command == L"message-box") {
+            ok = AnswerMessageBox();
         } else if (command == L"wait-gone") {
             ok = WaitFor([] { return HostWindow() == nullptr; });
         } else {

@@ -2,6 +2,7 @@
 #include "screens/qml/shortcut_actions.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <cstdio>
 
 #include "lectern/key_table.h"
@@ -131,8 +132,11 @@ void ShortcutActions::closeKeys() {
 
 void ShortcutActions::quit() {
     // The same orderly end as closing the window: the event loop ends, the home
-    // screen is disposed and the display inhibit is released.
-    QCoreApplication::quit();
+    // screen is disposed and the display inhibit is released. A request, posted to the
+    // application: where Qt runs the loop it ends it; where a host runs its own loop
+    // (Windows), QCoreApplication::quit() would do nothing, and the engine hands the
+    // request to the host, which closes its window.
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
 }
 
 void ShortcutActions::applyStartOnceReady() {
