@@ -417,6 +417,7 @@ TEST_F(ProgrammeControllerTest, UnwrittenRowsOfARoomLeftBehindAreWrittenLater) {
     }
     ASSERT_EQ(rows.size(), 1) << "Room A's log";
     EXPECT_TRUE(rows.front().contains(QStringLiteral("\"guid\": \"a1\"")));
+}
 
 // Our own texts read whole with the schedule's words in them: one talk, a schedule
 // without rooms, a problem; nothing said on the standard error about missing arguments.
