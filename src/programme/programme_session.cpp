@@ -29,10 +29,15 @@ std::optional<std::string> ProgrammeSession::onMode(const Mode& mode) {
         programme_.discussionEnded(now);
     } else if (mode == ModeRegister::IDLE) {
         if (auto row = programme_.runStopped(now)) {
+            // The overtime is what its clock counted up to the stop (from the switch into
+            // it, less the switch ticks of minutes given back since). The stop itself is
+            // the moment of the press, as the wall clock saw it.
+            row->overtime = row->discussionEnd
+                                ? row->stop - *row->discussionEnd -
+                                      Seconds(switchTicks_ - ticksBeforeDiscussionEnd_)
+                                : Seconds(0);
             if (row->talkEnd) *row->talkEnd -= Seconds(ticksBeforeTalkEnd_);
             if (row->discussionEnd) *row->discussionEnd -= Seconds(ticksBeforeDiscussionEnd_);
-            row->stop -= Seconds(switchTicks_);
-            row->overtime = row->discussionEnd ? row->stop - *row->discussionEnd : Seconds(0);
             return log_.record(*row);
         }
     }

@@ -53,7 +53,8 @@ private:
     // tick: the bell, the next phase) belongs to no phase: a one-minute phase spans 61 s
     // of the clock but counts 60. The programme keeps the clock's times (the slot rules
     // and the projections need them); the log's row leaves out the switch ticks before
-    // each of its times, so each logged length is what the clock counted.
+    // each phase's end, so each logged length is what the clock counted. The stop is
+    // logged as it happened.
     int switchTicks_ = 0;         // since the run's start
     int ticksBeforeTalkEnd_ = 0;  // at the talk's end
     int ticksBeforeDiscussionEnd_ = 0;

@@ -59,11 +59,12 @@ TEST(ProgrammeSession, ThreeShortTalksTheFirstRunningOver) {
     EXPECT_EQ(session.nextLine(), "Next: 10:10 \u2068Three\u2069");
     ASSERT_EQ(session.log().rows().size(), 1u);
     const SessionLogRow& row = session.log().rows()[0];
-    // The log counts as the clock did: 4:30 of talk, 29 s of discussion, 20 s over.
+    // The log counts as the clock did: 4:30 of talk, 29 s of discussion, 20 s over;
+    // the stop is when it was pressed.
     EXPECT_EQ(row.actualStart, at("2026-12-15T10:00:00+01:00"));
     EXPECT_EQ(row.talkEnd, at("2026-12-15T10:04:30+01:00"));
     EXPECT_EQ(row.discussionEnd, at("2026-12-15T10:04:59+01:00"));
-    EXPECT_EQ(row.stop, at("2026-12-15T10:05:19+01:00"));
+    EXPECT_EQ(row.stop, at("2026-12-15T10:05:21+01:00"));
     EXPECT_EQ(row.overtime, 20s);
     EXPECT_TRUE(std::filesystem::exists(session.log().csvPath()));
     std::filesystem::remove_all(directory);
@@ -107,6 +108,7 @@ TEST(ProgrammeSession, LoggedPhasesHaveTheirCountedLengths) {
         }
         session.onMode(ModeRegister::OVERTIME);
         clock.advance(c.overtime);
+        const Instant pressed = clock.now();
         ASSERT_EQ(session.onMode(ModeRegister::IDLE), std::nullopt);
 
         ASSERT_EQ(session.log().rows().size(), 1u);
@@ -115,7 +117,7 @@ TEST(ProgrammeSession, LoggedPhasesHaveTheirCountedLengths) {
         ASSERT_TRUE(row.talkEnd && row.discussionEnd);
         EXPECT_EQ(*row.talkEnd - row.actualStart, Seconds(c.talkMinutes * 60));
         EXPECT_EQ(*row.discussionEnd - *row.talkEnd, Seconds(c.discussionMinutes * 60));
-        EXPECT_EQ(row.stop - *row.discussionEnd, c.overtime);
+        EXPECT_EQ(row.stop, pressed);
         EXPECT_EQ(row.overtime, c.overtime);
     }
     std::filesystem::remove_all(directory);
