@@ -2,6 +2,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tockwell
 
@@ -10,6 +12,9 @@ import Tockwell
 // room picked, the talks listed with their start, title, speakers and profile, the
 // current one marked and the finished ones with their actual times, and the session
 // log saved elsewhere. While idle a click makes a talk current. Loaded on first use.
+// Everything here that comes from a schedule is shown as plain text. The controls are
+// the panel's plain ones (Tockwell*): the style's ripples and shadows are drawn wrong or
+// not at all by the software scene graph.
 Rectangle {
     id: root
 
@@ -19,7 +24,8 @@ Rectangle {
     visible: root.programme.panelOpen
     color: Qt.rgba(0, 0, 0, 0.55)
     Material.theme: Material.Dark
-    focus: visible
+    // The app's colour, not the style's pink: the check box, the fields' lines.
+    Material.accent: Theme.onDarkBackground
     onVisibleChanged: if (visible) pageFocus()
     Component.onCompleted: pageFocus()
     // No key reaches the home screen behind the panel (a text field passes Enter on
@@ -30,7 +36,13 @@ Rectangle {
         event.accepted = true
     }
 
+    // The panel takes the keys while shown: the home screen hands them here whenever
+    // they come back to it with the panel open (after a menu or the file dialog).
     function pageFocus() {
+        if (!root.visible)
+            return
+        if (fileDialog.visible)
+            return
         if (root.programme.panelPage === "open")
             sourceField.forceActiveFocus()
         else if (root.programme.panelPage === "export")
@@ -39,20 +51,53 @@ Rectangle {
             talkList.forceActiveFocus()
     }
 
-    // The keys belong to the panel while it is shown: when the home screen takes the
-    // focus back (a closing context menu hands it there), the panel takes it again.
-    readonly property Item focusNow: root.Window.activeFocusItem
-    onFocusNowChanged: {
-        if (root.visible && focusNow !== null && focusNow.objectName === "home")
-            Qt.callLater(root.pageFocus)
-    }
-
     Connections {
         target: root.programme
 
         function onPanelChanged() {
             if (root.programme.panelOpen)
                 root.pageFocus()
+        }
+    }
+
+    // The file dialog, beside the typed path or address: a schedule to open, or where
+    // the session log is saved. What it picks goes into the field as a path, as if typed.
+    function browse(purpose) {
+        fileDialog.purpose = purpose
+        fileDialog.open()
+    }
+
+    // A local file's path from the dialog's file: URL ("/C:/x" on Windows loses its
+    // leading slash).
+    function localPath(url) {
+        const text = String(url)
+        if (!text.startsWith("file://"))
+            return text
+        const path = decodeURIComponent(text.substring("file://".length))
+        return /^\/[A-Za-z]:/.test(path) ? path.substring(1) : path
+    }
+
+    FileDialog {
+        id: fileDialog
+
+        // "open": a schedule to open; "export": where the session log goes.
+        property string purpose: "open"
+
+        objectName: "programmeFileDialog"
+        title: purpose === "export" ? qsTr("Save the session log") : qsTr("Open a schedule")
+        fileMode: purpose === "export" ? FileDialog.SaveFile : FileDialog.OpenFile
+        nameFilters: purpose === "export"
+                     ? [qsTr("Session log (*.csv *.json)")]
+                     : [qsTr("Schedules (*.xml *.json *.ics *.csv)"), qsTr("All files (*)")]
+        onAccepted: {
+            const path = root.localPath(selectedFile)
+            if (purpose === "export") {
+                exportField.text = path
+                root.programme.exportLog(path)
+            } else {
+                sourceField.text = path
+                root.programme.open(path)
+            }
         }
     }
 
@@ -85,16 +130,19 @@ Rectangle {
                 Layout.fillWidth: true
 
                 Label {
+                    objectName: "programmeHeading"
                     text: root.programme.loaded
                           ? qsTr("Programme: %1, %2").arg(root.programme.room).arg(root.programme.day)
                           : qsTr("Programme")
+                    textFormat: Text.PlainText
                     font.pixelSize: 18
                     font.weight: Font.Medium
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
-                ToolButton {
+                TockwellPlainButton {
                     objectName: "programmeClose"
+                    flat: true
                     text: "✕"
                     onClicked: root.programme.closePanel()
                 }
@@ -113,11 +161,18 @@ Rectangle {
                     selectByMouse: true
                     onAccepted: root.programme.open(text)
                 }
-                Button {
+                TockwellPlainButton {
+                    objectName: "programmeBrowse"
+                    text: qsTr("Browse…")
+                    onClicked: root.browse("open")
+                }
+                TockwellPlainButton {
+                    objectName: "programmeOpen"
                     text: qsTr("Open")
                     onClicked: root.programme.open(sourceField.text)
                 }
-                Button {
+                TockwellPlainButton {
+                    objectName: "programmeReload"
                     text: qsTr("Reload")
                     enabled: root.programme.source.length > 0
                     onClicked: root.programme.reload()
@@ -149,20 +204,20 @@ Rectangle {
                 visible: root.programme.days.length > 1 || root.programme.rooms.length > 1
                          || root.programme.choosing
 
-                ComboBox {
+                TockwellChoiceBox {
                     objectName: "programmeDay"
                     Layout.fillWidth: true
                     model: root.programme.days
                     currentIndex: root.programme.days.indexOf(root.programme.day)
-                    displayText: currentIndex < 0 ? qsTr("Day…") : currentText
+                    placeholder: qsTr("Day…")
                     onActivated: index => root.programme.chooseDay(root.programme.days[index])
                 }
-                ComboBox {
+                TockwellChoiceBox {
                     objectName: "programmeRoom"
                     Layout.fillWidth: true
                     model: root.programme.rooms
                     currentIndex: root.programme.rooms.indexOf(root.programme.room)
-                    displayText: currentIndex < 0 ? qsTr("Room…") : currentText
+                    placeholder: qsTr("Room…")
                     onActivated: index => root.programme.chooseRoom(root.programme.rooms[index])
                 }
             }
@@ -172,12 +227,19 @@ Rectangle {
                 visible: root.programme.loaded
 
                 // A check box: the style's switch handle is drawn with an effect the
-                // software scene graph leaves out.
+                // software scene graph leaves out. Its box without the style's ripple.
                 CheckBox {
+                    id: keepSlotEnd
+
                     objectName: "programmeKeepSlotEnd"
                     text: qsTr("Keep the slot's end")
                     checked: root.programme.keepSlotEnd
                     onToggled: root.programme.keepSlotEnd = checked
+                    indicator: CheckIndicator {
+                        x: keepSlotEnd.leftPadding
+                        y: keepSlotEnd.topPadding + (keepSlotEnd.availableHeight - height) / 2
+                        control: keepSlotEnd
+                    }
                 }
                 Item {
                     Layout.fillWidth: true
@@ -185,6 +247,7 @@ Rectangle {
                 Label {
                     objectName: "programmeStanding"
                     text: root.programme.standingText
+                    textFormat: Text.PlainText
                     font.weight: Font.Medium
                 }
             }
@@ -219,12 +282,18 @@ Rectangle {
                     highlighted: row.current
                     // While idle a click makes the talk current.
                     onClicked: root.programme.makeCurrent(row.index)
+                    background: Rectangle {
+                        color: row.down ? row.Material.rippleColor
+                             : row.highlighted ? row.Material.listHighlightColor
+                             : row.hovered ? Theme.hoverTint : "transparent"
+                    }
 
                     contentItem: RowLayout {
                         spacing: 8
 
                         Label {
                             text: row.start
+                            textFormat: Text.PlainText
                             font.weight: Font.Medium
                             Layout.alignment: Qt.AlignTop
                         }
@@ -251,12 +320,9 @@ Rectangle {
                             }
                         }
                         // The talk's profile: talk and discussion minutes.
-                        SpinBox {
+                        TockwellMinutesBox {
                             objectName: "talkMinutes"
-                            from: 0
-                            to: 999
                             value: row.talkMinutes
-                            editable: true
                             enabled: !row.finished
                             Layout.preferredWidth: 110
                             onValueModified: root.programme.setTalkProfile(row.index, value,
@@ -265,12 +331,9 @@ Rectangle {
                         Label {
                             text: "+"
                         }
-                        SpinBox {
+                        TockwellMinutesBox {
                             objectName: "discussionMinutes"
-                            from: 0
-                            to: 999
                             value: row.discussionMinutes
-                            editable: true
                             enabled: !row.finished
                             Layout.preferredWidth: 110
                             onValueModified: root.programme.setTalkProfile(row.index, row.talkMinutes,
@@ -293,7 +356,13 @@ Rectangle {
                     selectByMouse: true
                     onAccepted: root.programme.exportLog(text)
                 }
-                Button {
+                TockwellPlainButton {
+                    objectName: "programmeExportBrowse"
+                    text: qsTr("Browse…")
+                    onClicked: root.browse("export")
+                }
+                TockwellPlainButton {
+                    objectName: "programmeExport"
                     text: qsTr("Export log")
                     enabled: exportField.text.length > 0
                     onClicked: root.programme.exportLog(exportField.text)
