@@ -35,8 +35,9 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
         }
     }
     if (programme && !programme_) {
-        programme_ = std::make_unique<ProgrammeController>(
-            home_->homeState(), ProgrammeController::Options{.dataFolder = folder_.path()});
+        ProgrammeController::Options options;
+        options.dataFolder = folder_.path();
+        programme_ = std::make_unique<ProgrammeController>(home_->homeState(), options);
         QQmlEngine::setObjectOwnership(programme_.get(), QQmlEngine::CppOwnership);
         QObject::connect(shortcuts_.get(), &ShortcutActions::programmeRequested,
                          programme_.get(), [this] { programme_->openPanel(); });

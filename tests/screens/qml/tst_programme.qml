@@ -22,8 +22,19 @@ ScreenTestCase {
         return panel !== null && panel.visible ? panel : null
     }
 
+    // The item holding the keys is `item` or inside it.
+    function holdsKeys(item) {
+        for (let holder = testCase.Window.activeFocusItem; holder !== null;
+             holder = holder.parent) {
+            if (holder === item)
+                return true
+        }
+        return false
+    }
+
     // Space starts the run and stops it again: the keys are the clock's.
     function spaceStartsAndStops(app, what) {
+        tryVerify(() => holdsKeys(findChild(app, "home")), 5000, what + ": the clock has the keys")
         verify(app.home.idle, what + ": idle before Space")
         keyClick(Qt.Key_Space)
         tryVerify(() => !app.home.idle, 5000, what + ": Space starts the run")
@@ -130,12 +141,14 @@ ScreenTestCase {
         if (what === "menu over the panel") {
             tryVerify(() => !findChild(app, "contextMenu").visible, 5000, "the menu closes")
             // The panel has the keys again: Escape closes it.
+            tryVerify(() => holdsKeys(panelOf(app)), 5000, "the panel has the keys again")
             keyClick(Qt.Key_Escape)
             tryVerify(() => panelOf(app) === null, 5000, "Escape closes the panel")
         } else if (what === "file dialog" || what === "room list") {
             const popup = what === "file dialog" ? findChild(app, "programmeFileDialog")
                                                  : findChild(app, "programmeRoom").popup
             tryVerify(() => !popup.visible, 5000, what + " closes")
+            tryVerify(() => holdsKeys(panelOf(app)), 5000, "the panel has the keys again")
             keyClick(Qt.Key_Escape)
             tryVerify(() => panelOf(app) === null, 5000, "Escape closes the panel")
         } else {
@@ -288,7 +301,7 @@ ScreenTestCase {
         expectPlain(app, "the day list", 2)
         days.popup.close()
         tryVerify(() => !days.popup.visible, 5000, "the day list closes")
-        app.programme.chooseDay(app.programme.days[0])
+        app.programme.chooseDay(app.programme.days.find(day => day.indexOf("img") >= 0))
         tryVerify(() => rooms.count === 2, 5000, "the first day's rooms")
         rooms.popup.open()
         tryVerify(() => rooms.popup.opened, 5000, "the room list opens")
@@ -343,7 +356,7 @@ ScreenTestCase {
             if (!item.visible)
                 return
             if (String(item).indexOf("Ripple") >= 0)
-                ripples.push(String(item.parent))
+                ripples.push(String(item.parent) + " in " + String(item.parent.parent))
             for (let i = 0; i < item.children.length; ++i)
                 walk(item.children[i])
         }
