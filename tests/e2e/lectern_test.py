@@ -359,15 +359,16 @@ def main():
                 raise Failure(f"Ctrl+Q ended tockwell with {app.returncode}")
 
             # A run from the command line, ended by SIGTERM: the inhibit is released.
+            before = len(bus.calls())
             app, window = start_app("--start", "--preset", "12+3 (3)")
-            wait_for("the inhibit of --start", lambda: len(bus.calls()) == 3, 20)
+            wait_for("the inhibit of --start", lambda: len(bus.calls()) == before + 1, 20)
             shoot(screen, "started-from-command-line", options.artifacts)
             end_app(app, 15)
             if app.returncode != 0:
                 raise Failure(f"SIGTERM ended tockwell with {app.returncode}")
-            wait_for("the release at SIGTERM", lambda: len(bus.calls()) == 4, 10)
+            wait_for("the release at SIGTERM", lambda: len(bus.calls()) == before + 2, 10)
             calls = bus.calls()
-            if calls[3] != "screensaver-uninhibit " + calls[2].split()[-1]:
+            if calls[before + 1] != "screensaver-uninhibit " + calls[before].split()[-1]:
                 raise Failure(f"inhibit calls: {calls}")
 
             # A programme whose texts would fetch from the listener if read as markup.
