@@ -216,9 +216,10 @@ ScreenTestCase {
 
     function test_a_click_on_the_clock_takes_the_keys(data) {
         const app = makeApp(1280, 720, {programme: true})
-        // An item of the page that takes the keys and keeps them.
-        const stray = Qt.createQmlObject("import QtQuick; Item { focus: true }",
-                                         findChild(app, "page"))
+        // An item of the page that takes the keys and keeps them all.
+        const stray = Qt.createQmlObject(
+                        "import QtQuick; Item { focus: true; Keys.onPressed: event => event.accepted = true }",
+                        findChild(app, "page"))
         stray.forceActiveFocus()
         verify(stray.activeFocus)
         mouseClick(findChild(app, data.target))
@@ -383,7 +384,8 @@ ScreenTestCase {
         const row = talks.itemAtIndex(27)
         verify(row !== null)
         mouseClick(row, 30, row.height / 2)
-        tryVerify(() => row.current, 5000, "the talk clicked is current")
+        tryVerify(() => app.programme.currentText.startsWith("Talk 27"), 5000,
+                  "the talk clicked is current")
         compare(talks.contentY, scrolled)
     }
 
