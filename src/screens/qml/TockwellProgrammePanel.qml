@@ -2,7 +2,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tockwell
@@ -24,7 +23,7 @@ Rectangle {
     visible: root.programme.panelOpen
     color: Qt.rgba(0, 0, 0, 0.55)
     Material.theme: Material.Dark
-    // The app's colour, not the style's pink: the check box, the fields' lines.
+    // The app's colour, not the style's pink: the fields' lines, the lists' marks.
     Material.accent: Theme.onDarkBackground
     onVisibleChanged: if (visible) pageFocus()
     Component.onCompleted: pageFocus()
@@ -227,7 +226,9 @@ Rectangle {
                 visible: root.programme.loaded
 
                 // A check box: the style's switch handle is drawn with an effect the
-                // software scene graph leaves out. Its box without the style's ripple.
+                // software scene graph leaves out. Its box is drawn here in the app's
+                // colours, without the style's ripple (and the style's check mark, an
+                // image in white only).
                 CheckBox {
                     id: keepSlotEnd
 
@@ -235,10 +236,40 @@ Rectangle {
                     text: qsTr("Keep the slot's end")
                     checked: root.programme.keepSlotEnd
                     onToggled: root.programme.keepSlotEnd = checked
-                    indicator: CheckIndicator {
+                    indicator: Rectangle {
+                        objectName: "programmeKeepSlotEndBox"
                         x: keepSlotEnd.leftPadding
                         y: keepSlotEnd.topPadding + (keepSlotEnd.availableHeight - height) / 2
-                        control: keepSlotEnd
+                        implicitWidth: 18
+                        implicitHeight: 18
+                        radius: 2
+                        color: keepSlotEnd.checked ? Theme.onDarkBackground : "transparent"
+                        border.width: 2
+                        border.color: keepSlotEnd.enabled ? Theme.onDarkBackground
+                                                          : keepSlotEnd.Material.hintTextColor
+
+                        // The check mark: a corner turned a quarter.
+                        Item {
+                            anchors.centerIn: parent
+                            anchors.verticalCenterOffset: -1
+                            width: 6
+                            height: 11
+                            rotation: 45
+                            visible: keepSlotEnd.checked
+
+                            Rectangle {
+                                x: 4
+                                width: 2
+                                height: 11
+                                color: Theme.darkBackground
+                            }
+                            Rectangle {
+                                y: 9
+                                width: 6
+                                height: 2
+                                color: Theme.darkBackground
+                            }
+                        }
                     }
                 }
                 Item {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtTest
+import Tockwell
 import TockwellTest
 
 // The session programme's panel and everything else that opens over the clock: each
@@ -387,6 +388,22 @@ ScreenTestCase {
         tryVerify(() => app.programme.currentText.startsWith("Talk 27"), 5000,
                   "the talk clicked is current")
         compare(talks.contentY, scrolled)
+    }
+
+    // The check box in the app's colours, not the style's pink, checked or not.
+    function test_the_check_box_takes_the_apps_colours() {
+        const app = makeApp(1280, 720, {programme: true})
+        load(app, "one-room.csv", oneRoom)
+        open(app, "panel")
+        const box = findChild(app, "programmeKeepSlotEndBox")
+        verify(box !== null)
+        for (const checked of [false, true]) {
+            app.programme.keepSlotEnd = checked
+            compare(Qt.colorEqual(box.border.color, Theme.onDarkBackground), true,
+                    "its edge, checked: " + checked)
+            compare(Qt.colorEqual(box.color, checked ? Theme.onDarkBackground : "transparent"),
+                    true, "its fill, checked: " + checked)
+        }
     }
 
     // With a card on screen, the panel's buttons take their clicks; the card stays.
