@@ -381,12 +381,17 @@ def main():
                 box.x, box.y, box.width, box.height = x, y, width, height
                 wait_for("the idle header with the programme",
                          lambda: header_colour_count(screen.grab(), box, GREEN) > 100, 30)
-                keys_come_back(window, screen, bus, box, width, height, menu_at)
                 window.key("l")
                 wait_for("the panel", lambda: header_colour_count(screen.grab(), box,
                                                                   GREEN) == 0, 15)
                 shoot(screen, "hostile-panel", options.artifacts)
                 window.key("Escape")
+                wait_for("the panel closed", lambda: header_colour_count(screen.grab(), box,
+                                                                         GREEN) > 100, 15)
+                if listener.paths:
+                    raise Failure(f"the schedule's texts were fetched: {listener.paths}")
+                keys_come_back(window, screen, bus, box, width, height, menu_at)
+                # The panel was open three times since, each for several screenshots.
                 if listener.paths:
                     raise Failure(f"the schedule's texts were fetched: {listener.paths}")
                 if app.poll() is not None:
