@@ -390,6 +390,46 @@ ScreenTestCase {
         compare(talks.contentY, scrolled)
     }
 
+    // A file picked in the dialog goes into the typed field as a path, and acts as if
+    // typed: a schedule is opened, the log is saved there.
+    function test_the_file_dialog_fills_the_field_data() {
+        return [
+            {tag: "open", page: "open", field: "programmeSource", file: "picked.csv"},
+            {tag: "export", page: "export", field: "programmeExportPath", file: "saved log.csv"},
+        ]
+    }
+
+    function test_the_file_dialog_fills_the_field(data) {
+        const app = makeApp(1280, 720, {programme: true})
+        const schedule = TestPlatform.latest().writeSchedule("picked.csv", oneRoom)
+        const folder = schedule.substring(0, schedule.lastIndexOf("/") + 1)
+        if (data.page === "export") {
+            load(app, "first.csv", oneRoom)
+            spaceStartsAndStops(app, "a talk for the log")
+            // The dialog here picks only files that exist: an older log is replaced.
+            TestPlatform.latest().writeSchedule(data.file, "")
+        }
+        app.programme.openPanel(data.page)
+        tryVerify(() => panelOf(app) !== null, 5000, "the panel opens")
+        // The file the dialog shows picked when it opens: the one it is accepted with.
+        const dialog = findChild(app, "programmeFileDialog")
+        dialog.currentFolder = "file://" + encodeURI(folder)
+        dialog.selectedFile = "file://" + encodeURI(folder + data.file)
+        mouseClick(findChild(app, data.page === "export" ? "programmeExportBrowse"
+                                                          : "programmeBrowse"))
+        tryVerify(() => dialog.visible, 5000, "the file dialog opens")
+        dialog.accept()
+        tryVerify(() => !dialog.visible, 5000, "the file dialog closes")
+        compare(findChild(app, data.field).text, folder + data.file)
+        if (data.page === "export") {
+            tryVerify(() => !app.programme.failed && app.programme.status.indexOf(data.file) >= 0,
+                      5000, "the log is saved: " + app.programme.status)
+        } else {
+            tryVerify(() => app.programme.loaded, 5000, "the schedule picked is opened")
+        }
+        tryVerify(() => holdsKeys(panelOf(app)), 5000, "the panel has the keys again")
+    }
+
     // The check box in the app's colours, not the style's pink, checked or not.
     function test_the_check_box_takes_the_apps_colours() {
         const app = makeApp(1280, 720, {programme: true})
