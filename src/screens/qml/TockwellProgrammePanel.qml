@@ -7,7 +7,7 @@ import QtQuick.Layouts
 import Tockwell
 
 // The programme panel (key L, the context menu): where a schedule is opened (a path or
-// an address typed or pasted in; a file can also be dropped on the window), the day and
+// an address typed or pasted in, a file picked with Browse… or dropped on the window), the day and
 // room picked, the talks listed with their start, title, speakers and profile, the
 // current one marked and the finished ones with their actual times, and the session
 // log saved elsewhere. While idle a click makes a talk current. Loaded on first use.
