@@ -12,7 +12,7 @@ window manager (openbox) and a private session bus with a stand-in inhibit servi
   the window at its old size; the compact place is in the settings file.
 - A run started with --start is released when the app gets SIGTERM.
 - The keys come back: for everything that opens over the clock (the programme panel, the
-  context menu, the presets drawer, the keys overlay), opened and closed each way, Space
+  context menu, the presets drawer, the keys overlay, the panel's file dialog), opened and closed each way, Space
   then starts and stops a run; without a programme and with one whose room and day are
   named with markup pointing at a loopback HTTP server, which must see no request.
 Screenshots of each state are kept in the artifacts folder when SAVE_SHOTS is set or a check
@@ -167,6 +167,24 @@ def keys_come_back(window, screen, bus, box, width, height, menu_at):
             menu_shown, lambda: not menu_shown())
     drawer = ("the presets drawer", key("p"), covered, uncovered)
     overlay = ("the keys overlay", key("F1"), covered, uncovered)
+
+    # The file dialog, from the panel's Browse… button (left of Open and Reload at the
+    # pane's top right): a light box over the window's middle. Escape closes it, and then,
+    # the keys being the panel's again, the panel.
+    def dialog_shown():
+        return min(screen.grab().at(box.x + width // 2 - 200, box.y + height // 2 - 150)) > 230
+
+    def open_dialog():
+        window.key("l")
+        wait_for("the panel before Browse…", covered, 15)
+        window.click(width - 196, 90)
+
+    def close_dialog():
+        window.key("Escape")
+        wait_for("the file dialog to close", lambda: not dialog_shown(), 15)
+        window.key("Escape")
+
+    dialog = ("the file dialog", open_dialog, dialog_shown, uncovered)
     cases = [
         (panel, "Escape", key("Escape")),
         # The panel's close button, at the top right corner of its pane.
@@ -178,6 +196,7 @@ def keys_come_back(window, screen, bus, box, width, height, menu_at):
         (drawer, "a click beside it", beside),
         (overlay, "a key", key("z")),
         (overlay, "a click", click(width // 2, height // 2)),
+        (dialog, "Escape", close_dialog),
     ]
     for (what, open_it, shown, closed), how, close_it in cases:
         open_it()
