@@ -34,6 +34,8 @@ Window {
             objectName: "remoteStatus"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            // The error may quote the system's or the network's words: plain text.
+            textFormat: Text.PlainText
             color: root.remote.errorText !== "" ? root.colours.error : root.colours.text
             text: root.remote.errorText !== "" ? root.remote.errorText
                 : root.remote.on ? "Open a link on a phone or laptop in this network. Anyone who has a link can use it: the control link can start and stop the timer."
@@ -62,6 +64,7 @@ Window {
                     Label {
                         Layout.fillWidth: true
                         font.weight: Font.Medium
+                        textFormat: Text.PlainText
                         text: modelData.title
                     }
                     Image {
@@ -80,6 +83,8 @@ Window {
                         selectByMouse: true
                         wrapMode: TextEdit.WrapAnywhere
                         font.pixelSize: 13
+                        // The link holds the machine's address and a token: plain text.
+                        textFormat: TextEdit.PlainText
                         text: modelData.link
                     }
                 }

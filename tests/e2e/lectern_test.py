@@ -11,17 +11,24 @@ window manager (openbox) and a private session bus with a stand-in inhibit servi
 - Compact timer from the menu: the compact timer, about 300 x 90, frameless, above others; Escape brings back
   the window at its old size; the compact place is in the settings file.
 - A run started with --start is released when the app gets SIGTERM.
+- The keys come back: for everything that opens over the clock (the programme panel, the
+  context menu, the presets drawer, the keys overlay, the panel's file dialog), opened and closed each way, Space
+  then starts and stops a run; without a programme and with one whose room and day are
+  named with markup pointing at a loopback HTTP server, which must see no request.
 Screenshots of each state are kept in the artifacts folder when SAVE_SHOTS is set or a check
 fails. Exit codes: 0 passed, 1 failed.
 """
 
 import argparse
+import datetime
+import http.server
 import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 # Imports write no __pycache__ into the source tree.
@@ -87,6 +94,122 @@ class StandIn:
             if process is not None:
                 process.terminate()
                 process.wait(timeout=10)
+
+
+class Listener:
+    """A loopback HTTP server that records the paths asked for."""
+
+    def __init__(self):
+        self.paths = []
+        paths = self.paths
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                paths.append(self.path)
+                self.send_response(404)
+                self.end_headers()
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.port = self.server.server_address[1]
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def hostile_schedule(path, port):
+    """A schedule of today's talks whose room, other day, titles and speakers carry
+    markup that would fetch from the listener if it were read as rich text. Returns the
+    room's name."""
+    def bait(name):
+        return f'<img src="http://127.0.0.1:{port}/{name}">'
+    room = "Hall " + bait("room")
+    now = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
+    talks = [{"guid": f"t{i}", "date": (now + datetime.timedelta(minutes=10 * i)).isoformat(),
+              "duration": "00:10", "room": room, "title": f"Talk {i} " + bait(f"title{i}"),
+              "persons": [{"public_name": "Ann " + bait(f"speaker{i}")}]}
+             for i in range(1, 40)]
+    other = [{"guid": "o1", "date": now.isoformat(), "duration": "00:10",
+              "room": "Room " + bait("other"), "title": "Elsewhere"}]
+    days = [{"date": now.date().isoformat(), "rooms": {room: talks, "Room " + bait("other"): other}},
+            {"date": "Day " + bait("day"), "rooms": {room: other}}]
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"schedule": {"conference": {"title": bait("title"), "days": days}}}, f)
+    return room, now.date().isoformat()
+
+
+def keys_come_back(window, screen, bus, box, width, height, menu_at):
+    """Opens each thing that opens over the clock, closes it each way, and sees Space
+    start and stop a run after each."""
+    def covered():
+        return header_colour_count(screen.grab(), box, GREEN) == 0
+
+    def uncovered():
+        return header_colour_count(screen.grab(), box, GREEN) > 100
+
+    def menu_shown():
+        return menu_at(width // 2, height // 3)
+
+    def key(name):
+        return lambda: window.key(name)
+
+    def click(cx, cy):
+        return lambda: window.click(cx, cy)
+
+    beside = click(60, height // 2)
+    panel = ("the programme panel", key("l"), covered, uncovered)
+    menu = ("the context menu", lambda: window.right_click(width // 2, height // 3),
+            menu_shown, lambda: not menu_shown())
+    drawer = ("the presets drawer", key("p"), covered, uncovered)
+    overlay = ("the keys overlay", key("F1"), covered, uncovered)
+
+    # The file dialog, from the panel's Browse… button (left of Open and Reload at the
+    # pane's top right): a light box over the window's middle. Escape closes it, and then,
+    # the keys being the panel's again, the panel.
+    def dialog_shown():
+        return min(screen.grab().at(box.x + width // 2 - 200, box.y + height // 2 - 150)) > 230
+
+    def open_dialog():
+        window.key("l")
+        wait_for("the panel before Browse…", covered, 15)
+        window.click(width - 196, 90)
+
+    def close_dialog():
+        window.key("Escape")
+        wait_for("the file dialog to close", lambda: not dialog_shown(), 15)
+        window.key("Escape")
+
+    dialog = ("the file dialog", open_dialog, dialog_shown, uncovered)
+    cases = [
+        (panel, "Escape", key("Escape")),
+        # The panel's close button, at the top right corner of its pane.
+        (panel, "its close button", click(width - 36, 36)),
+        (panel, "a click beside it", beside),
+        (menu, "Escape", key("Escape")),
+        (menu, "a click beside it", beside),
+        (drawer, "Escape", key("Escape")),
+        (drawer, "a click beside it", beside),
+        (overlay, "a key", key("z")),
+        (overlay, "a click", click(width // 2, height // 2)),
+        (dialog, "Escape", close_dialog),
+    ]
+    for (what, open_it, shown, closed), how, close_it in cases:
+        open_it()
+        wait_for(f"{what} to open", shown, 15)
+        close_it()
+        wait_for(f"{what} to close after {how}", closed, 15)
+        calls = len(bus.calls())
+        window.key("space")
+        wait_for(f"Space to start a run after {what} was closed by {how}",
+                 lambda: len(bus.calls()) == calls + 1, 15)
+        window.key("space")
+        wait_for(f"Space to stop the run after {what} was closed by {how}",
+                 lambda: len(bus.calls()) == calls + 2, 15)
 
 
 def shoot(screen, name, artifacts):
@@ -244,6 +367,10 @@ def main():
             if len(place.split(",")) != 4:
                 raise Failure(f"compact place not stored: {values}")
 
+            # Without a programme, everything that opens gives the keys back.
+            keys_come_back(window, screen, bus, box, width, height, menu_at)
+            shoot(screen, "keys-back", options.artifacts)
+
             # Ctrl+Q quits.
             window.key("ctrl+q")
             app.wait(timeout=15)
@@ -251,17 +378,46 @@ def main():
                 raise Failure(f"Ctrl+Q ended tockwell with {app.returncode}")
 
             # A run from the command line, ended by SIGTERM: the inhibit is released.
+            before = len(bus.calls())
             app, window = start_app("--start", "--preset", "12+3 (3)")
-            wait_for("the inhibit of --start", lambda: len(bus.calls()) == 3, 20)
+            wait_for("the inhibit of --start", lambda: len(bus.calls()) == before + 1, 20)
             shoot(screen, "started-from-command-line", options.artifacts)
             end_app(app, 15)
             if app.returncode != 0:
                 raise Failure(f"SIGTERM ended tockwell with {app.returncode}")
-            wait_for("the release at SIGTERM", lambda: len(bus.calls()) == 4, 10)
+            wait_for("the release at SIGTERM", lambda: len(bus.calls()) == before + 2, 10)
             calls = bus.calls()
-            if calls[3] != "screensaver-uninhibit " + calls[2].split()[-1]:
+            if calls[before + 1] != "screensaver-uninhibit " + calls[before].split()[-1]:
                 raise Failure(f"inhibit calls: {calls}")
-            print("inhibit calls:", calls)
+
+            # A programme whose texts would fetch from the listener if read as markup.
+            listener = Listener()
+            try:
+                schedule = os.path.join(tmp, "hostile.json")
+                room, today = hostile_schedule(schedule, listener.port)
+                app, window = start_app("--schedule", schedule, "--room", room, "--day", today)
+                x, y, width, height = window.geometry()
+                box.x, box.y, box.width, box.height = x, y, width, height
+                wait_for("the idle header with the programme",
+                         lambda: header_colour_count(screen.grab(), box, GREEN) > 100, 30)
+                window.key("l")
+                wait_for("the panel", lambda: header_colour_count(screen.grab(), box,
+                                                                  GREEN) == 0, 15)
+                shoot(screen, "hostile-panel", options.artifacts)
+                window.key("Escape")
+                wait_for("the panel closed", lambda: header_colour_count(screen.grab(), box,
+                                                                         GREEN) > 100, 15)
+                if listener.paths:
+                    raise Failure(f"the schedule's texts were fetched: {listener.paths}")
+                keys_come_back(window, screen, bus, box, width, height, menu_at)
+                # The panel was open three times since, each for several screenshots.
+                if listener.paths:
+                    raise Failure(f"the schedule's texts were fetched: {listener.paths}")
+                if app.poll() is not None:
+                    raise Failure(f"tockwell ended with {app.returncode}")
+            finally:
+                listener.stop()
+            print("inhibit calls:", bus.calls())
             print("settings:", stored_settings(settings)[0])
         finally:
             end_app(app, 15)

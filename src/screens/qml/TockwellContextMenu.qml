@@ -13,6 +13,10 @@ Menu {
     required property ShortcutActions shortcuts
     property ProgrammeController programme: null
 
+    // Plain entries (the submenu's entry too): the style's ripple is drawn by the
+    // software scene graph as a large grey disc at the window's corner.
+    delegate: TockwellMenuItem {}
+
     // A plain panel: the style's own background is drawn with a shadow effect that
     // the software scene graph cannot draw, which left the entries without one.
     background: Rectangle {
@@ -22,7 +26,7 @@ Menu {
         radius: 4
     }
 
-    MenuItem {
+    TockwellMenuItem {
         objectName: "menuFullScreen"
         text: qsTr("Full screen")
         checkable: true
@@ -30,13 +34,13 @@ Menu {
         onTriggered: root.windowModes.toggleFullScreen()
     }
 
-    MenuItem {
+    TockwellMenuItem {
         objectName: "menuCompact"
         text: qsTr("Compact timer")
         onTriggered: root.windowModes.toggleCompact()
     }
 
-    MenuItem {
+    TockwellMenuItem {
         objectName: "menuKeepOnTop"
         text: qsTr("Keep on top")
         checkable: true
@@ -44,7 +48,7 @@ Menu {
         onTriggered: root.windowModes.toggleKeepOnTop()
     }
 
-    MenuItem {
+    TockwellMenuItem {
         objectName: "menuRemoteView"
         text: root.shortcuts.remoteViewAvailable ? qsTr("Remote view…")
                                                  : qsTr("Remote view: not available on this build")
@@ -67,26 +71,26 @@ Menu {
             radius: 4
         }
 
-        MenuItem {
+        TockwellMenuItem {
             objectName: "menuProgramme"
             text: qsTr("Programme panel…")
             onTriggered: root.programme.openPanel("list")
         }
 
-        MenuItem {
+        TockwellMenuItem {
             objectName: "menuOpenSchedule"
             text: qsTr("Open schedule…")
             onTriggered: root.programme.openPanel("open")
         }
 
-        MenuItem {
+        TockwellMenuItem {
             objectName: "menuReloadSchedule"
             text: qsTr("Reload schedule")
             enabled: root.programme !== null && root.programme.source.length > 0
             onTriggered: root.programme.reload()
         }
 
-        MenuItem {
+        TockwellMenuItem {
             objectName: "menuExportLog"
             text: qsTr("Export session log…")
             enabled: root.programme !== null && root.programme.loaded
@@ -94,7 +98,7 @@ Menu {
         }
     }
 
-    MenuItem {
+    TockwellMenuItem {
         objectName: "menuKeys"
         text: qsTr("Keys…")
         onTriggered: root.shortcuts.showKeys()
@@ -102,7 +106,7 @@ Menu {
 
     MenuSeparator {}
 
-    MenuItem {
+    TockwellMenuItem {
         objectName: "menuQuit"
         text: qsTr("Quit")
         onTriggered: root.shortcuts.quit()

@@ -34,6 +34,47 @@ Item {
     }
     Component.onDestruction: root.home.detach()
 
+    // The keys belong to the clock. Whatever opens over it (the programme panel, the
+    // drawer, the menu, a dialog) takes them while it is shown and hands them back when
+    // it closes, here: `keysBack` gives them to the programme panel while it is open,
+    // else to this screen. Closing a popup does not always say so (Escape, a click
+    // beside, an item hidden while it holds the keys), so the window's focus is watched
+    // as well: keys held by a hidden item, by nothing or by an item above this screen
+    // (the window's own) come back too, as do keys that return here while the panel is
+    // open.
+    function keysBack() {
+        if (root.programme !== null && root.programme.panelOpen && programmeLayer.takeKeys())
+            return
+        root.forceActiveFocus()
+    }
+
+    readonly property Item keysHolder: root.Window.activeFocusItem
+    onKeysHolderChanged: Qt.callLater(root.checkKeys)
+
+    function keysAstray(holder) {
+        if (holder === null || !holder.visible)
+            return true
+        for (let above = root.parent; above !== null; above = above.parent) {
+            if (above === holder)
+                return true
+        }
+        return holder === root && root.programme !== null && root.programme.panelOpen
+    }
+
+    function checkKeys() {
+        if (root.Window.window !== null && root.keysAstray(root.Window.activeFocusItem))
+            root.keysBack()
+    }
+
+    Connections {
+        target: root.keysHolder
+        ignoreUnknownSignals: true
+
+        function onVisibleChanged() {
+            Qt.callLater(root.checkKeys)
+        }
+    }
+
     // The drawer, the context menu, the keys overlay and the compact view are not on
     // the first screen: each is made when it is first shown (by the loaders at the end),
     // which keeps their objects out of the start-up and its memory. Those built of
@@ -142,6 +183,8 @@ Item {
             onClicked: mouse => {
                 if (mouse.button === Qt.RightButton)
                     root.openContextMenu()
+                else
+                    root.keysBack()
             }
             onDoubleClicked: mouse => {
                 if (mouse.button === Qt.LeftButton)
@@ -199,15 +242,21 @@ Item {
             windowHeight: root.height
             modeColor: root.home.modeColor
             idle: root.home.idle
-            onPlayPressed: root.home.onPlayButtonPressed()
+            onPlayPressed: {
+                root.home.onPlayButtonPressed()
+                root.keysBack()
+            }
         }
 
         TockwellProgrammeLayer {
+            id: programmeLayer
+
             anchors.fill: parent
             programme: root.programme
             barTop: actionBar.y
             gap: actionButton.width
-            onPanelClosed: root.forceActiveFocus()
+            panelParent: panelSlot
+            onPanelClosed: root.keysBack()
         }
 
         // Until the drawer is made, this strip along the page's end edge (as wide as
@@ -287,6 +336,16 @@ Item {
         compact: root.showsCompact
         modeName: root.home.modeName
         modeColor: root.home.modeColor
+    }
+
+    // The programme panel, once made, sits here: above a cue card, which would
+    // otherwise cover the panel's top row and take the first click meant for it. It is
+    // shown with the page only.
+    Item {
+        id: panelSlot
+
+        anchors.fill: parent
+        visible: page.visible
     }
 
     Loader {

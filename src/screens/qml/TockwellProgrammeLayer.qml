@@ -16,8 +16,19 @@ Item {
     required property real barTop
     required property real gap
 
+    // Where the panel is placed when made (above the cue cards); this layer if null.
+    property Item panelParent: null
+
     // The panel was closed: the page takes the keys back.
     signal panelClosed
+
+    // The keys go to the shown panel's field or list; false when no panel is shown.
+    function takeKeys() {
+        if (panelLoader.item === null || !panelLoader.item.visible)
+            return false
+        panelLoader.item.pageFocus()
+        return true
+    }
 
     DropArea {
         anchors.fill: parent
@@ -57,6 +68,7 @@ Item {
     Loader {
         id: panelLoader
 
+        parent: root.panelParent !== null ? root.panelParent : root
         anchors.fill: parent
     }
 

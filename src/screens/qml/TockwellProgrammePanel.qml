@@ -2,14 +2,18 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tockwell
 
 // The programme panel (key L, the context menu): where a schedule is opened (a path or
-// an address typed or pasted in; a file can also be dropped on the window), the day and
+// an address typed or pasted in, a file picked with Browse… or dropped on the window), the day and
 // room picked, the talks listed with their start, title, speakers and profile, the
 // current one marked and the finished ones with their actual times, and the session
 // log saved elsewhere. While idle a click makes a talk current. Loaded on first use.
+// Everything here that comes from a schedule is shown as plain text. The controls are
+// the panel's plain ones (Tockwell*): the style's ripples and shadows are drawn wrong or
+// not at all by the software scene graph.
 Rectangle {
     id: root
 
@@ -19,7 +23,8 @@ Rectangle {
     visible: root.programme.panelOpen
     color: Qt.rgba(0, 0, 0, 0.55)
     Material.theme: Material.Dark
-    focus: visible
+    // The app's colour, not the style's pink: the fields' lines, the lists' marks.
+    Material.accent: Theme.onDarkBackground
     onVisibleChanged: if (visible) pageFocus()
     Component.onCompleted: pageFocus()
     // No key reaches the home screen behind the panel (a text field passes Enter on
@@ -30,7 +35,13 @@ Rectangle {
         event.accepted = true
     }
 
+    // The panel takes the keys while shown: the home screen hands them here whenever
+    // they come back to it with the panel open (after a menu or the file dialog).
     function pageFocus() {
+        if (!root.visible)
+            return
+        if (fileDialog.visible)
+            return
         if (root.programme.panelPage === "open")
             sourceField.forceActiveFocus()
         else if (root.programme.panelPage === "export")
@@ -39,20 +50,53 @@ Rectangle {
             talkList.forceActiveFocus()
     }
 
-    // The keys belong to the panel while it is shown: when the home screen takes the
-    // focus back (a closing context menu hands it there), the panel takes it again.
-    readonly property Item focusNow: root.Window.activeFocusItem
-    onFocusNowChanged: {
-        if (root.visible && focusNow !== null && focusNow.objectName === "home")
-            Qt.callLater(root.pageFocus)
-    }
-
     Connections {
         target: root.programme
 
         function onPanelChanged() {
             if (root.programme.panelOpen)
                 root.pageFocus()
+        }
+    }
+
+    // The file dialog, beside the typed path or address: a schedule to open, or where
+    // the session log is saved. What it picks goes into the field as a path, as if typed.
+    function browse(purpose) {
+        fileDialog.purpose = purpose
+        fileDialog.open()
+    }
+
+    // A local file's path from the dialog's file: URL ("/C:/x" on Windows loses its
+    // leading slash).
+    function localPath(url) {
+        const text = String(url)
+        if (!text.startsWith("file://"))
+            return text
+        const path = decodeURIComponent(text.substring("file://".length))
+        return /^\/[A-Za-z]:/.test(path) ? path.substring(1) : path
+    }
+
+    FileDialog {
+        id: fileDialog
+
+        // "open": a schedule to open; "export": where the session log goes.
+        property string purpose: "open"
+
+        objectName: "programmeFileDialog"
+        title: purpose === "export" ? qsTr("Save the session log") : qsTr("Open a schedule")
+        fileMode: purpose === "export" ? FileDialog.SaveFile : FileDialog.OpenFile
+        nameFilters: purpose === "export"
+                     ? [qsTr("Session log (*.csv *.json)")]
+                     : [qsTr("Schedules (*.xml *.json *.ics *.csv)"), qsTr("All files (*)")]
+        onAccepted: {
+            const path = root.localPath(selectedFile)
+            if (purpose === "export") {
+                exportField.text = path
+                root.programme.exportLog(path)
+            } else {
+                sourceField.text = path
+                root.programme.open(path)
+            }
         }
     }
 
@@ -85,16 +129,17 @@ Rectangle {
                 Layout.fillWidth: true
 
                 Label {
-                    text: root.programme.loaded
-                          ? qsTr("Programme: %1, %2").arg(root.programme.room).arg(root.programme.day)
-                          : qsTr("Programme")
+                    objectName: "programmeHeading"
+                    text: root.programme.heading
+                    textFormat: Text.PlainText
                     font.pixelSize: 18
                     font.weight: Font.Medium
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
-                ToolButton {
+                TockwellPlainButton {
                     objectName: "programmeClose"
+                    flat: true
                     text: "✕"
                     onClicked: root.programme.closePanel()
                 }
@@ -113,11 +158,18 @@ Rectangle {
                     selectByMouse: true
                     onAccepted: root.programme.open(text)
                 }
-                Button {
+                TockwellPlainButton {
+                    objectName: "programmeBrowse"
+                    text: qsTr("Browse…")
+                    onClicked: root.browse("open")
+                }
+                TockwellPlainButton {
+                    objectName: "programmeOpen"
                     text: qsTr("Open")
                     onClicked: root.programme.open(sourceField.text)
                 }
-                Button {
+                TockwellPlainButton {
+                    objectName: "programmeReload"
                     text: qsTr("Reload")
                     enabled: root.programme.source.length > 0
                     onClicked: root.programme.reload()
@@ -149,20 +201,20 @@ Rectangle {
                 visible: root.programme.days.length > 1 || root.programme.rooms.length > 1
                          || root.programme.choosing
 
-                ComboBox {
+                TockwellChoiceBox {
                     objectName: "programmeDay"
                     Layout.fillWidth: true
                     model: root.programme.days
                     currentIndex: root.programme.days.indexOf(root.programme.day)
-                    displayText: currentIndex < 0 ? qsTr("Day…") : currentText
+                    placeholder: qsTr("Day…")
                     onActivated: index => root.programme.chooseDay(root.programme.days[index])
                 }
-                ComboBox {
+                TockwellChoiceBox {
                     objectName: "programmeRoom"
                     Layout.fillWidth: true
                     model: root.programme.rooms
                     currentIndex: root.programme.rooms.indexOf(root.programme.room)
-                    displayText: currentIndex < 0 ? qsTr("Room…") : currentText
+                    placeholder: qsTr("Room…")
                     onActivated: index => root.programme.chooseRoom(root.programme.rooms[index])
                 }
             }
@@ -172,12 +224,51 @@ Rectangle {
                 visible: root.programme.loaded
 
                 // A check box: the style's switch handle is drawn with an effect the
-                // software scene graph leaves out.
+                // software scene graph leaves out. Its box is drawn here in the app's
+                // colours, without the style's ripple (and the style's check mark, an
+                // image in white only).
                 CheckBox {
+                    id: keepSlotEnd
+
                     objectName: "programmeKeepSlotEnd"
                     text: qsTr("Keep the slot's end")
                     checked: root.programme.keepSlotEnd
                     onToggled: root.programme.keepSlotEnd = checked
+                    indicator: Rectangle {
+                        objectName: "programmeKeepSlotEndBox"
+                        x: keepSlotEnd.leftPadding
+                        y: keepSlotEnd.topPadding + (keepSlotEnd.availableHeight - height) / 2
+                        implicitWidth: 18
+                        implicitHeight: 18
+                        radius: 2
+                        color: keepSlotEnd.checked ? Theme.onDarkBackground : "transparent"
+                        border.width: 2
+                        border.color: keepSlotEnd.enabled ? Theme.onDarkBackground
+                                                          : keepSlotEnd.Material.hintTextColor
+
+                        // The check mark: a corner turned a quarter.
+                        Item {
+                            anchors.centerIn: parent
+                            anchors.verticalCenterOffset: -1
+                            width: 6
+                            height: 11
+                            rotation: 45
+                            visible: keepSlotEnd.checked
+
+                            Rectangle {
+                                x: 4
+                                width: 2
+                                height: 11
+                                color: Theme.darkBackground
+                            }
+                            Rectangle {
+                                y: 9
+                                width: 6
+                                height: 2
+                                color: Theme.darkBackground
+                            }
+                        }
+                    }
                 }
                 Item {
                     Layout.fillWidth: true
@@ -185,6 +276,7 @@ Rectangle {
                 Label {
                     objectName: "programmeStanding"
                     text: root.programme.standingText
+                    textFormat: Text.PlainText
                     font.weight: Font.Medium
                 }
             }
@@ -219,12 +311,18 @@ Rectangle {
                     highlighted: row.current
                     // While idle a click makes the talk current.
                     onClicked: root.programme.makeCurrent(row.index)
+                    background: Rectangle {
+                        color: row.down ? row.Material.rippleColor
+                             : row.highlighted ? row.Material.listHighlightColor
+                             : row.hovered ? Theme.hoverTint : "transparent"
+                    }
 
                     contentItem: RowLayout {
                         spacing: 8
 
                         Label {
                             text: row.start
+                            textFormat: Text.PlainText
                             font.weight: Font.Medium
                             Layout.alignment: Qt.AlignTop
                         }
@@ -251,12 +349,9 @@ Rectangle {
                             }
                         }
                         // The talk's profile: talk and discussion minutes.
-                        SpinBox {
+                        TockwellMinutesBox {
                             objectName: "talkMinutes"
-                            from: 0
-                            to: 999
                             value: row.talkMinutes
-                            editable: true
                             enabled: !row.finished
                             Layout.preferredWidth: 110
                             onValueModified: root.programme.setTalkProfile(row.index, value,
@@ -265,12 +360,9 @@ Rectangle {
                         Label {
                             text: "+"
                         }
-                        SpinBox {
+                        TockwellMinutesBox {
                             objectName: "discussionMinutes"
-                            from: 0
-                            to: 999
                             value: row.discussionMinutes
-                            editable: true
                             enabled: !row.finished
                             Layout.preferredWidth: 110
                             onValueModified: root.programme.setTalkProfile(row.index, row.talkMinutes,
@@ -293,7 +385,13 @@ Rectangle {
                     selectByMouse: true
                     onAccepted: root.programme.exportLog(text)
                 }
-                Button {
+                TockwellPlainButton {
+                    objectName: "programmeExportBrowse"
+                    text: qsTr("Browse…")
+                    onClicked: root.browse("export")
+                }
+                TockwellPlainButton {
+                    objectName: "programmeExport"
                     text: qsTr("Export log")
                     enabled: exportField.text.length > 0
                     onClicked: root.programme.exportLog(exportField.text)

@@ -34,14 +34,21 @@ QString actualText(const programme::Talk& talk, const programme::TalkRecord& rec
 void ProgrammeTalkModel::setProgramme(const programme::Programme* programme) {
     beginResetModel();
     programme_ = programme;
+    rows_ = rowCount();
     endResetModel();
 }
 
-// The list is a room's day (tens of rows): a reset is cheaper to get right than
-// row-by-row changes and costs nothing the panel would notice.
+// The list is a room's day (tens of rows): every row is said to have changed, which is
+// cheaper to get right than finding the ones that did. Not a reset while the rows stay
+// the same: a reset sends the panel's list back to its top, away from the row clicked.
 void ProgrammeTalkModel::refresh() {
-    beginResetModel();
-    endResetModel();
+    if (rowCount() != rows_) {
+        beginResetModel();
+        rows_ = rowCount();
+        endResetModel();
+        return;
+    }
+    if (rows_ > 0) emit dataChanged(index(0), index(rows_ - 1));
 }
 
 int ProgrammeTalkModel::rowCount(const QModelIndex& parent) const {

@@ -42,6 +42,8 @@ public:
 
 private:
     const programme::Programme* programme_ = nullptr;
+    // The rows the views were last told of.
+    int rows_ = 0;
 };
 
 }  // namespace tockwell

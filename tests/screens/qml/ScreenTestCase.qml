@@ -32,7 +32,7 @@ TestCase {
     // services of its own (`TestPlatform.latest()` until the next app is made).
     // `ready`: let the settings load finish; `android`: services of a system with
     // picture-in-picture, available when `pipAvailable`; `stored`: switches in the
-    // preference store at start-up.
+    // preference store at start-up; `programme`: the session programme as the app makes it.
     function makeApp(width, height, options = {}) {
         const services = TestPlatform.makeServices(options.android ?? false)
         services.setPipAvailable(options.pipAvailable ?? false)
@@ -41,7 +41,7 @@ TestCase {
             services.storeBool(key, stored[key])
         const frame = createTemporaryObject(frameComponent, testCase,
                                             {x: options.x ?? 0, width: width, height: height})
-        const app = createTemporaryObject(appComponent, frame, services.rootProperties(frame))
+        const app = createTemporaryObject(appComponent, frame, services.rootProperties(frame, options.programme ?? false))
         verify(app, "the app root loads")
         if (options.ready ?? true)
             services.advance(5)

@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,41 @@ TEST_F(ProgrammeControllerTest, TheCurrentTalkMovesOnlyWhileIdle) {
     open(write("other.csv", kThreeTalks));
     EXPECT_TRUE(programme->failed());
     EXPECT_EQ(programme->currentTitle(), QStringLiteral("Keeping time"));
+}
+
+// The panel's list stays where it was scrolled when a row changes: the rows are said
+// to have changed, the list is not reset (which sends a view back to its top).
+TEST_F(ProgrammeControllerTest, ChangesToTheTalksKeepTheListInPlace) {
+    const struct {
+        const char* name;
+        std::function<bool(ProgrammeController&)> change;
+        int currentRow;
+    } cases[] = {
+        {"a click on a row", [](ProgrammeController& p) { return p.makeCurrent(2); }, 2},
+        {"the next talk", [](ProgrammeController& p) { return p.step(+1); }, 1},
+        {"a talk's minutes",
+         [](ProgrammeController& p) { return p.setTalkProfile(1, 7, 3); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make();
+        open(write("schedule.csv", kThreeTalks));
+        ASSERT_TRUE(programme->loaded());
+        ProgrammeTalkModel& talks = *programme->talks();
+        int resets = 0;
+        int changes = 0;
+        QObject::connect(&talks, &QAbstractItemModel::modelAboutToBeReset, [&] { ++resets; });
+        QObject::connect(&talks, &QAbstractItemModel::dataChanged, [&] { ++changes; });
+        ASSERT_TRUE(c.change(*programme));
+        EXPECT_EQ(resets, 0);
+        EXPECT_GT(changes, 0);
+        EXPECT_EQ(talks.rowCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(talks.data(talks.index(row), ProgrammeTalkModel::CurrentRole).toBool(),
+                      row == c.currentRow)
+                << "row " << row;
+        }
+    }
 }
 
 TEST_F(ProgrammeControllerTest, BadInputIsNamedAndChangesNothing) {

@@ -3,6 +3,7 @@
 
 #include "identity/tockwell_identity.h"
 
+#include <QFile>
 #include <QQmlEngine>
 #include <QtGlobal>
 #include <chrono>
@@ -15,11 +16,12 @@ ScreenTestServices::ScreenTestServices(OperatingSystem os, QObject* parent)
 // The objects go before the services they were made on, the key actions first.
 ScreenTestServices::~ScreenTestServices() {
     shortcuts_.reset();
+    programme_.reset();
     windowModes_.reset();
     home_.reset();
 }
 
-QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame) {
+QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme) {
     if (!home_) {
         home_ = std::make_unique<HomeController>(homeServices_);
         windowModes_ = std::make_unique<WindowModeController>(*home_);
@@ -32,10 +34,29 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame) {
             QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
         }
     }
+    if (programme && !programme_) {
+        ProgrammeController::Options options;
+        options.dataFolder = folder_.path();
+        programme_ = std::make_unique<ProgrammeController>(home_->homeState(), options);
+        QQmlEngine::setObjectOwnership(programme_.get(), QQmlEngine::CppOwnership);
+        QObject::connect(shortcuts_.get(), &ShortcutActions::programmeRequested,
+                         programme_.get(), [this] { programme_->openPanel(); });
+    }
     windowModes_->setWindow(frame != nullptr ? frame->window() : nullptr);
-    return {{QStringLiteral("home"), QVariant::fromValue(home_.get())},
-            {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
-            {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())}};
+    QVariantMap properties{
+        {QStringLiteral("home"), QVariant::fromValue(home_.get())},
+        {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
+        {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())}};
+    if (programme_) properties.insert(QStringLiteral("programme"), QVariant::fromValue(programme_.get()));
+    return properties;
+}
+
+QString ScreenTestServices::writeSchedule(const QString& name, const QString& text) {
+    const QString path = folder_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    file.write(text.toUtf8());
+    return path;
 }
 
 void ScreenTestServices::sendCard(const QString& text) {

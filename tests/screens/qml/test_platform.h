@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QVariantMap>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "home/home_services.h"
 #include "platform/pip.h"
 #include "screens/qml/home_controller.h"
+#include "screens/qml/programme_controller.h"
 #include "screens/qml/shortcut_actions.h"
 #include "screens/qml/window_mode_controller.h"
 #include "support/fake_services.h"
@@ -78,8 +80,12 @@ public:
     ~ScreenTestServices() override;
 
     // The app root's required properties (home, windowModes, shortcuts) for a root
-    // shown in `frame`'s window; made on the first call.
-    Q_INVOKABLE QVariantMap rootProperties(QQuickItem* frame);
+    // shown in `frame`'s window; made on the first call. With `programme`, the session
+    // programme too, its logs in a temporary folder, on the system's clock.
+    Q_INVOKABLE QVariantMap rootProperties(QQuickItem* frame, bool programme = false);
+    // Writes a schedule file of `text` (UTF-8) named `name` in the temporary folder;
+    // returns its path.
+    Q_INVOKABLE QString writeSchedule(const QString& name, const QString& text);
 
     // Moves virtual time forward, running every timer and posted task on the way.
     Q_INVOKABLE void advance(int milliseconds);
@@ -114,6 +120,8 @@ private:
     std::unique_ptr<HomeController> home_;
     std::unique_ptr<WindowModeController> windowModes_;
     std::unique_ptr<ShortcutActions> shortcuts_;
+    QTemporaryDir folder_;
+    std::unique_ptr<ProgrammeController> programme_;
 };
 
 // The platform as QML tests see it (`TestPlatform`): each test starts from fresh
