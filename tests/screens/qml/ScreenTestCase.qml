@@ -34,6 +34,10 @@ TestCase {
     // picture-in-picture, available when `pipAvailable`; `stored`: switches in the
     // preference store at start-up; `programme`: the session programme as the app makes it.
     function makeApp(width, height, options = {}) {
+        // A hidden window is never drawn, so its items are never laid out (lists
+        // open empty): an earlier test that closed it (the menu's Quit does) shows here.
+        verify(testCase.Window.window !== null && testCase.Window.window.visible,
+               "the test window is still shown")
         const services = TestPlatform.makeServices(options.android ?? false)
         services.setPipAvailable(options.pipAvailable ?? false)
         const stored = options.stored ?? {}

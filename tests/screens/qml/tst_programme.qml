@@ -35,6 +35,7 @@ ScreenTestCase {
 
     // Space starts the run and stops it again: the keys are the clock's.
     function spaceStartsAndStops(app, what) {
+        verify(testCase.Window.window.visible, what + ": the window is still shown")
         tryVerify(() => holdsKeys(findChild(app, "home")), 5000, what + ": the clock has the keys")
         verify(app.home.idle, what + ": idle before Space")
         keyClick(Qt.Key_Space)
@@ -100,6 +101,19 @@ ScreenTestCase {
         fail("nothing opens as " + what)
     }
 
+    // A point of the window beside what `open` opened: left of the panel and of the
+    // drawer; beside the menu, which opens at the pointer (at the window's corner when
+    // the pointer has not been over the window) and reaches below the window's middle,
+    // where a click at the left edge lands on its last entry, Quit.
+    function besidePoint(app, what) {
+        if (what !== "menu")
+            return Qt.point(50, app.height / 2)
+        const menu = findChild(app, "contextMenu").contentItem.parent
+        const left = menu.mapToItem(app, 0, 0).x
+        const right = left + menu.width
+        return Qt.point(app.width - right > 100 ? right + 50 : left - 50, app.height / 2)
+    }
+
     // Closes what `open` opened, one way, and sees it closed.
     function close(app, what, how) {
         switch (how) {
@@ -115,9 +129,11 @@ ScreenTestCase {
         case "close button":
             mouseClick(findChild(app, "programmeClose"))
             break
-        case "click beside":
-            mouseClick(app, 50, app.height / 2)
+        case "click beside": {
+            const beside = besidePoint(app, what)
+            mouseClick(app, beside.x, beside.y)
             break
+        }
         case "click on it":
             mouseClick(app, app.width / 2, app.height / 2)
             break
