@@ -204,6 +204,8 @@ Rectangle {
                 TockwellChoiceBox {
                     objectName: "programmeDay"
                     Layout.fillWidth: true
+                    // Two equal halves, whatever is picked in either.
+                    Layout.preferredWidth: 1
                     model: root.programme.days
                     currentIndex: root.programme.days.indexOf(root.programme.day)
                     placeholder: qsTr("Day…")
@@ -212,6 +214,8 @@ Rectangle {
                 TockwellChoiceBox {
                     objectName: "programmeRoom"
                     Layout.fillWidth: true
+                    // Two equal halves, whatever is picked in either.
+                    Layout.preferredWidth: 1
                     model: root.programme.rooms
                     currentIndex: root.programme.rooms.indexOf(root.programme.room)
                     placeholder: qsTr("Room…")
