@@ -16,6 +16,7 @@ SRC = pathlib.Path(__file__).resolve().parents[2] / "src"
 LAYERS = {
     "identity": set(),
     "state": set(),
+    "commands": set(),
     "readouts": {"state"},
     "layout": set(),
     "platform": set(),

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tockwell::commands {
+
+// Everything the app can be asked to do, whichever way the request comes in: a key,
+// a button or menu entry on the screen, the remote view's HTTP API or its live page,
+// and later other rooms' links. The dispatcher checks each request against the rules
+// table and hands it to the one handler of its command.
+enum class Command {
+    StartStop,        // the start button: starts the run, or stops it
+    Start,            // starts the run unless one is under way
+    Stop,             // stops the run if one is under way
+    Bell,             // the reminder bell on or off
+    SmallClock,       // the small clock shown or hidden
+    SwapClocks,       // the large and the small clock swap
+    OvertimeFlash,    // the overtime flash switch on or off
+    ColorBlindSafe,   // the colour-blind safe palette on or off
+    AddMinutes,       // CommandRequest::minutes to what is left of the phase
+    ChoosePreset,     // preset number CommandRequest::number of the menu
+    ShowCard,         // the cue card CommandRequest::text
+    ClearCard,        // the cue card taken back
+    AcknowledgeCard,  // the cue card on screen was seen
+    NextTalk,         // the programme's next talk
+    PreviousTalk,     // the programme's previous talk
+    FullScreen,       // full screen on or off
+    CompactTimer,     // the compact timer on or off
+    KeepOnTop,        // keep the window on top, on or off
+    LeaveWindowMode,  // full screen or the compact timer back to the normal window
+    OpenPresets,      // the presets drawer opens
+    OpenProgramme,    // the session programme's panel opens
+    ContextMenu,      // the context menu opens
+    ShowKeys,         // the keys overlay opens
+    CloseKeys,        // the keys overlay closes
+    RemoteView,       // the remote view is switched on and its links shown
+    Quit,             // the app ends
+};
+inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::Quit) + 1;
+
+// Who sends a request. The screen is the machine at the lectern itself: its keys,
+// clicker, buttons and menus. A view link may look but never command.
+enum class Sender {
+    Screen,
+    ControlLink,
+    ViewLink,
+};
+
+// One request: the command and what it carries.
+struct CommandRequest {
+    Command command = Command::StartStop;
+    std::int64_t minutes = 0;  // AddMinutes: positive or negative, never 0
+    int number = 0;            // ChoosePreset: 1 for the menu's first preset
+    std::string text;          // ShowCard: the card's text
+    friend bool operator==(const CommandRequest&, const CommandRequest&) = default;
+};
+
+// Why a request was refused. Each reason has one text (refusalText), used alike for
+// an HTTP answer, a live page's message and a log line.
+enum class Refusal {
+    None,             // done
+    ViewOnly,         // the sender may only look
+    NotFromSender,    // this sender may not send this command
+    NotWhileRunning,  // only while idle
+    NotWhileIdle,     // only during a run
+    NoProgramme,      // needs a session programme
+    NoCards,          // no one can show cards in this app
+    NothingChanged,   // allowed, but there was nothing to do (no time left to take, no
+                      // talk that way, no such preset)
+    Unavailable,      // not in this build or this window mode
+};
+
+constexpr std::string_view refusalText(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::None: return "done";
+        case Refusal::ViewOnly: return "the view link cannot send commands";
+        case Refusal::NotFromSender: return "not allowed from here";
+        case Refusal::NotWhileRunning: return "not while the timer runs";
+        case Refusal::NotWhileIdle: return "only while the timer runs";
+        case Refusal::NoProgramme: return "no session programme is loaded";
+        case Refusal::NoCards: return "cards are not available";
+        case Refusal::NothingChanged: return "nothing to change";
+        case Refusal::Unavailable: return "not available here";
+    }
+    return "refused";
+}
+
+// What came of a request.
+struct CommandOutcome {
+    Refusal refusal = Refusal::None;
+    bool done() const { return refusal == Refusal::None; }
+    std::string_view reason() const { return refusalText(refusal); }
+};
+
+}  // namespace tockwell::commands
