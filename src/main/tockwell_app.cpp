@@ -31,11 +31,11 @@
 #include "platform/qt/platform_preferences.h"
 #include "platform/settings_directory.h"
 #include "remote/remote_control.h"
-#include "screens/qml/controls_style.h"
-#include "screens/qml/home_controller.h"
-#include "screens/qml/programme_controller.h"
-#include "screens/qml/shortcut_actions.h"
-#include "screens/qml/window_mode_controller.h"
+#include "controllers/controls_style.h"
+#include "controllers/home_controller.h"
+#include "controllers/programme_controller.h"
+#include "controllers/shortcut_actions.h"
+#include "controllers/window_mode_controller.h"
 #include "startup_trace.h"
 
 // The screens are a static QML module linked into this library: its plugin has to be

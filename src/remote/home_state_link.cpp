@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "remote/home_state_link.h"
 
-#include "readouts/clock_readout.h"
+#include "state/clock_readout.h"
 #include "state/phase_colors.h"
 
 namespace tockwell::remote {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "home/home_fixture.h"
-#include "readouts/clock_readout.h"
+#include "state/clock_readout.h"
 
 namespace tockwell::testing {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The tinted icons: the module's SVG drawn at the asked size, its shape filled with the
 // colour, and nothing read from outside the app's resources.
-#include "screens/qml/tinted_icon_provider.h"
+#include "controllers/tinted_icon_provider.h"
 
 #include <gtest/gtest.h>
 

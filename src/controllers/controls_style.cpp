@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screens/qml/controls_style.h"
+#include "controllers/controls_style.h"
 
 #include <QByteArray>
 

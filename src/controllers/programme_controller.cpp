@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screens/qml/programme_controller.h"
+#include "controllers/programme_controller.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screens/qml/tinted_icon_provider.h"
+#include "controllers/tinted_icon_provider.h"
 
 #include <QImageReader>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "layout/metrics.h"
+#include "controllers/metrics.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screens/qml/clock_face.h"
+#include "controllers/clock_face.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 
 #include "cues/qt/cue_banner_model.h"
 #include "lectern/key_map.h"
-#include "screens/qml/home_controller.h"
-#include "screens/qml/window_mode_controller.h"
+#include "controllers/home_controller.h"
+#include "controllers/window_mode_controller.h"
 
 namespace tockwell {
 

@@ -14,10 +14,10 @@
 #include "cues/qt/cue_banner_model.h"
 #include "home/home_services.h"
 #include "platform/pip.h"
-#include "screens/qml/home_controller.h"
-#include "screens/qml/programme_controller.h"
-#include "screens/qml/shortcut_actions.h"
-#include "screens/qml/window_mode_controller.h"
+#include "controllers/home_controller.h"
+#include "controllers/programme_controller.h"
+#include "controllers/shortcut_actions.h"
+#include "controllers/window_mode_controller.h"
 #include "support/fake_services.h"
 
 namespace tockwell::testing {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screens/qml/programme_talk_model.h"
+#include "controllers/programme_talk_model.h"
 
 #include <QStringList>
 

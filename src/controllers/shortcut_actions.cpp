@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screens/qml/shortcut_actions.h"
+#include "controllers/shortcut_actions.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screens/qml/digits_only_validator.h"
+#include "controllers/digits_only_validator.h"
 
 namespace tockwell {
 namespace {

@@ -26,8 +26,8 @@
 #include "programme/clock.h"
 #include "programme/outside_text.h"
 #include "programme/time_text.h"
-#include "screens/qml/home_controller.h"
-#include "screens/qml/programme_controller.h"
+#include "controllers/home_controller.h"
+#include "controllers/programme_controller.h"
 #include "support/fake_services.h"
 
 Q_IMPORT_QML_PLUGIN(TockwellPlugin)

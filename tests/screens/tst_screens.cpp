@@ -5,7 +5,7 @@
 #include <QtQuickTest/quicktest.h>
 #include <QQmlEngine>
 
-#include "screens/qml/controls_style.h"
+#include "controllers/controls_style.h"
 #include "test_platform.h"
 
 Q_IMPORT_QML_PLUGIN(TockwellPlugin)

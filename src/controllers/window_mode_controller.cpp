@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screens/qml/window_mode_controller.h"
+#include "controllers/window_mode_controller.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "readouts/clock_readout.h"
+#include "state/clock_readout.h"
 
 #include "state/checked_arithmetic.h"
 

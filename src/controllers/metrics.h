@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "layout/size.h"
+#include "controllers/size.h"
 
 namespace tockwell {
 

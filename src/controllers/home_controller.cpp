@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "screens/qml/home_controller.h"
+#include "controllers/home_controller.h"
 
 #include <QtDebug>
 #include <chrono>
 #include <string>
 
 #include "cues/overtime_cue.h"
-#include "readouts/clock_readout.h"
+#include "state/clock_readout.h"
 #include "state/phase_colors.h"
 
 namespace tockwell {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "screens/qml/screen_metrics.h"
+#include "controllers/screen_metrics.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "layout/metrics.h"
+#include "controllers/metrics.h"
 
 namespace tockwell {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "home/tockwell_home_state.h"
 #include "programme/clock.h"
-#include "screens/qml/programme_talk_model.h"
+#include "controllers/programme_talk_model.h"
 
 namespace tockwell {
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "lectern/key_table.h"
-#include "screens/qml/home_controller.h"
-#include "screens/qml/shortcut_actions.h"
-#include "screens/qml/window_mode_controller.h"
+#include "controllers/home_controller.h"
+#include "controllers/shortcut_actions.h"
+#include "controllers/window_mode_controller.h"
 #include "support/fake_services.h"
 
 namespace tockwell {

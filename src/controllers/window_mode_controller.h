@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "lectern/window_modes.h"
-#include "screens/qml/home_controller.h"
+#include "controllers/home_controller.h"
 
 namespace tockwell {
 
