@@ -12,8 +12,8 @@ file (before and after a change of the screens):
   presets.png         the presets drawer open (key P)
   keys.png            the keys overlay (key F1)
   programme-line.png  the main screen with a session programme (tests/programme/fixtures/
-                      evening.csv, its times of day read as today's, so what the line says
-                      about the start depends on the time of day of the run)
+                      evening.csv, a day in years to come, so that the line reads the same
+                      in every run)
   programme.png       the session programme's panel over it (key L)
   compact.png         the compact timer (--compact, 300 x 90)
   remote.png          the control page of the remote view in a phone-sized browser
