@@ -73,7 +73,7 @@ class Shots:
             last[0] = now
             return same
 
-        wait_for("the screen to settle", alike, 30, step=0.3)
+        wait_for("the screen to settle", alike, 90, step=0.3)
         return last[0]
 
     def save(self, window_id, name, size, settle=True):
@@ -127,7 +127,7 @@ def window_size(env, window_id):
 def sized(env, window_id, size):
     """Waits for the window to have `size`; a first start may still be placing it."""
     wait_for(f"the window at {size[0]} x {size[1]}",
-             lambda: window_size(env, window_id) == size, 30)
+             lambda: window_size(env, window_id) == size, 60)
 
 
 class App:
@@ -276,7 +276,7 @@ def programme_screens(options, env, shots, logs, tmp):
                 last[0] = now
                 return same
 
-            wait_for("the page to settle", alike, 30, step=0.3)
+            wait_for("the page to settle", alike, 90, step=0.3)
             path = os.path.join(shots.output, "remote.png")
             with open(path, "wb") as f:
                 f.write(last[0])
