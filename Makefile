@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: run test deps build build-asan bench fuzz fuzz-short format clean
+.PHONY: run test deps build build-asan bench fuzz fuzz-short format clean docs-images
 
 run: build
 	$(BUILD)/tockwell
@@ -58,6 +58,13 @@ windows-tests: deps
 .PHONY: package
 package: build
 	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
+
+# The guides' screenshots in docs/images/, made by the real app on a virtual display
+# (tests/e2e/docs_images.py; the same file names every run). Debian's own Python, which
+# has python3-selenium for the remote view's page.
+PYTHON3 ?= $(shell test -x /usr/bin/python3 && echo /usr/bin/python3 || echo python3)
+docs-images: build
+	$(PYTHON3) tests/e2e/docs_images.py --tockwell $(BUILD)/tockwell --optimise docs/images
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

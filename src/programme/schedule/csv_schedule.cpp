@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A hand-written schedule: a header line naming the columns, then one talk a line.
 // Columns (any order, any case): start, length or end, title, speaker; optionally
-// talk and discussion (minutes), room, guid, date. See the README for an example.
+// talk and discussion (minutes), room, guid, date. See docs/programme.md for an example.
 #include <algorithm>
 #include <cctype>
 #include <map>
