@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "lectern/key_table.h"
+#include "commands/key_table.h"
 #include "screens/qml/home_controller.h"
 #include "screens/qml/shortcut_actions.h"
 #include "screens/qml/window_mode_controller.h"
