@@ -184,7 +184,7 @@ Item {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             onClicked: mouse => {
                 if (mouse.button === Qt.RightButton)
-                    root.openContextMenu()
+                    root.shortcuts.run("context-menu")
                 else
                     root.keysBack()
             }
@@ -230,7 +230,7 @@ Item {
             reminderText: root.home.reminderText
             profileText: root.home.profileText
             onBellPressed: root.shortcuts.run("bell")
-            onPresetsPressed: page.openDrawer()
+            onPresetsPressed: root.shortcuts.run("open-presets")
         }
 
         // Docked on the bar: centred on it, its centre on the bar's top edge.
