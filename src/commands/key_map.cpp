@@ -22,7 +22,7 @@ const KeyBinding* bindingForKey(int key, bool ctrl) {
 }  // namespace
 
 std::optional<commands::CommandRequest> requestForKey(int key, unsigned modifiers,
-                                                     const KeyContext& context) {
+                                                      const KeyContext& context) {
     using commands::Command;
     using commands::CommandRequest;
     // A lone modifier press is no command; it must not close the overlay either, or

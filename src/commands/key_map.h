@@ -23,6 +23,6 @@ struct KeyContext {
 // keypad digit work on every layout. Page Up only acknowledges a cue card: clickers
 // send it for "back", which must never stop a run.
 std::optional<commands::CommandRequest> requestForKey(int key, unsigned modifiers,
-                                                     const KeyContext& context);
+                                                      const KeyContext& context);
 
 }  // namespace tockwell

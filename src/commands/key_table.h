@@ -53,11 +53,18 @@ inline constexpr std::array kKeyBindings{
     KeyBinding{{Qt::Key_B}, false, commands::Command::Bell, "B", "reminder bell on or off"},
     KeyBinding{
         {Qt::Key_S}, false, commands::Command::SmallClock, "S", "show or hide the small clock"},
+    KeyBinding{{Qt::Key_X},
+               false,
+               commands::Command::SwapClocks,
+               "X",
+               "swap the large and the small clock"},
+    KeyBinding{{Qt::Key_P},
+               false,
+               commands::Command::OpenPresets,
+               "P",
+               "open the presets drawer (while idle)"},
     KeyBinding{
-        {Qt::Key_X}, false, commands::Command::SwapClocks, "X", "swap the large and the small clock"},
-    KeyBinding{
-        {Qt::Key_P}, false, commands::Command::OpenPresets, "P", "open the presets drawer (while idle)"},
-    KeyBinding{{Qt::Key_L}, false, commands::Command::OpenProgramme, "L", "the session programme's panel"},
+        {Qt::Key_L}, false, commands::Command::OpenProgramme, "L", "the session programme's panel"},
     KeyBinding{{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7,
                 Qt::Key_8, Qt::Key_9},
                false,
@@ -78,7 +85,8 @@ inline constexpr std::array kKeyBindings{
                false,
                commands::Command::ContextMenu,
                "Menu key, right click",
-               "context menu: Full screen, Compact timer, Keep on top, Remote view…, Programme, Keys…, Quit"},
+               "context menu: Full screen, Compact timer, Keep on top, Remote view…, Programme, "
+               "Keys…, Quit"},
     KeyBinding{{Qt::Key_Q}, true, commands::Command::Quit, "Ctrl+Q", "quit"},
     KeyBinding{{Qt::Key_Question, Qt::Key_F1},
                false,

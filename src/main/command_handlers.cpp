@@ -27,7 +27,9 @@ commands::CommandDispatcher::Handler always(Action action) {
     };
 }
 
-Refusal doneOr(bool changed) { return changed ? Refusal::None : Refusal::NothingChanged; }
+Refusal doneOr(bool changed) {
+    return changed ? Refusal::None : Refusal::NothingChanged;
+}
 
 }  // namespace
 
@@ -58,8 +60,7 @@ void wireCommandHandlers(commands::CommandDispatcher& dispatcher, const CommandT
                           }));
     dispatcher.setHandler(Command::Bell, always([&home] { home.onBellButtonPressed(); }));
     dispatcher.setHandler(Command::SmallClock, always([&home] { home.onArrowButtonPressed(); }));
-    dispatcher.setHandler(Command::SwapClocks,
-                          always([&home] { home.onSecondaryClockPressed(); }));
+    dispatcher.setHandler(Command::SwapClocks, always([&home] { home.onSecondaryClockPressed(); }));
     dispatcher.setHandler(Command::OvertimeFlash,
                           always([&home] { home.onOvertimeFlashPressed(); }));
     dispatcher.setHandler(Command::ColorBlindSafe,
@@ -108,12 +109,11 @@ void wireCommandHandlers(commands::CommandDispatcher& dispatcher, const CommandT
     });
     // The drawer, the programme's panel and the menu belong to the full page, not to
     // the compact timer.
-    dispatcher.setHandler(Command::OpenPresets,
-                          [&windowModes, &shortcuts](const CommandRequest&) {
-                              if (windowModes.compact()) return Refusal::Unavailable;
-                              emit shortcuts.openPresetsRequested();
-                              return Refusal::None;
-                          });
+    dispatcher.setHandler(Command::OpenPresets, [&windowModes, &shortcuts](const CommandRequest&) {
+        if (windowModes.compact()) return Refusal::Unavailable;
+        emit shortcuts.openPresetsRequested();
+        return Refusal::None;
+    });
     if (programme != nullptr) {
         dispatcher.setHandler(Command::OpenProgramme,
                               [&windowModes, programme](const CommandRequest&) {
@@ -130,12 +130,11 @@ void wireCommandHandlers(commands::CommandDispatcher& dispatcher, const CommandT
                                   programme->openPanel(QStringLiteral("export"));
                               }));
     }
-    dispatcher.setHandler(Command::ContextMenu,
-                          [&windowModes, &shortcuts](const CommandRequest&) {
-                              if (windowModes.compact()) return Refusal::Unavailable;
-                              emit shortcuts.contextMenuRequested();
-                              return Refusal::None;
-                          });
+    dispatcher.setHandler(Command::ContextMenu, [&windowModes, &shortcuts](const CommandRequest&) {
+        if (windowModes.compact()) return Refusal::Unavailable;
+        emit shortcuts.contextMenuRequested();
+        return Refusal::None;
+    });
     dispatcher.setHandler(Command::ShowKeys, always([&shortcuts] { shortcuts.showKeys(); }));
     dispatcher.setHandler(Command::CloseKeys, always([&shortcuts] { shortcuts.closeKeys(); }));
     dispatcher.setHandler(Command::Quit, always([&shortcuts] { shortcuts.quit(); }));

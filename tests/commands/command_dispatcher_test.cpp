@@ -23,7 +23,9 @@ constexpr CommandState kNoCards{.cardsAvailable = false};
 constexpr CommandState kStates[] = {kIdle, kRunning, kIdleWithProgramme, kRunningWithProgramme,
                                     kNoCards};
 
-Command commandAt(std::size_t index) { return static_cast<Command>(index); }
+Command commandAt(std::size_t index) {
+    return static_cast<Command>(index);
+}
 
 TEST(CommandRulesTest, TheTableFollowsTheEnumsOrder) {
     for (std::size_t i = 0; i < kCommandCount; ++i) {
@@ -117,8 +119,8 @@ TEST(CommandRulesTest, WhoMaySendWhatWhen) {
          Refusal::NoCards},
         {"the card seen, from the screen", Command::AcknowledgeCard, Sender::Screen, kIdle,
          Refusal::None},
-        {"the card seen, from a control link", Command::AcknowledgeCard, Sender::ControlLink,
-         kIdle, Refusal::NotFromSender},
+        {"the card seen, from a control link", Command::AcknowledgeCard, Sender::ControlLink, kIdle,
+         Refusal::NotFromSender},
         {"the card seen without a cue board", Command::AcknowledgeCard, Sender::Screen, kNoCards,
          Refusal::NoCards},
         {"full screen from a control link", Command::FullScreen, Sender::ControlLink, kIdle,
@@ -131,8 +133,8 @@ TEST(CommandRulesTest, WhoMaySendWhatWhen) {
          kRunning, Refusal::None},
         {"the session log without a programme", Command::ExportLog, Sender::Screen, kIdle,
          Refusal::NoProgramme},
-        {"the session log during a run", Command::ExportLog, Sender::Screen,
-         kRunningWithProgramme, Refusal::None},
+        {"the session log during a run", Command::ExportLog, Sender::Screen, kRunningWithProgramme,
+         Refusal::None},
         {"the view link, even for start/stop", Command::StartStop, Sender::ViewLink, kIdle,
          Refusal::ViewOnly},
     };
@@ -185,7 +187,12 @@ TEST(CommandDispatcherTest, WhatComesOfARequest) {
         Refusal expected;
         bool handled;
     } cases[] = {
-        {"done", {.command = Command::Bell}, Sender::Screen, kIdle, Refusal::None, Refusal::None,
+        {"done",
+         {.command = Command::Bell},
+         Sender::Screen,
+         kIdle,
+         Refusal::None,
+         Refusal::None,
          true},
         {"the handler found nothing to do",
          {.command = Command::AddMinutes, .minutes = -5},
@@ -194,10 +201,20 @@ TEST(CommandDispatcherTest, WhatComesOfARequest) {
          Refusal::NothingChanged,
          Refusal::NothingChanged,
          true},
-        {"the handler's own refusal", {.command = Command::OpenPresets}, Sender::Screen, kIdle,
-         Refusal::Unavailable, Refusal::Unavailable, true},
-        {"a view link never reaches the handler", {.command = Command::Start}, Sender::ViewLink,
-         kIdle, Refusal::None, Refusal::ViewOnly, false},
+        {"the handler's own refusal",
+         {.command = Command::OpenPresets},
+         Sender::Screen,
+         kIdle,
+         Refusal::Unavailable,
+         Refusal::Unavailable,
+         true},
+        {"a view link never reaches the handler",
+         {.command = Command::Start},
+         Sender::ViewLink,
+         kIdle,
+         Refusal::None,
+         Refusal::ViewOnly,
+         false},
         {"refused by the rules: the handler is not called",
          {.command = Command::ChoosePreset, .number = 2},
          Sender::Screen,
@@ -205,12 +222,27 @@ TEST(CommandDispatcherTest, WhatComesOfARequest) {
          Refusal::None,
          Refusal::NotWhileRunning,
          false},
-        {"minutes while idle", {.command = Command::AddMinutes, .minutes = 1}, Sender::Screen,
-         kIdle, Refusal::None, Refusal::NotWhileIdle, false},
-        {"no programme", {.command = Command::NextTalk}, Sender::ControlLink, kIdle,
-         Refusal::None, Refusal::NoProgramme, false},
-        {"no cards", {.command = Command::ShowCard, .text = "Wrap up"}, Sender::ControlLink,
-         kNoCards, Refusal::None, Refusal::NoCards, false},
+        {"minutes while idle",
+         {.command = Command::AddMinutes, .minutes = 1},
+         Sender::Screen,
+         kIdle,
+         Refusal::None,
+         Refusal::NotWhileIdle,
+         false},
+        {"no programme",
+         {.command = Command::NextTalk},
+         Sender::ControlLink,
+         kIdle,
+         Refusal::None,
+         Refusal::NoProgramme,
+         false},
+        {"no cards",
+         {.command = Command::ShowCard, .text = "Wrap up"},
+         Sender::ControlLink,
+         kNoCards,
+         Refusal::None,
+         Refusal::NoCards,
+         false},
         {"a card with its text",
          {.command = Command::ShowCard, .text = "Five minutes"},
          Sender::ControlLink,
@@ -246,10 +278,10 @@ TEST(CommandDispatcherTest, ACommandWithoutAHandlerIsUnavailable) {
         const Command command = commandAt(i);
         SCOPED_TRACE(kCommandRules[i].name);
         // Without a probe: idle, no programme, cards available; minutes need a run.
-        const Refusal expected = command == Command::Bell ? Refusal::None
+        const Refusal expected = command == Command::Bell                ? Refusal::None
                                  : ruleOf(command).when == When::Running ? Refusal::NotWhileIdle
-                                 : ruleOf(command).needsProgramme ? Refusal::NoProgramme
-                                                                  : Refusal::Unavailable;
+                                 : ruleOf(command).needsProgramme        ? Refusal::NoProgramme
+                                                                         : Refusal::Unavailable;
         EXPECT_EQ(dispatcher.dispatch({.command = command}, Sender::Screen).refusal, expected);
     }
     EXPECT_EQ(bells, 1);
@@ -258,13 +290,11 @@ TEST(CommandDispatcherTest, ACommandWithoutAHandlerIsUnavailable) {
 TEST(CommandDispatcherTest, TheStateIsReadAtEachRequest) {
     RecordingDispatcher recording;
     const CommandRequest minute{.command = Command::AddMinutes, .minutes = 1};
-    EXPECT_EQ(recording.dispatcher.dispatch(minute, Sender::Screen).refusal,
-              Refusal::NotWhileIdle);
+    EXPECT_EQ(recording.dispatcher.dispatch(minute, Sender::Screen).refusal, Refusal::NotWhileIdle);
     recording.state.running = true;
     EXPECT_TRUE(recording.dispatcher.dispatch(minute, Sender::Screen).done());
     recording.state.running = false;
-    EXPECT_EQ(recording.dispatcher.dispatch(minute, Sender::Screen).refusal,
-              Refusal::NotWhileIdle);
+    EXPECT_EQ(recording.dispatcher.dispatch(minute, Sender::Screen).refusal, Refusal::NotWhileIdle);
     EXPECT_EQ(recording.handled.size(), 1u);
 }
 

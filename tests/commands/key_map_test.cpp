@@ -20,7 +20,9 @@ Request R(Command command, std::int64_t minutes = 0) {
     return CommandRequest{.command = command, .minutes = minutes};
 }
 // Preset `number` of the menu.
-Request P(int number) { return CommandRequest{.command = Command::ChoosePreset, .number = number}; }
+Request P(int number) {
+    return CommandRequest{.command = Command::ChoosePreset, .number = number};
+}
 
 constexpr KeyContext kIdle{.idle = true};
 constexpr KeyContext kRunning{.idle = false};
@@ -38,10 +40,7 @@ TEST(KeyMapTest, KeysInEachContext) {
         {"return", Qt::Key_Return, 0, kRunning, R(Command::StartStop)},
         {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier, kIdle, R(Command::StartStop)},
         {"clicker forward", Qt::Key_PageDown, 0, kRunning, R(Command::StartStop)},
-        {"clicker back only acknowledges the card",
-         Qt::Key_PageUp,
-         0,
-         kRunning,
+        {"clicker back only acknowledges the card", Qt::Key_PageUp, 0, kRunning,
          R(Command::AcknowledgeCard)},
         {"clicker back while idle", Qt::Key_PageUp, 0, kIdle, R(Command::AcknowledgeCard)},
         {"plus", Qt::Key_Plus, Qt::ShiftModifier, kRunning, R(Command::AddMinutes, 1)},
@@ -55,11 +54,7 @@ TEST(KeyMapTest, KeysInEachContext) {
         {"presets while idle", Qt::Key_P, 0, kIdle, R(Command::OpenPresets)},
         {"no presets during a run", Qt::Key_P, 0, kRunning, std::nullopt},
         {"preset 1", Qt::Key_1, 0, kIdle, P(1)},
-        {"preset 9 on the keypad",
-         Qt::Key_9,
-         Qt::KeypadModifier,
-         kIdle,
-         P(9)},
+        {"preset 9 on the keypad", Qt::Key_9, Qt::KeypadModifier, kIdle, P(9)},
         {"no preset during a run", Qt::Key_3, 0, kRunning, std::nullopt},
         {"0 is no preset", Qt::Key_0, 0, kIdle, std::nullopt},
         {"F11", Qt::Key_F11, 0, kRunning, R(Command::FullScreen)},

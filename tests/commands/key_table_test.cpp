@@ -50,8 +50,8 @@ TEST(KeyTableTest, TheMenuRowNamesTheMenusEntries) {
         expected += text;
         first = false;
     }
-    const auto row = std::ranges::find(kKeyBindings, commands::Command::ContextMenu,
-                                       &KeyBinding::command);
+    const auto row =
+        std::ranges::find(kKeyBindings, commands::Command::ContextMenu, &KeyBinding::command);
     ASSERT_NE(row, kKeyBindings.end());
     EXPECT_EQ(row->label, expected);
 }

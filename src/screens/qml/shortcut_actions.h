@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "cues/qt/cue_banner_model.h"
 #include "commands/command_dispatcher.h"
 #include "commands/key_map.h"
+#include "cues/qt/cue_banner_model.h"
 #include "screens/qml/home_controller.h"
 #include "screens/qml/window_mode_controller.h"
 

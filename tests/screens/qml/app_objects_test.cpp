@@ -45,9 +45,9 @@ protected:
 
     // The commands' handlers as the app sets them (no cue board, no programme).
     void wire() {
-        wireCommandHandlers(commands, CommandTargets{.home = *home,
-                                                     .windowModes = *windowModes,
-                                                     .shortcuts = *shortcuts});
+        wireCommandHandlers(
+            commands,
+            CommandTargets{.home = *home, .windowModes = *windowModes, .shortcuts = *shortcuts});
     }
 
     bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
