@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QTimer>
 
-#include "lectern/window_modes.h"
+#include "commands/window_modes.h"
 #include "controllers/home_controller.h"
 
 namespace tockwell {

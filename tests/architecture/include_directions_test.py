@@ -26,10 +26,9 @@ LAYERS = {
     "home": {"state", "platform", "identity"},
     "programme": {"state", "platform", "platform/settings"},
     "cues": {"state"},
-    "lectern": set(),
     "remote": {"home", "cues", "state", "platform", "identity"},
-    "controllers": {"home", "cues", "programme", "state", "lectern", "platform", "identity"},
-    "main": {"controllers", "remote", "home", "lectern", "state",
+    "controllers": {"home", "cues", "programme", "state", "commands", "platform", "identity"},
+    "main": {"controllers", "remote", "home", "commands", "state",
              "platform", "platform/settings", "platform/qt", "platform/windows", "programme", "cues",
              "identity"},
 }

@@ -2,6 +2,7 @@
 #include "test_platform.h"
 
 #include "identity/tockwell_identity.h"
+#include "main/command_handlers.h"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -39,9 +40,14 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
         options.dataFolder = folder_.path();
         programme_ = std::make_unique<ProgrammeController>(home_->homeState(), options);
         QQmlEngine::setObjectOwnership(programme_.get(), QQmlEngine::CppOwnership);
-        QObject::connect(shortcuts_.get(), &ShortcutActions::programmeRequested,
-                         programme_.get(), [this] { programme_->openPanel(); });
     }
+    wireCommandHandlers(commands_, CommandTargets{
+                                       .home = *home_,
+                                       .windowModes = *windowModes_,
+                                       .shortcuts = *shortcuts_,
+                                       .cueBoard = &cueBoard_,
+                                       .programme = programme_.get(),
+                                   });
     windowModes_->setWindow(frame != nullptr ? frame->window() : nullptr);
     QVariantMap properties{
         {QStringLiteral("home"), QVariant::fromValue(home_.get())},
