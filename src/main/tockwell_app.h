@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "commands/command_dispatcher.h"
 #include "home/home_services.h"
 #include "main/command_line.h"
 #include "platform/audio.h"
@@ -74,6 +75,7 @@ private:
     void makeAppObjects();
     std::unique_ptr<HomeServices> homeServices_;
     std::unique_ptr<HomeController> home_;
+    commands::CommandDispatcher commands_;
     std::unique_ptr<WindowModeController> windowModes_;
     std::unique_ptr<ShortcutActions> shortcuts_;
     // The chair's cue card: the board the remote view writes to (which also rings the

@@ -29,7 +29,7 @@ LAYERS = {
     "programme": {"state", "platform", "platform/settings"},
     "cues": {"state"},
     "lectern": set(),
-    "remote": {"home", "cues", "state", "readouts", "platform", "identity"},
+    "remote": {"home", "cues", "commands", "state", "readouts", "platform", "identity"},
     "screens/qml": {"home", "cues", "programme", "state", "readouts", "layout", "lectern", "platform", "identity"},
     "main": {"screens/qml", "remote", "home", "lectern", "layout", "state", "readouts",
              "platform", "platform/settings", "platform/qt", "platform/windows", "programme", "cues",
