@@ -24,6 +24,7 @@
 #include "main/app_audio.h"
 #include "main/app_identity.h"
 #include "main/card_frame_log.h"
+#include "main/command_handlers.h"
 #include "main/desktop_window_manager.h"
 #include "main/roboto_fonts.h"
 #include "main/window_preparation.h"
@@ -203,6 +204,13 @@ void TockwellApp::makeAppObjects() {
         });
     QObject::connect(shortcuts_.get(), &ShortcutActions::programmeRequested, programme_.get(),
                      [programme = programme_.get()] { programme->openPanel(); });
+    wireCommandHandlers(commands_, CommandTargets{
+                                       .home = *home_,
+                                       .windowModes = *windowModes_,
+                                       .shortcuts = *shortcuts_,
+                                       .cueBoard = cueBoard_.get(),
+                                       .programme = programme_.get(),
+                                   });
     // The app owns these; QML only binds to them.
     for (QObject* object :
          {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
@@ -224,6 +232,11 @@ void TockwellApp::makeAppObjects() {
     // The context menu's "Remote view..." switches it on and shows its links.
     QObject::connect(shortcuts_.get(), &ShortcutActions::remoteViewRequested, remote_.get(),
                      &remote::RemoteControl::openPanel);
+    commands_.setHandler(commands::Command::RemoteView,
+                         [remote = remote_.get()](const commands::CommandRequest&) {
+                             remote->openPanel();
+                             return commands::Refusal::None;
+                         });
     lumaret::startupMark("app: objects made and wired");
 }
 

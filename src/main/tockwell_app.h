@@ -75,6 +75,8 @@ private:
     void makeAppObjects();
     std::unique_ptr<HomeServices> homeServices_;
     std::unique_ptr<HomeController> home_;
+    // The one way in for every command: the keys, the screen's buttons and menu, the
+    // remote view. Its handlers act on the objects below (command_handlers.cpp).
     commands::CommandDispatcher commands_;
     std::unique_ptr<WindowModeController> windowModes_;
     std::unique_ptr<ShortcutActions> shortcuts_;

@@ -31,7 +31,7 @@ LAYERS = {
     "lectern": set(),
     "remote": {"home", "cues", "commands", "state", "readouts", "platform", "identity"},
     "screens/qml": {"home", "cues", "programme", "state", "readouts", "layout", "lectern", "platform", "identity"},
-    "main": {"screens/qml", "remote", "home", "lectern", "layout", "state", "readouts",
+    "main": {"screens/qml", "remote", "home", "commands", "lectern", "layout", "state", "readouts",
              "platform", "platform/settings", "platform/qt", "platform/windows", "programme", "cues",
              "identity"},
 }

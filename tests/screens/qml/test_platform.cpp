@@ -2,6 +2,7 @@
 #include "test_platform.h"
 
 #include "identity/tockwell_identity.h"
+#include "main/command_handlers.h"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -42,6 +43,13 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
         QObject::connect(shortcuts_.get(), &ShortcutActions::programmeRequested,
                          programme_.get(), [this] { programme_->openPanel(); });
     }
+    wireCommandHandlers(commands_, CommandTargets{
+                                       .home = *home_,
+                                       .windowModes = *windowModes_,
+                                       .shortcuts = *shortcuts_,
+                                       .cueBoard = &cueBoard_,
+                                       .programme = programme_.get(),
+                                   });
     windowModes_->setWindow(frame != nullptr ? frame->window() : nullptr);
     QVariantMap properties{
         {QStringLiteral("home"), QVariant::fromValue(home_.get())},

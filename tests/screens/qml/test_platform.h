@@ -12,6 +12,7 @@
 
 #include "cues/cue_board.h"
 #include "cues/qt/cue_banner_model.h"
+#include "commands/command_dispatcher.h"
 #include "home/home_services.h"
 #include "platform/pip.h"
 #include "screens/qml/home_controller.h"
@@ -118,6 +119,8 @@ private:
     cues::CueBoard cueBoard_{[] { return cues::TimeOfDay{10, 42, 13}; }};
     cues::CueBannerModel cueBanner_{cueBoard_};
     std::unique_ptr<HomeController> home_;
+    // Wired as the app wires its own (wireCommandHandlers).
+    commands::CommandDispatcher commands_;
     std::unique_ptr<WindowModeController> windowModes_;
     std::unique_ptr<ShortcutActions> shortcuts_;
     QTemporaryDir folder_;
