@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "cues/cue_board.h"
+#include "home/tockwell_home_state.h"
 #include "screens/qml/home_controller.h"
 #include "screens/qml/programme_controller.h"
 #include "screens/qml/shortcut_actions.h"
@@ -78,8 +79,10 @@ void wireCommandHandlers(commands::CommandDispatcher& dispatcher, const CommandT
     });
 
     if (cueBoard != nullptr) {
-        dispatcher.setHandler(Command::ShowCard, [cueBoard](const CommandRequest& request) {
+        dispatcher.setHandler(Command::ShowCard, [cueBoard, &home](const CommandRequest& request) {
             cueBoard->show(request.text);
+            // The card comes with one ring of the bell, when the speaker has the bell on.
+            if (home.remindMe()) home.homeState().playSound();
             return Refusal::None;
         });
         dispatcher.setHandler(Command::ClearCard, always([cueBoard] { cueBoard->clear(); }));

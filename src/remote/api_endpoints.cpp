@@ -20,8 +20,7 @@ ApiAnswer ApiEndpoints::handle(Access access, std::string_view method, std::stri
     }
     const ApiParse parsed = parseApiRequest(access, method, endpoint, query, hasQuery);
     if (parsed.command) {
-        const commands::CommandOutcome outcome =
-            home_.dispatch(*parsed.command, senderOf(access));
+        const commands::CommandOutcome outcome = home_.dispatch(*parsed.command, senderOf(access));
         if (!outcome.done()) {
             const ApiError error{httpStatus(outcome.refusal), std::string(outcome.reason())};
             return {error.status, errorMessage(error)};

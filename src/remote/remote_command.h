@@ -49,8 +49,8 @@ constexpr commands::Sender senderOf(Access access) {
 // Reads NAME (`name`) and its query (still percent-encoded; `hasQuery` tells "x?"
 // from "x") as `sender` sent them. The sender is checked before the parameters, so a
 // view link learns nothing from them but that it may not send the command.
-LinkCommand parseLinkCommand(commands::Sender sender, std::string_view name,
-                             std::string_view query, bool hasQuery);
+LinkCommand parseLinkCommand(commands::Sender sender, std::string_view name, std::string_view query,
+                             bool hasQuery);
 
 // A live page's message: "NAME" or "NAME?QUERY" as above; "startStop", the name
 // the page used before, is "toggle".

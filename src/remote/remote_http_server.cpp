@@ -15,8 +15,8 @@
 #include "identity/tockwell_identity.h"
 #include "remote/access_token.h"
 #include "remote/lan_address.h"
-#include "remote/qr_code.h"
 #include "remote/live_message.h"
+#include "remote/qr_code.h"
 #include "remote/remote_limits.h"
 #include "remote/state_message.h"
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "commands/command_rules.h"
-#include "remote/remote_limits.h"
 #include "fake_remote_home.h"
+#include "remote/remote_limits.h"
 
 namespace tockwell::remote {
 namespace {
@@ -68,8 +68,8 @@ TEST_F(ApiEndpointsTest, EveryEndpointReachesTheDispatcherAsItsRequest) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.endpoint + "?" + c.query);
         home.calls.clear();
-        const ApiAnswer answer = call(Access::Control, c.method, c.endpoint, c.query,
-                                      !c.query.empty());
+        const ApiAnswer answer =
+            call(Access::Control, c.method, c.endpoint, c.query, !c.query.empty());
         EXPECT_EQ(home.calls, c.calls);
         const auto body = nlohmann::json::parse(answer.body);
         const bool done = !c.calls.empty() || c.endpoint == "state";
@@ -83,10 +83,10 @@ TEST_F(ApiEndpointsTest, RefusalsAnswerWithTheirStatusAndReason) {
         Refusal refusal;
         int status;
     } cases[] = {
-        {Refusal::ViewOnly, 403},       {Refusal::NotFromSender, 403},
+        {Refusal::ViewOnly, 403},        {Refusal::NotFromSender, 403},
         {Refusal::NotWhileRunning, 409}, {Refusal::NotWhileIdle, 409},
-        {Refusal::NoProgramme, 409},    {Refusal::NoCards, 409},
-        {Refusal::NothingChanged, 409}, {Refusal::Unavailable, 409},
+        {Refusal::NoProgramme, 409},     {Refusal::NoCards, 409},
+        {Refusal::NothingChanged, 409},  {Refusal::Unavailable, 409},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(commands::refusalText(c.refusal)));

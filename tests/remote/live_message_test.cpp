@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "remote/remote_limits.h"
 #include "fake_remote_home.h"
+#include "remote/remote_limits.h"
 
 namespace tockwell::remote {
 namespace {
@@ -148,8 +148,7 @@ TEST_F(LiveMessageTest, AFloodClosesTheConnectionAfterTheLimit) {
         EXPECT_EQ(runLiveMessage(home, Access::Control, other, "add?minutes=0", now).kind,
                   Kind::Refused);
     }
-    EXPECT_EQ(runLiveMessage(home, Access::Control, other, "add?minutes=0", now).kind,
-              Kind::Close);
+    EXPECT_EQ(runLiveMessage(home, Access::Control, other, "add?minutes=0", now).kind, Kind::Close);
 }
 
 }  // namespace

@@ -38,11 +38,13 @@ TEST(RemoteCommand, LiveMessagesNameTheCommandsAsTheApiDoes) {
         {"card/wrap-up", request(Command::ShowCard, 0, "Wrap up"), 0},
         {"card?text=Slide%2012%20please", request(Command::ShowCard, 0, "Slide 12 please"), 0},
         {longCard, request(Command::ShowCard, 0, std::string(60, 'x')), 0},
-        {widest, request(Command::ShowCard, 0, [] {
-             std::string text;
-             for (int i = 0; i < 60; ++i) text += "\xF0\x9F\x98\x80";
-             return text;
-         }()),
+        {widest,
+         request(Command::ShowCard, 0,
+                 [] {
+                     std::string text;
+                     for (int i = 0; i < 60; ++i) text += "\xF0\x9F\x98\x80";
+                     return text;
+                 }()),
          0},
         {"card/clear", request(Command::ClearCard), 0},
         {"next", request(Command::NextTalk), 0},
@@ -102,10 +104,10 @@ TEST(RemoteCommand, EachRefusalHasOneHttpStatus) {
         Refusal refusal;
         int status;
     } cases[] = {
-        {Refusal::None, 200},           {Refusal::ViewOnly, 403},
-        {Refusal::NotFromSender, 403},  {Refusal::NotWhileRunning, 409},
-        {Refusal::NotWhileIdle, 409},   {Refusal::NoProgramme, 409},
-        {Refusal::NoCards, 409},        {Refusal::NothingChanged, 409},
+        {Refusal::None, 200},          {Refusal::ViewOnly, 403},
+        {Refusal::NotFromSender, 403}, {Refusal::NotWhileRunning, 409},
+        {Refusal::NotWhileIdle, 409},  {Refusal::NoProgramme, 409},
+        {Refusal::NoCards, 409},       {Refusal::NothingChanged, 409},
         {Refusal::Unavailable, 409},
     };
     for (const auto& c : cases) {
@@ -115,8 +117,7 @@ TEST(RemoteCommand, EachRefusalHasOneHttpStatus) {
 }
 
 TEST(RemoteCommand, RefusalMessageIsJson) {
-    const auto message =
-        nlohmann::json::parse(refusalMessage("add", "only while the timer runs"));
+    const auto message = nlohmann::json::parse(refusalMessage("add", "only while the timer runs"));
     EXPECT_EQ(message["type"], "refused");
     EXPECT_EQ(message["command"], "add");
     EXPECT_EQ(message["reason"], "only while the timer runs");
