@@ -35,6 +35,9 @@ enum class Command {
     LeaveWindowMode,  // full screen or the compact timer back to the normal window
     OpenPresets,      // the presets drawer opens
     OpenProgramme,    // the session programme's panel opens
+    OpenSchedule,     // the programme's panel opens at its page for opening a schedule
+    ReloadSchedule,   // the schedule opened last is read again
+    ExportLog,        // the programme's panel opens at its page for exporting the session log
     ContextMenu,      // the context menu opens
     ShowKeys,         // the keys overlay opens
     CloseKeys,        // the keys overlay closes

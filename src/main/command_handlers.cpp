@@ -39,6 +39,7 @@ void wireCommandHandlers(commands::CommandDispatcher& dispatcher, const CommandT
     cues::CueBoard* const cueBoard = targets.cueBoard;
     ProgrammeController* const programme = targets.programme;
 
+    shortcuts.setCommands(&dispatcher);
     // The one place the rules read the app's state.
     dispatcher.setStateProbe([&home, cueBoard, programme] {
         return CommandState{
@@ -123,6 +124,14 @@ void wireCommandHandlers(commands::CommandDispatcher& dispatcher, const CommandT
                                   programme->openPanel();
                                   return Refusal::None;
                               });
+        dispatcher.setHandler(Command::OpenSchedule, always([programme] {
+                                  programme->openPanel(QStringLiteral("open"));
+                              }));
+        dispatcher.setHandler(Command::ReloadSchedule,
+                              always([programme] { programme->reload(); }));
+        dispatcher.setHandler(Command::ExportLog, always([programme] {
+                                  programme->openPanel(QStringLiteral("export"));
+                              }));
     }
     dispatcher.setHandler(Command::ContextMenu,
                           [&windowModes, &shortcuts](const CommandRequest&) {

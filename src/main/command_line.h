@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "lectern/window_modes.h"
+#include "commands/window_modes.h"
 #include "remote/remote_options.h"
 
 namespace tockwell {

@@ -202,8 +202,6 @@ void TockwellApp::makeAppObjects() {
             .room = options_.room,
             .day = options_.day,
         });
-    QObject::connect(shortcuts_.get(), &ShortcutActions::programmeRequested, programme_.get(),
-                     [programme = programme_.get()] { programme->openPanel(); });
     wireCommandHandlers(commands_, CommandTargets{
                                        .home = *home_,
                                        .windowModes = *windowModes_,
@@ -230,8 +228,6 @@ void TockwellApp::makeAppObjects() {
         snapshot.standing = programme->standingText().toStdString();
     });
     // The context menu's "Remote view..." switches it on and shows its links.
-    QObject::connect(shortcuts_.get(), &ShortcutActions::remoteViewRequested, remote_.get(),
-                     &remote::RemoteControl::openPanel);
     commands_.setHandler(commands::Command::RemoteView,
                          [remote = remote_.get()](const commands::CommandRequest&) {
                              remote->openPanel();

@@ -28,10 +28,9 @@ LAYERS = {
     "home": {"state", "platform", "identity"},
     "programme": {"state", "platform", "platform/settings"},
     "cues": {"state"},
-    "lectern": set(),
     "remote": {"home", "cues", "commands", "state", "readouts", "platform", "identity"},
-    "screens/qml": {"home", "cues", "programme", "state", "readouts", "layout", "lectern", "platform", "identity"},
-    "main": {"screens/qml", "remote", "home", "commands", "lectern", "layout", "state", "readouts",
+    "screens/qml": {"home", "cues", "programme", "state", "readouts", "layout", "commands", "platform", "identity"},
+    "main": {"screens/qml", "remote", "home", "commands", "layout", "state", "readouts",
              "platform", "platform/settings", "platform/qt", "platform/windows", "programme", "cues",
              "identity"},
 }

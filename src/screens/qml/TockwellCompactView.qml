@@ -18,6 +18,9 @@ TockwellPip {
     // window, logical pixels; a shorter one may still be a double click.
     readonly property real dragThreshold: 4
 
+    // A double click asks for the full window back (the home screen sends the command).
+    signal leaveRequested()
+
     objectName: "compactView"
     topReserve: cardShowing ? height * 0.42 : 0
     Accessible.role: Accessible.Clock
@@ -48,7 +51,7 @@ TockwellPip {
                 root.windowModes.startMove()
             }
         }
-        onDoubleClicked: root.windowModes.leave()
+        onDoubleClicked: root.leaveRequested()
     }
 
     MouseArea {

@@ -5,7 +5,9 @@ import QtQuick.Controls.Material
 import Tockwell
 
 // The main screen's context menu (right click, or the Menu key): the window modes,
-// the remote view, the keys overlay and quit. Every entry forwards to the objects that act.
+// the remote view, the programme, the keys overlay and quit. Every entry sends its command
+// through the key actions' dispatcher; kMenuEntries (src/commands/menu_table.h) lists
+// these entries, and a screen test holds the two alike.
 Menu {
     id: root
 
@@ -31,13 +33,15 @@ Menu {
         text: qsTr("Full screen")
         checkable: true
         checked: root.windowModes.fullScreen
-        onTriggered: root.windowModes.toggleFullScreen()
+        command: "full-screen"
+        onTriggered: root.shortcuts.run(command)
     }
 
     TockwellMenuItem {
         objectName: "menuCompact"
         text: qsTr("Compact timer")
-        onTriggered: root.windowModes.toggleCompact()
+        command: "compact-timer"
+        onTriggered: root.shortcuts.run(command)
     }
 
     TockwellMenuItem {
@@ -45,7 +49,8 @@ Menu {
         text: qsTr("Keep on top")
         checkable: true
         checked: root.windowModes.keepOnTop
-        onTriggered: root.windowModes.toggleKeepOnTop()
+        command: "keep-on-top"
+        onTriggered: root.shortcuts.run(command)
     }
 
     TockwellMenuItem {
@@ -53,7 +58,8 @@ Menu {
         text: root.shortcuts.remoteViewAvailable ? qsTr("Remote view…")
                                                  : qsTr("Remote view: not available on this build")
         enabled: root.shortcuts.remoteViewAvailable
-        onTriggered: root.shortcuts.openRemoteView()
+        command: "remote-view"
+        onTriggered: root.shortcuts.run(command)
     }
 
     // The session programme's entries, in a submenu so the menu stays short enough to
@@ -74,34 +80,39 @@ Menu {
         TockwellMenuItem {
             objectName: "menuProgramme"
             text: qsTr("Programme panel…")
-            onTriggered: root.programme.openPanel("list")
+            command: "open-programme"
+            onTriggered: root.shortcuts.run(command)
         }
 
         TockwellMenuItem {
             objectName: "menuOpenSchedule"
             text: qsTr("Open schedule…")
-            onTriggered: root.programme.openPanel("open")
+            command: "open-schedule"
+            onTriggered: root.shortcuts.run(command)
         }
 
         TockwellMenuItem {
             objectName: "menuReloadSchedule"
             text: qsTr("Reload schedule")
             enabled: root.programme !== null && root.programme.source.length > 0
-            onTriggered: root.programme.reload()
+            command: "reload-schedule"
+            onTriggered: root.shortcuts.run(command)
         }
 
         TockwellMenuItem {
             objectName: "menuExportLog"
             text: qsTr("Export session log…")
             enabled: root.programme !== null && root.programme.loaded
-            onTriggered: root.programme.openPanel("export")
+            command: "export-log"
+            onTriggered: root.shortcuts.run(command)
         }
     }
 
     TockwellMenuItem {
         objectName: "menuKeys"
         text: qsTr("Keys…")
-        onTriggered: root.shortcuts.showKeys()
+        command: "show-keys"
+        onTriggered: root.shortcuts.run(command)
     }
 
     MenuSeparator {}
@@ -109,6 +120,7 @@ Menu {
     TockwellMenuItem {
         objectName: "menuQuit"
         text: qsTr("Quit")
-        onTriggered: root.shortcuts.quit()
+        command: "quit"
+        onTriggered: root.shortcuts.run(command)
     }
 }

@@ -17,6 +17,9 @@ Item {
     required property string modeName
     required property color modeColor
 
+    // The speaker clicked the banner: the card was seen (the home screen sends the command).
+    signal acknowledged()
+
     Loader {
         objectName: "cueBannerLoader"
         anchors.left: parent.left
@@ -33,7 +36,7 @@ Item {
             // The compact timer names the phase below the clock, clear of the band.
             phaseName: root.compact ? "" : root.modeName
             phaseColor: root.modeColor
-            onAcknowledged: root.cues.acknowledge()
+            onAcknowledged: root.acknowledged()
         }
     }
 }

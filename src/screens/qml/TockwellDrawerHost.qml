@@ -12,6 +12,8 @@ Item {
     id: host
 
     required property HomeController home
+    // The drawer's switches are commands; its preset editing goes to the home state.
+    required property ShortcutActions shortcuts
     required property Item page
     // Takes the keyboard focus back when the drawer closes (popups do not).
     required property Item focusTarget
@@ -68,8 +70,8 @@ Item {
         onSavePressed: host.home.onSaveButtonPressed()
         overtimeFlash: host.home.overtimeFlash
         colorBlindSafe: host.home.colorBlindSafe
-        onOvertimeFlashPressed: host.home.onOvertimeFlashPressed()
-        onColorBlindSafePressed: host.home.onColorBlindSafePressed()
+        onOvertimeFlashPressed: host.shortcuts.run("overtime-flash")
+        onColorBlindSafePressed: host.shortcuts.run("color-blind-safe")
         onClosed: host.focusTarget.forceActiveFocus()
     }
 

@@ -96,6 +96,7 @@ Item {
         if (!drawerLoader.item)
             drawerLoader.setSource("TockwellDrawerHost.qml", {
                 home: root.home,
+                shortcuts: root.shortcuts,
                 page: page,
                 focusTarget: root,
             })
@@ -153,6 +154,7 @@ Item {
             modeName: root.home.modeName
             cardShowing: root.shortcuts.cues !== null && root.shortcuts.cues.showing
             windowModes: root.windowModes
+            onLeaveRequested: root.shortcuts.run("leave-window-mode")
         }
     }
 
@@ -188,7 +190,7 @@ Item {
             }
             onDoubleClicked: mouse => {
                 if (mouse.button === Qt.LeftButton)
-                    root.windowModes.toggleFullScreen()
+                    root.shortcuts.run("full-screen")
             }
         }
 
@@ -209,8 +211,8 @@ Item {
             showSecondaryClock: root.home.showSecondaryClock
             headerDimmed: root.home.headerDimmed
             inset: 30
-            onArrowPressed: root.home.onArrowButtonPressed()
-            onSecondaryClockTapped: root.home.onSecondaryClockPressed()
+            onArrowPressed: root.shortcuts.run("small-clock")
+            onSecondaryClockTapped: root.shortcuts.run("swap-clocks")
         }
 
         TockwellActionBar {
@@ -227,7 +229,7 @@ Item {
             remindMe: root.home.remindMe
             reminderText: root.home.reminderText
             profileText: root.home.profileText
-            onBellPressed: root.home.onBellButtonPressed()
+            onBellPressed: root.shortcuts.run("bell")
             onPresetsPressed: page.openDrawer()
         }
 
@@ -243,7 +245,7 @@ Item {
             modeColor: root.home.modeColor
             idle: root.home.idle
             onPlayPressed: {
-                root.home.onPlayButtonPressed()
+                root.shortcuts.run("toggle")
                 root.keysBack()
             }
         }
@@ -336,6 +338,7 @@ Item {
         compact: root.showsCompact
         modeName: root.home.modeName
         modeColor: root.home.modeColor
+        onAcknowledged: root.shortcuts.run("card/seen")
     }
 
     // The programme panel, once made, sits here: above a cue card, which would
@@ -355,7 +358,7 @@ Item {
             objectName: "keysOverlay"
             visible: root.shortcuts.keysShown
             rows: root.shortcuts.keyRows
-            onCloseRequested: root.shortcuts.closeKeys()
+            onCloseRequested: root.shortcuts.run("close-keys")
         }
     }
 }

@@ -9,6 +9,9 @@ import QtQuick.Controls.Material
 MenuItem {
     id: control
 
+    // The command the entry sends (its wire name), held against the C++ menu table.
+    property string command: ""
+
     contentItem: Text {
         readonly property real arrowPadding: control.subMenu && control.arrow
                                              ? control.arrow.width + control.spacing : 0

@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <cstdio>
 
-#include "lectern/key_table.h"
+#include "commands/command_rules.h"
+#include "commands/key_table.h"
+#include "commands/menu_table.h"
 
 namespace tockwell {
 
@@ -42,6 +44,31 @@ QStringList ShortcutActions::keyRows() const {
     return rows;
 }
 
+QVariantList ShortcutActions::menuEntries() const {
+    QVariantList entries;
+    for (const commands::MenuEntry& entry : commands::kMenuEntries) {
+        const std::string_view name = commands::ruleOf(entry.command).name;
+        entries.append(QVariantMap{
+            {QStringLiteral("objectName"),
+             QString::fromUtf8(entry.objectName.data(),
+                               static_cast<qsizetype>(entry.objectName.size()))},
+            {QStringLiteral("text"),
+             QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()))},
+            {QStringLiteral("command"),
+             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))},
+            {QStringLiteral("place"), entry.place == commands::MenuPlace::Programme
+                                          ? QStringLiteral("programme")
+                                          : QStringLiteral("menu")},
+        });
+    }
+    return entries;
+}
+
+QString ShortcutActions::programmeMenuTitle() const {
+    return QString::fromUtf8(commands::kProgrammeMenuTitle.data(),
+                             static_cast<qsizetype>(commands::kProgrammeMenuTitle.size()));
+}
+
 bool ShortcutActions::handleKey(int key, int modifiers) {
     if (!home_.ready()) return false;
     const KeyContext context{
@@ -49,73 +76,24 @@ bool ShortcutActions::handleKey(int key, int modifiers) {
         .keysShown = keysShown_,
         .specialWindowMode = windowModes_.fullScreen() || windowModes_.compact(),
     };
-    const KeyCommand command = commandForKey(key, static_cast<unsigned>(modifiers), context);
-    if (command.action == KeyAction::None) return false;
-    run(command);
+    const std::optional<commands::CommandRequest> request =
+        requestForKey(key, static_cast<unsigned>(modifiers), context);
+    if (!request) return false;
+    // A refusal changes nothing on screen, and says nothing: a key pressed at the wrong
+    // moment is no fault.
+    if (commands_ != nullptr) commands_->dispatch(*request, commands::Sender::Screen);
     return true;
 }
 
-void ShortcutActions::run(const KeyCommand& command) {
-    switch (command.action) {
-        case KeyAction::None:
-            break;
-        case KeyAction::StartStop:
-            home_.onPlayButtonPressed();
-            break;
-        case KeyAction::ToggleBell:
-            home_.onBellButtonPressed();
-            break;
-        case KeyAction::ToggleSmallClock:
-            home_.onArrowButtonPressed();
-            break;
-        case KeyAction::SwapClocks:
-            home_.onSecondaryClockPressed();
-            break;
-        case KeyAction::OpenPresets:
-            // The drawer belongs to the full page, not to the compact timer.
-            if (!windowModes_.compact()) emit openPresetsRequested();
-            break;
-        case KeyAction::OpenProgramme:
-            if (!windowModes_.compact()) emit programmeRequested();
-            break;
-        case KeyAction::ChoosePreset:
-            choosePreset(command.preset);
-            break;
-        case KeyAction::ToggleFullScreen:
-            windowModes_.toggleFullScreen();
-            break;
-        case KeyAction::LeaveWindowMode:
-            windowModes_.leave();
-            break;
-        case KeyAction::CloseKeys:
-            closeKeys();
-            break;
-        case KeyAction::ShowKeys:
-            showKeys();
-            break;
-        case KeyAction::ContextMenu:
-            if (!windowModes_.compact()) emit contextMenuRequested();
-            break;
-        case KeyAction::Quit:
-            quit();
-            break;
-        case KeyAction::AcknowledgeCard:
-            if (cues_) cues_->acknowledge();
-            break;
-        case KeyAction::AddMinute:
-            home_.onMinutesAdded(1);
-            break;
-        case KeyAction::TakeMinute:
-            home_.onMinutesAdded(-1);
-            break;
-    }
-}
-
-void ShortcutActions::choosePreset(int number) {
-    // The menu's last entry is "Custom", which is no preset.
-    const QStringList values = home_.dropdownValues();
-    if (number < 1 || number > values.size() - 1) return;
-    home_.onDropdownValueChanged(values[number - 1]);
+bool ShortcutActions::run(const QString& command, int amount) {
+    const std::optional<commands::Command> named = commands::commandNamed(command.toStdString());
+    if (!named || commands_ == nullptr) return false;
+    const commands::CommandRequest request{
+        .command = *named,
+        .minutes = *named == commands::Command::AddMinutes ? amount : 0,
+        .number = *named == commands::Command::ChoosePreset ? amount : 0,
+    };
+    return commands_->dispatch(request, commands::Sender::Screen).done();
 }
 
 void ShortcutActions::showKeys() {

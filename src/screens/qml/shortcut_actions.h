@@ -6,19 +6,22 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include "cues/qt/cue_banner_model.h"
-#include "lectern/key_map.h"
+#include "commands/command_dispatcher.h"
+#include "commands/key_map.h"
 #include "screens/qml/home_controller.h"
 #include "screens/qml/window_mode_controller.h"
 
 namespace tockwell {
 
-// The keys, the context menu and the start options of the command line, turned into
-// the home state's own handlers (start/stop, bell, small clock, swap, preset choice)
-// and the window modes. QML hands it every key the main screen gets and declares the
-// menu and the keys overlay; what a key does is decided here (commandForKey). The app
-// makes it on the home controller and the window modes and hands it to the root.
+// The screen's way in to the commands: QML hands it every key the main screen gets
+// (the key map turns it into a request) and every button and menu entry that sends a
+// command (run), and it hands them to the app's dispatcher as the screen's. It also
+// keeps the keys overlay's switch and applies the start options of the command line.
+// The app makes it on the home controller and the window modes and hands it to the
+// root; the command handlers' wiring gives it the dispatcher.
 class ShortcutActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,6 +33,11 @@ class ShortcutActions : public QObject {
     Q_PROPERTY(QStringList keyRows READ keyRows CONSTANT)
     // False in builds without the remote view's server libraries; the menu entry says so.
     Q_PROPERTY(bool remoteViewAvailable READ remoteViewAvailable CONSTANT)
+    // The context menu's entries as kMenuEntries lists them, for the screen test that
+    // holds the QML menu against them: maps of objectName, text, command (its wire
+    // name) and place ("menu" or "programme"); and the programme submenu's title.
+    Q_PROPERTY(QVariantList menuEntries READ menuEntries CONSTANT)
+    Q_PROPERTY(QString programmeMenuTitle READ programmeMenuTitle CONSTANT)
     // The chair's cue card, which Page Up acknowledges and the screens' banner shows;
     // null where no one can send cards (the screens then make no banner).
     Q_PROPERTY(tockwell::cues::CueBannerModel* cues READ cues CONSTANT)
@@ -41,41 +49,46 @@ public:
 
     bool keysShown() const { return keysShown_; }
     QStringList keyRows() const;
+    QVariantList menuEntries() const;
+    QString programmeMenuTitle() const;
     // From the command line: the preset to select (empty: none), whether to start a
     // run and whether the overtime flash is on for this start (the stored switch stays
     // as it is), applied once the settings are.
     void setStart(const QString& presetKey, bool run, bool flash = false);
     bool remoteViewAvailable() const;
+    // The dispatcher that carries out its requests; null: none, every request is
+    // dropped. Must outlive this object's use of it.
+    void setCommands(commands::CommandDispatcher* commands) { commands_ = commands; }
     // Before the root is made: the card model of the app's cue board.
     void setCues(cues::CueBannerModel* cues) { cues_ = cues; }
     cues::CueBannerModel* cues() const { return cues_; }
 
-    // A key press on the main screen (Qt::Key, Qt::KeyboardModifiers); true when it
-    // did something, so the key goes no further.
+    // A key press on the main screen (Qt::Key, Qt::KeyboardModifiers); true when the
+    // key is the app's, so it goes no further (also when the command is refused: a
+    // refused key changes nothing on screen).
     Q_INVOKABLE bool handleKey(int key, int modifiers);
-    Q_INVOKABLE void showKeys();
-    Q_INVOKABLE void closeKeys();
-    Q_INVOKABLE void quit();
-    // The context menu's "Remote view...": the app switches the remote view on and
-    // shows its links.
-    Q_INVOKABLE void openRemoteView() { emit remoteViewRequested(); }
+    // A button or menu entry of the screen: the command of that wire name (see
+    // kCommandRules), with its number (ChoosePreset) or minutes (AddMinutes); true
+    // when it was done.
+    Q_INVOKABLE bool run(const QString& command, int amount = 0);
+    // The keys overlay's switch and the app's end: the handlers of ShowKeys, CloseKeys
+    // and Quit.
+    void showKeys();
+    void closeKeys();
+    void quit();
 
 signals:
     void keysShownChanged();
     // The presets drawer should open (the screen's drawer opener decides).
     void openPresetsRequested();
     void contextMenuRequested();
-    void remoteViewRequested();
-    // The session programme's panel should open (key L).
-    void programmeRequested();
 
 private:
-    void run(const KeyCommand& command);
-    void choosePreset(int number);
     void applyStartOnceReady();
 
     HomeController& home_;
     WindowModeController& windowModes_;
+    commands::CommandDispatcher* commands_ = nullptr;
     QPointer<cues::CueBannerModel> cues_;
     bool keysShown_ = false;
     QString startPreset_;

@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QTimer>
 
-#include "lectern/window_modes.h"
+#include "commands/window_modes.h"
 #include "screens/qml/home_controller.h"
 
 namespace tockwell {

@@ -11,7 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "lectern/key_table.h"
+#include "commands/key_table.h"
+#include "main/command_handlers.h"
 #include "screens/qml/home_controller.h"
 #include "screens/qml/shortcut_actions.h"
 #include "screens/qml/window_mode_controller.h"
@@ -32,6 +33,7 @@ protected:
         windowModes->setWindow(&window);
         windowModes->setStartMode(startMode);
         shortcuts = std::make_unique<ShortcutActions>(*home, *windowModes);
+        wire();
         shortcuts->setStart(preset, run);
         window.resize(800, 600);
         window.show();
@@ -39,6 +41,13 @@ protected:
         // The settings load answers, then the merge runs at the next poll.
         platform.scheduler.advance(std::chrono::milliseconds(100));
         ASSERT_TRUE(home->ready());
+    }
+
+    // The commands' handlers as the app sets them (no cue board, no programme).
+    void wire() {
+        wireCommandHandlers(commands, CommandTargets{.home = *home,
+                                                     .windowModes = *windowModes,
+                                                     .shortcuts = *shortcuts});
     }
 
     bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -51,6 +60,7 @@ protected:
     HomeServices services = platform.services();
     QQuickWindow window;
     std::unique_ptr<HomeController> home;
+    commands::CommandDispatcher commands;
     std::unique_ptr<WindowModeController> windowModes;
     std::unique_ptr<ShortcutActions> shortcuts;
 };
@@ -59,6 +69,7 @@ TEST_F(AppObjectsTest, KeysDoNothingUntilTheSettingsAreApplied) {
     home = std::make_unique<HomeController>(services);
     windowModes = std::make_unique<WindowModeController>(*home);
     shortcuts = std::make_unique<ShortcutActions>(*home, *windowModes);
+    wire();
     home->attach();
     EXPECT_FALSE(press(Qt::Key_Space));
     EXPECT_TRUE(home->idle());
@@ -85,6 +96,50 @@ TEST_F(AppObjectsTest, KeysActOnTheHomeState) {
     EXPECT_TRUE(home->idle());
     // Keys with Alt held are not the app's.
     EXPECT_FALSE(press(Qt::Key_B, Qt::AltModifier));
+}
+
+TEST_F(AppObjectsTest, ARefusedKeyIsTakenAndChangesNothing) {
+    start();
+    const QString before = home->primaryText();
+    // A minute while idle: the rules refuse it; the key is still the app's.
+    EXPECT_TRUE(press(Qt::Key_Plus));
+    EXPECT_TRUE(press(Qt::Key_Minus));
+    EXPECT_EQ(home->primaryText(), before);
+    EXPECT_TRUE(home->idle());
+    // Page Up where no one can send cards: no cue board, nothing happens.
+    EXPECT_TRUE(press(Qt::Key_PageUp));
+    EXPECT_TRUE(home->idle());
+    // Escape in the normal window is not the app's key.
+    EXPECT_FALSE(press(Qt::Key_Escape));
+}
+
+TEST_F(AppObjectsTest, TheScreensButtonsRunCommandsByName) {
+    start();
+    const struct {
+        const char* what;
+        QString command;
+        int amount;
+        bool done;
+    } cases[] = {
+        {"the bell", QStringLiteral("bell"), 0, true},
+        {"a minute while idle", QStringLiteral("add"), 1, false},
+        {"preset 2", QStringLiteral("preset"), 2, true},
+        {"a preset beyond the menu", QStringLiteral("preset"), 40, false},
+        {"start", QStringLiteral("toggle"), 0, true},
+        {"a minute during the run", QStringLiteral("add"), 1, true},
+        {"a preset during the run", QStringLiteral("preset"), 1, false},
+        {"no such command", QStringLiteral("ring"), 0, false},
+        {"a card seen without a cue board", QStringLiteral("card/seen"), 0, false},
+        {"the next talk without a programme", QStringLiteral("next"), 0, false},
+        {"stop", QStringLiteral("stop"), 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(shortcuts->run(c.command, c.amount), c.done);
+    }
+    EXPECT_TRUE(home->idle());
+    EXPECT_FALSE(home->remindMe());
+    EXPECT_EQ(home->activeDropdownValue(), home->dropdownValues()[1]);
 }
 
 TEST_F(AppObjectsTest, TheScreenHearsWhatItMustOpen) {

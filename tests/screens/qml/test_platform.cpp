@@ -40,8 +40,6 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
         options.dataFolder = folder_.path();
         programme_ = std::make_unique<ProgrammeController>(home_->homeState(), options);
         QQmlEngine::setObjectOwnership(programme_.get(), QQmlEngine::CppOwnership);
-        QObject::connect(shortcuts_.get(), &ShortcutActions::programmeRequested,
-                         programme_.get(), [this] { programme_->openPanel(); });
     }
     wireCommandHandlers(commands_, CommandTargets{
                                        .home = *home_,

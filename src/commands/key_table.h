@@ -6,19 +6,21 @@
 #include <array>
 #include <string_view>
 
-#include "lectern/key_action.h"
+#include "commands/command.h"
 
 namespace tockwell {
 
 // One row of the app's keys: the keys (Qt::Key values, unused places 0), whether Ctrl
-// is held with them, what they do, and the row as people read it (the keys overlay
-// and the README's table show these texts).
+// is held with them, the command they send, and the row as people read it (the keys
+// overlay and the README's table show these texts); for AddMinutes, the minutes added
+// (negative: taken).
 struct KeyBinding {
     std::array<int, 9> keys{};
     bool ctrl = false;
-    KeyAction action = KeyAction::None;
+    commands::Command command = commands::Command::StartStop;
     std::string_view keysText;
     std::string_view label;
+    int minutes = 0;
 };
 
 // Every key the main screen takes, in the order the keys overlay lists them. The key
@@ -28,57 +30,59 @@ inline constexpr std::array kKeyBindings{
     KeyBinding{{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_PageDown, Qt::Key_MediaPlay,
                 Qt::Key_MediaPause, Qt::Key_MediaTogglePlayPause},
                false,
-               KeyAction::StartStop,
+               commands::Command::StartStop,
                "Space, Enter, Page Down, media Play/Pause",
                "start or stop the run"},
     KeyBinding{{Qt::Key_PageUp},
                false,
-               KeyAction::AcknowledgeCard,
+               commands::Command::AcknowledgeCard,
                "Page Up",
                "acknowledge the cue card on screen (the clicker's back button)"},
     KeyBinding{{Qt::Key_Plus},
                false,
-               KeyAction::AddMinute,
+               commands::Command::AddMinutes,
                "+",
-               "a minute more for the current phase (during a run)"},
+               "a minute more for the current phase (during a run)",
+               1},
     KeyBinding{{Qt::Key_Minus},
                false,
-               KeyAction::TakeMinute,
+               commands::Command::AddMinutes,
                "-",
-               "a minute less for the current phase (during a run)"},
-    KeyBinding{{Qt::Key_B}, false, KeyAction::ToggleBell, "B", "reminder bell on or off"},
+               "a minute less for the current phase (during a run)",
+               -1},
+    KeyBinding{{Qt::Key_B}, false, commands::Command::Bell, "B", "reminder bell on or off"},
     KeyBinding{
-        {Qt::Key_S}, false, KeyAction::ToggleSmallClock, "S", "show or hide the small clock"},
+        {Qt::Key_S}, false, commands::Command::SmallClock, "S", "show or hide the small clock"},
     KeyBinding{
-        {Qt::Key_X}, false, KeyAction::SwapClocks, "X", "swap the large and the small clock"},
+        {Qt::Key_X}, false, commands::Command::SwapClocks, "X", "swap the large and the small clock"},
     KeyBinding{
-        {Qt::Key_P}, false, KeyAction::OpenPresets, "P", "open the presets drawer (while idle)"},
-    KeyBinding{{Qt::Key_L}, false, KeyAction::OpenProgramme, "L", "the session programme's panel"},
+        {Qt::Key_P}, false, commands::Command::OpenPresets, "P", "open the presets drawer (while idle)"},
+    KeyBinding{{Qt::Key_L}, false, commands::Command::OpenProgramme, "L", "the session programme's panel"},
     KeyBinding{{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7,
                 Qt::Key_8, Qt::Key_9},
                false,
-               KeyAction::ChoosePreset,
+               commands::Command::ChoosePreset,
                "1 to 9",
                "choose preset 1 to 9 of the menu (while idle)"},
     KeyBinding{{Qt::Key_F11, Qt::Key_F},
                false,
-               KeyAction::ToggleFullScreen,
+               commands::Command::FullScreen,
                "F11, F",
                "full screen on or off (also: double-click on the clock)"},
     KeyBinding{{Qt::Key_Escape},
                false,
-               KeyAction::LeaveWindowMode,
+               commands::Command::LeaveWindowMode,
                "Escape",
                "leave full screen or the compact timer; close the drawer"},
     KeyBinding{{Qt::Key_Menu},
                false,
-               KeyAction::ContextMenu,
+               commands::Command::ContextMenu,
                "Menu key, right click",
-               "context menu: Full screen, Compact timer, Keep on top, Keys..., Quit"},
-    KeyBinding{{Qt::Key_Q}, true, KeyAction::Quit, "Ctrl+Q", "quit"},
+               "context menu: Full screen, Compact timer, Keep on top, Remote view…, Programme, Keys…, Quit"},
+    KeyBinding{{Qt::Key_Q}, true, commands::Command::Quit, "Ctrl+Q", "quit"},
     KeyBinding{{Qt::Key_Question, Qt::Key_F1},
                false,
-               KeyAction::ShowKeys,
+               commands::Command::ShowKeys,
                "?, F1",
                "show these keys (any key or click closes them)"},
 };

@@ -1,32 +1,59 @@
 // SPDX-License-Identifier: MIT
-// The key table against its readers: every key in it reaches its action through the
+// The key table against its readers: every key in it reaches its command through the
 // key map, and the README's table "At the lectern" lists exactly its rows.
-#include "lectern/key_table.h"
+#include "commands/key_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "lectern/key_map.h"
+#include "commands/key_map.h"
+#include "commands/menu_table.h"
 
 namespace tockwell {
 namespace {
 
-TEST(KeyTableTest, EveryKeyReachesItsActionThroughTheKeyMap) {
+TEST(KeyTableTest, EveryKeyReachesItsCommandThroughTheKeyMap) {
     // The context in which every row acts: idle, in full screen (for Escape).
     const KeyContext context{.idle = true, .keysShown = false, .specialWindowMode = true};
     for (const KeyBinding& binding : kKeyBindings) {
         for (const int key : binding.keys) {
             if (key == 0) continue;
             const unsigned modifiers = binding.ctrl ? Qt::ControlModifier : Qt::NoModifier;
-            EXPECT_EQ(commandForKey(key, modifiers, context).action, binding.action)
-                << binding.keysText << ": key " << key;
+            const auto request = requestForKey(key, modifiers, context);
+            ASSERT_TRUE(request.has_value()) << binding.keysText << ": key " << key;
+            EXPECT_EQ(request->command, binding.command) << binding.keysText << ": key " << key;
+            EXPECT_EQ(request->minutes, binding.minutes) << binding.keysText << ": key " << key;
         }
     }
+}
+
+// The "Menu key" row names the context menu's entries as the menu shows them, in its
+// order: the programme submenu by its title, once, where its entries sit.
+TEST(KeyTableTest, TheMenuRowNamesTheMenusEntries) {
+    std::string expected = "context menu: ";
+    bool first = true;
+    bool programmeNamed = false;
+    for (const commands::MenuEntry& entry : commands::kMenuEntries) {
+        std::string_view text = entry.text;
+        if (entry.place == commands::MenuPlace::Programme) {
+            if (programmeNamed) continue;
+            programmeNamed = true;
+            text = commands::kProgrammeMenuTitle;
+        }
+        if (!first) expected += ", ";
+        expected += text;
+        first = false;
+    }
+    const auto row = std::ranges::find(kKeyBindings, commands::Command::ContextMenu,
+                                       &KeyBinding::command);
+    ASSERT_NE(row, kKeyBindings.end());
+    EXPECT_EQ(row->label, expected);
 }
 
 // The rows of the first table after the heading "## At the lectern": the text of its

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "lectern/window_modes.h"
+#include "commands/window_modes.h"
 
 #include <gtest/gtest.h>
 
