@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (parsed.error.status < 400 || parsed.error.status > 499) std::abort();
         return 0;
     }
-    const std::string& text = parsed.command->cardText;
-    if (parsed.command->action != remote::ApiAction::Card || text.empty()) std::abort();
+    const std::string& text = parsed.command->text;
+    if (parsed.command->command != commands::Command::ShowCard || text.empty()) std::abort();
     if (text.find_first_of("<>") != std::string::npos) std::abort();
     const cues::CardTextCheck again = cues::checkCardText(text);
     if (!again.text || *again.text != text) std::abort();

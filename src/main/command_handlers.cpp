@@ -8,6 +8,7 @@
 #include "controllers/programme_controller.h"
 #include "controllers/shortcut_actions.h"
 #include "controllers/window_mode_controller.h"
+#include "home/tockwell_home_state.h"
 
 namespace tockwell {
 
@@ -80,8 +81,10 @@ void wireCommandHandlers(commands::CommandDispatcher& dispatcher, const CommandT
     });
 
     if (cueBoard != nullptr) {
-        dispatcher.setHandler(Command::ShowCard, [cueBoard](const CommandRequest& request) {
+        dispatcher.setHandler(Command::ShowCard, [cueBoard, &home](const CommandRequest& request) {
             cueBoard->show(request.text);
+            // The card comes with one ring of the bell, when the speaker has the bell on.
+            if (home.remindMe()) home.homeState().playSound();
             return Refusal::None;
         });
         dispatcher.setHandler(Command::ClearCard, always([cueBoard] { cueBoard->clear(); }));

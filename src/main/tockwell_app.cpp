@@ -218,16 +218,15 @@ void TockwellApp::makeAppObjects() {
     }
 
     remote_ = std::make_unique<remote::RemoteControl>(
-        home_->homeState(), QFileInfo(assetsFolder_).absolutePath(), window_, cueBoard_.get());
-    // The pages show the programme's current and next talk and step through it.
-    remote_->setProgramme(
-        [programme = programme_.get()](remote::RemoteSnapshot& snapshot) {
-            if (!programme->loaded()) return;
-            snapshot.talk = programme->currentTitle().toStdString();
-            snapshot.nextTalk = programme->nextText().toStdString();
-            snapshot.standing = programme->standingText().toStdString();
-        },
-        [programme = programme_.get()](int direction) { return programme->step(direction); });
+        home_->homeState(), commands_, QFileInfo(assetsFolder_).absolutePath(), window_,
+        cueBoard_.get());
+    // The pages show the programme's current and next talk.
+    remote_->setProgramme([programme = programme_.get()](remote::RemoteSnapshot& snapshot) {
+        if (!programme->loaded()) return;
+        snapshot.talk = programme->currentTitle().toStdString();
+        snapshot.nextTalk = programme->nextText().toStdString();
+        snapshot.standing = programme->standingText().toStdString();
+    });
     // The context menu's "Remote view..." switches it on and shows its links.
     commands_.setHandler(commands::Command::RemoteView,
                          [remote = remote_.get()](const commands::CommandRequest&) {

@@ -19,55 +19,16 @@ ApiAnswer ApiEndpoints::handle(Access access, std::string_view method, std::stri
         return {error.status, errorMessage(error)};
     }
     const ApiParse parsed = parseApiRequest(access, method, endpoint, query, hasQuery);
-    if (!parsed.command) return {parsed.error.status, errorMessage(parsed.error)};
-    if (const std::optional<ApiError> refused = run(*parsed.command)) {
-        return {refused->status, errorMessage(*refused)};
+    if (parsed.command) {
+        const commands::CommandOutcome outcome = home_.dispatch(*parsed.command, senderOf(access));
+        if (!outcome.done()) {
+            const ApiError error{httpStatus(outcome.refusal), std::string(outcome.reason())};
+            return {error.status, errorMessage(error)};
+        }
+    } else if (!parsed.readState) {
+        return {parsed.error.status, errorMessage(parsed.error)};
     }
     return {200, stateBody_()};
-}
-
-std::optional<ApiError> ApiEndpoints::run(const ApiCommand& command) {
-    switch (command.action) {
-        case ApiAction::State:
-            return std::nullopt;
-        case ApiAction::Start:
-            // Start and stop say what the chair wants, so a second press changes nothing.
-            if (!home_.snapshot().running) home_.pressStartStop();
-            return std::nullopt;
-        case ApiAction::Stop:
-            if (home_.snapshot().running) home_.pressStartStop();
-            return std::nullopt;
-        case ApiAction::Toggle:
-            home_.pressStartStop();
-            return std::nullopt;
-        case ApiAction::Bell:
-            home_.pressBell();
-            return std::nullopt;
-        case ApiAction::OvertimeFlash:
-            home_.pressOvertimeFlash();
-            return std::nullopt;
-        case ApiAction::ColorBlindSafe:
-            home_.pressColorBlindSafe();
-            return std::nullopt;
-        case ApiAction::Card:
-            if (!home_.showCard(command.cardText)) return ApiError{409, "cards are not available"};
-            return std::nullopt;
-        case ApiAction::ClearCard:
-            home_.clearCard();
-            return std::nullopt;
-        case ApiAction::AddMinutes:
-            if (!home_.addMinutes(command.minutes)) {
-                return ApiError{409, "no run under way, or no time left to take"};
-            }
-            return std::nullopt;
-        case ApiAction::Next:
-        case ApiAction::Previous:
-            if (!home_.stepProgramme(command.action == ApiAction::Next ? 1 : -1)) {
-                return ApiError{409, "no programme loaded, a run under way, or no talk that way"};
-            }
-            return std::nullopt;
-    }
-    return ApiError{404, "no such endpoint"};
 }
 
 }  // namespace tockwell::remote

@@ -18,7 +18,9 @@ struct ApiAnswer {
     std::string body;  // JSON
 };
 
-// Runs the endpoints of api_request.h against the app. Each link has its own rate
+// Runs the endpoints of api_request.h against the app: each command goes to the app's
+// dispatcher with the link's sender, and a refusal answers with httpStatus and the
+// refusal's text (remote_command.h). Each link has its own rate
 // limit (kCommandsPerSecond requests a second, counted whether they are good or not),
 // so a flood from the view link cannot hold back the chair's commands; a request over
 // it gets 429 and does nothing. Called on the UI thread, like everything of RemoteHome.
@@ -34,9 +36,6 @@ public:
                      std::string_view query, bool hasQuery, Clock::time_point now);
 
 private:
-    // Nothing when done; a refusal (409) when the app is not in a state to do it.
-    std::optional<ApiError> run(const ApiCommand& command);
-
     RemoteHome& home_;
     StateBody stateBody_;
     CommandRateLimit viewLimit_;

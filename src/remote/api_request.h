@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
+#include "commands/command.h"
+#include "remote/remote_command.h"
 #include "remote/request_policy.h"
 
 namespace tockwell::remote {
@@ -29,53 +28,24 @@ namespace tockwell::remote {
 //   add?minutes=N       GET or POST  N minutes (-10..10, not 0) to what is left
 //   next, previous      GET or POST  the programme's next or previous talk
 //
-// Commands are for the control link only. GET is there because the generic module
-// sends it; nothing on the local network but the link holder can call either.
-enum class ApiAction {
-    State,
-    Start,
-    Stop,
-    Toggle,
-    Bell,
-    OvertimeFlash,
-    ColorBlindSafe,
-    Card,
-    ClearCard,
-    AddMinutes,
-    Next,
-    Previous
-};
-
-struct ApiCommand {
-    ApiAction action = ApiAction::State;
-    std::string cardText;      // Card: checked by checkCardText
-    std::int64_t minutes = 0;  // AddMinutes
-    friend bool operator==(const ApiCommand&, const ApiCommand&) = default;
-};
+// Every endpoint but `state` is a command: its name is the command's wire name
+// (remote_command.h), and the dispatcher's rules say who may send it when. The view
+// link only reads the state. GET is there because the generic module sends it;
+// nothing on the local network but the link holder can call either.
 
 // A refusal: an HTTP status (4xx) and a short reason.
-struct ApiError {
-    int status = 400;
-    std::string reason;
-    friend bool operator==(const ApiError&, const ApiError&) = default;
-};
+using ApiError = LinkError;
 
 struct ApiParse {
-    std::optional<ApiCommand> command;
-    ApiError error;  // when there is no command
+    bool readState = false;  // the `state` read, which is no command
+    std::optional<commands::CommandRequest> command;
+    ApiError error;  // when neither
 };
-
-// The most minutes one `add` moves the clock, either way.
-inline constexpr std::int64_t kMaxMinutesAdded = 10;
 
 // Reads one request: its link's access, its method ("GET", "POST"), the endpoint
 // after "/api/" and the query (still percent-encoded; `hasQuery` tells "x?" from "x").
 ApiParse parseApiRequest(Access access, std::string_view method, std::string_view endpoint,
                          std::string_view query, bool hasQuery);
-
-// The name=value pairs of a query, percent-decoded ('+' is a blank); nothing when a
-// '%' is not followed by two hex digits or a pair has no '='.
-std::optional<std::vector<std::pair<std::string, std::string>>> parseQuery(std::string_view query);
 
 // The error as the JSON body of its answer: {"type":"error","status":400,"error":"..."}.
 std::string errorMessage(const ApiError& error);

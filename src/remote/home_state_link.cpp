@@ -22,23 +22,12 @@ std::string cardStatusName(cues::CardStatus status) {
 
 }  // namespace
 
-HomeStateLink::HomeStateLink(TockwellHomeState& home, cues::CueBoard* cues)
-    : home_(home), cues_(cues) {}
+HomeStateLink::HomeStateLink(TockwellHomeState& home, commands::CommandDispatcher& commands,
+                             cues::CueBoard* cues)
+    : home_(home), commands_(commands), cues_(cues) {}
 
 HomeStateLink::~HomeStateLink() {
     setUpdateListener(nullptr);
-}
-
-bool HomeStateLink::showCard(const std::string& text) {
-    if (cues_ == nullptr) return false;
-    cues_->show(text);
-    // The card comes with one ring of the bell, when the speaker has the bell on.
-    if (home_.state.remindMe) home_.playSound();
-    return true;
-}
-
-void HomeStateLink::clearCard() {
-    if (cues_ != nullptr) cues_->clear();
 }
 
 RemoteSnapshot HomeStateLink::snapshot() const {
@@ -58,7 +47,7 @@ RemoteSnapshot HomeStateLink::snapshot() const {
         .cardText = cues_ ? cues_->card().text : std::string(),
         .cardSeen = cues_ ? cues_->seenText() : std::string(),
     };
-    if (programme_.describe) programme_.describe(snapshot);
+    if (describeProgramme_) describeProgramme_(snapshot);
     return snapshot;
 }
 

@@ -1,49 +1,44 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "commands/command_dispatcher.h"
 #include "cues/cue_board.h"
 #include "home/tockwell_home_state.h"
 #include "remote/remote_home.h"
 
 namespace tockwell::remote {
 
-// The home state as the remote server sees it: its screen's two buttons go to the
-// same handlers as the screen's, and it listens to state updates beside the screen.
+// The app as the remote server sees it: the home state and the card for the pages,
+// and the app's command dispatcher for the links' commands, which so reach the same
+// handlers, under the same rules, as the keys and buttons of the screen. It listens
+// to state updates beside the screen.
 class HomeStateLink : public RemoteHome {
 public:
-    // `cues`, when given, is the board the card endpoints write to; without one the
-    // card endpoints answer that cards are not available.
-    explicit HomeStateLink(TockwellHomeState& home, cues::CueBoard* cues = nullptr);
+    // `cues`, when given, is the board whose card the pages show.
+    HomeStateLink(TockwellHomeState& home, commands::CommandDispatcher& commands,
+                  cues::CueBoard* cues = nullptr);
     ~HomeStateLink() override;
     HomeStateLink(const HomeStateLink&) = delete;
     HomeStateLink& operator=(const HomeStateLink&) = delete;
 
     RemoteSnapshot snapshot() const override;
-    void pressStartStop() override { home_.onPlayButtonPressed(); }
-    void pressBell() override { home_.onBellButtonPressed(); }
-    void pressOvertimeFlash() override { home_.onOvertimeFlashPressed(); }
-    void pressColorBlindSafe() override { home_.onColorBlindSafePressed(); }
-    bool addMinutes(std::int64_t minutes) override { return home_.onMinutesAdded(minutes); }
-    bool showCard(const std::string& text) override;
-    void clearCard() override;
-    void setUpdateListener(std::function<void()> listener) override;
-    bool stepProgramme(int direction) override {
-        return programme_.step && programme_.step(direction);
+    commands::CommandOutcome dispatch(const commands::CommandRequest& request,
+                                      commands::Sender sender) override {
+        return commands_.dispatch(request, sender);
     }
+    void setUpdateListener(std::function<void()> listener) override;
 
-    // The session programme's part: what the pages show of it and its next/previous.
-    struct Programme {
-        std::function<void(RemoteSnapshot&)> describe;
-        std::function<bool(int)> step;
-    };
-    void setProgramme(Programme programme) { programme_ = std::move(programme); }
+    // The session programme's part of the pages: fills in what they show of it.
+    using DescribeProgramme = std::function<void(RemoteSnapshot&)>;
+    void setProgramme(DescribeProgramme describe) { describeProgramme_ = std::move(describe); }
 
 private:
     void notify();
 
     TockwellHomeState& home_;
+    commands::CommandDispatcher& commands_;
     cues::CueBoard* cues_;
-    Programme programme_;
+    DescribeProgramme describeProgramme_;
     std::function<void()> listener_;
     std::optional<TockwellHomeState::StateListenerId> listenerId_;
     std::optional<cues::CueBoard::ListenerId> cueListenerId_;

@@ -58,10 +58,12 @@ private:
     QImage control_;
 };
 
-RemoteControl::RemoteControl(TockwellHomeState& home, QString libraryFolder, QWindow* mainWindow,
-                             cues::CueBoard* cues, QObject* parent)
+RemoteControl::RemoteControl(TockwellHomeState& home, commands::CommandDispatcher& commands,
+                             QString libraryFolder, QWindow* mainWindow, cues::CueBoard* cues,
+                             QObject* parent)
     : QObject(parent),
       home_(home),
+      commands_(commands),
       cues_(cues),
       libraryFolder_(std::move(libraryFolder)),
       mainWindow_(mainWindow) {}
@@ -109,11 +111,9 @@ bool RemoteControl::loadLibrary() {
     return true;
 }
 
-void RemoteControl::setProgramme(std::function<void(RemoteSnapshot&)> describe,
-                                 std::function<bool(int)> step) {
+void RemoteControl::setProgramme(std::function<void(RemoteSnapshot&)> describe) {
     describeProgramme_ = std::move(describe);
-    stepProgramme_ = std::move(step);
-    if (link_) link_->setProgramme({describeProgramme_, stepProgramme_});
+    if (link_) link_->setProgramme(describeProgramme_);
 }
 
 bool RemoteControl::switchOn(const ServerOptions& options) {
@@ -123,8 +123,8 @@ bool RemoteControl::switchOn(const ServerOptions& options) {
     links_ = {};
     error_.clear();
     if (loadLibrary()) {
-        link_ = std::make_unique<HomeStateLink>(home_, cues_);
-        link_->setProgramme({describeProgramme_, stepProgramme_});
+        link_ = std::make_unique<HomeStateLink>(home_, commands_, cues_);
+        link_->setProgramme(describeProgramme_);
         server_.reset(createServer_(link_.get()));
         error_ = server_->start(options);
         if (error_.isEmpty()) {

@@ -18,6 +18,9 @@ class QWindow;
 
 namespace tockwell {
 class TockwellHomeState;
+namespace commands {
+class CommandDispatcher;
+}
 namespace cues {
 class CueBoard;
 }
@@ -29,11 +32,12 @@ class HomeStateLink;
 class QrImageProvider;
 
 // The remote view as the app holds it: off until switched on (from the command line
-// or the context menu), then a server on the home state and a panel with the two
+// or the context menu), then a server on the home state, whose links' commands go to
+// the app's dispatcher, and a panel with the two
 // links and their QR codes. The server library (data/remote.so, with the HTTP and
 // WebSocket modules and libqrencode) is loaded the first time it is switched on;
 // before that nothing of it is in memory, and nothing listens. Lives on the UI thread,
-// no longer than the home state it is given.
+// no longer than the home state and the dispatcher it is given.
 class RemoteControl : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool on READ isOn NOTIFY changed)
@@ -45,11 +49,13 @@ class RemoteControl : public QObject {
     Q_PROPERTY(int generation READ generation NOTIFY changed)
 
 public:
-    // `libraryFolder` holds remote.so (the app library's own folder); `mainWindow`
-    // is the app's window, which the panel stays in front of; `cues`, when given, is
-    // the board the card endpoints write to (it must outlive this object).
-    RemoteControl(TockwellHomeState& home, QString libraryFolder, QWindow* mainWindow,
-                  cues::CueBoard* cues = nullptr, QObject* parent = nullptr);
+    // `commands` runs the links' commands; `libraryFolder` holds remote.so (the app
+    // library's own folder); `mainWindow` is the app's window, which the panel stays in
+    // front of; `cues`, when given, is the board whose card the pages show (it must
+    // outlive this object).
+    RemoteControl(TockwellHomeState& home, commands::CommandDispatcher& commands,
+                  QString libraryFolder, QWindow* mainWindow, cues::CueBoard* cues = nullptr,
+                  QObject* parent = nullptr);
     ~RemoteControl() override;
 
     // What the command line asked for: with --remote the server is switched on, the
@@ -72,7 +78,7 @@ public:
     Q_INVOKABLE void switchOnAgain();
     Q_INVOKABLE void switchOff();
     // The session programme's part of the pages (see HomeStateLink::setProgramme).
-    void setProgramme(std::function<void(RemoteSnapshot&)> describe, std::function<bool(int)> step);
+    void setProgramme(std::function<void(RemoteSnapshot&)> describe);
 
 signals:
     void changed();
@@ -82,6 +88,7 @@ private:
     void showPanel();
 
     TockwellHomeState& home_;
+    commands::CommandDispatcher& commands_;
     cues::CueBoard* cues_;
     QString libraryFolder_;
     QPointer<QWindow> mainWindow_;
@@ -90,7 +97,6 @@ private:
     TockwellRemoteCreateServer createServer_ = nullptr;
     std::unique_ptr<HomeStateLink> link_;
     std::function<void(RemoteSnapshot&)> describeProgramme_;
-    std::function<bool(int)> stepProgramme_;
     std::unique_ptr<RemoteServer> server_;
     RemoteLinks links_;
     QString error_;

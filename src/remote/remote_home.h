@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "commands/command.h"
+
 namespace tockwell::remote {
 
 // What a remote page shows: the app's home screen as its header and clocks show it.
@@ -32,34 +34,18 @@ struct RemoteSnapshot {
     friend bool operator==(const RemoteSnapshot&, const RemoteSnapshot&) = default;
 };
 
-// The home screen as the remote server sees it: its state, its two buttons, and a
-// call after each of its state updates. The app implements it on the home state; the
-// server, which may live in a library loaded later, knows nothing else of the app.
-// Everything is called on the UI thread.
+// The app as the remote server sees it: its state, the one way its commands go in,
+// and a call after each of its state updates. The app implements it on its home state
+// and its command dispatcher; the server, which may live in a library loaded later,
+// knows nothing else of the app. Everything is called on the UI thread.
 class RemoteHome {
 public:
     virtual ~RemoteHome() = default;
     virtual RemoteSnapshot snapshot() const = 0;
-    // The start button and the bell button of the home screen.
-    virtual void pressStartStop() = 0;
-    virtual void pressBell() = 0;
-    // The drawer's two display switches.
-    virtual void pressOvertimeFlash() = 0;
-    virtual void pressColorBlindSafe() = 0;
-    // Minutes added to (or taken from) what is left of the phase; false when nothing
-    // changed (no run under way, nothing left to take).
-    virtual bool addMinutes(std::int64_t minutes) = 0;
-    // Shows a card whose text passed cues::checkCardText; false when the app has no
-    // cards to show them with.
-    virtual bool showCard(const std::string& text) = 0;
-    // Takes the card back (nothing when there is none).
-    virtual void clearCard() = 0;
-    // The programme's next (+1) or previous (-1) talk, while idle; false with no
-    // programme loaded, during a run, or with no talk that way.
-    virtual bool stepProgramme(int direction) {
-        (void)direction;
-        return false;
-    }
+    // A link's command, through the app's dispatcher (commands/command_dispatcher.h):
+    // done, or why not. Card texts have passed cues::checkCardText.
+    virtual commands::CommandOutcome dispatch(const commands::CommandRequest& request,
+                                              commands::Sender sender) = 0;
     // `listener` is called after every state update from now on (nullptr: none).
     virtual void setUpdateListener(std::function<void()> listener) = 0;
 };

@@ -15,8 +15,8 @@
 #include "identity/tockwell_identity.h"
 #include "remote/access_token.h"
 #include "remote/lan_address.h"
+#include "remote/live_message.h"
 #include "remote/qr_code.h"
-#include "remote/remote_command.h"
 #include "remote/remote_limits.h"
 #include "remote/state_message.h"
 
@@ -300,25 +300,17 @@ RemoteHttpServer::LivePage* RemoteHttpServer::pageOf(const QWebSocket* socket) {
 void RemoteHttpServer::onMessage(LivePage& page, const QString& message) {
     const Clock::time_point now = Clock::now();
     page.lastHeard = now;
-    if (page.access != Access::Control) {
-        closePage(page, QStringLiteral("view only"));
-        return;
-    }
-    const std::optional<RemoteCommand> command = parseRemoteCommand(message.toStdString());
-    if (!command) {
-        closePage(page, QStringLiteral("unknown command"));
-        return;
-    }
-    if (!page.commands.allow(now)) {
-        closePage(page, QStringLiteral("too many commands"));
-        return;
-    }
-    switch (*command) {
-        case RemoteCommand::StartStop:
-            home_.pressStartStop();
+    const LiveReply reply =
+        runLiveMessage(home_, page.access, page.commands, message.toStdString(), now);
+    switch (reply.kind) {
+        case LiveReply::Kind::Done:
+            // The state update the command made has gone to every page already.
             break;
-        case RemoteCommand::Bell:
-            home_.pressBell();
+        case LiveReply::Kind::Refused:
+            page.socket->sendTextMessage(QString::fromStdString(reply.text));
+            break;
+        case LiveReply::Kind::Close:
+            closePage(page, QString::fromStdString(reply.text));
             break;
     }
 }

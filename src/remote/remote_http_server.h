@@ -28,8 +28,8 @@ namespace tockwell::remote {
 // The remote view's server: the page over HTTP and the live state over WebSocket, on
 // one port, on the app's UI thread (no thread of its own). Every connection passes
 // the GatedTcpServer first. Live pages get the state after every state update of
-// the home screen, and again once a second when nothing changed; control pages may
-// press the two buttons.
+// the home screen, and again once a second when nothing changed; control pages send
+// commands (remote_command.h), which go to the app's dispatcher like the API's.
 class RemoteHttpServer : public QObject, public RemoteServer {
 public:
     using Clock = std::chrono::steady_clock;

@@ -22,8 +22,9 @@ inline constexpr std::chrono::milliseconds kIdleTimeout{60'000};
 inline constexpr std::chrono::milliseconds kRequestHeadTimeout{10'000};
 // Commands one live page may send per second; one more closes its connection.
 inline constexpr int kCommandsPerSecond = 10;
-// The largest WebSocket message a page sends (a command name), bytes.
-inline constexpr std::size_t kMaxIncomingMessageBytes = 64;
+// The largest WebSocket message a page sends, bytes: a custom card, "card?text=" and
+// its at most 60 characters of up to 4 UTF-8 bytes, each percent-encoded in 3 (730).
+inline constexpr std::size_t kMaxIncomingMessageBytes = 768;
 // A live page hears from the server at least this often: the state again when
 // nothing changed, so it can tell a quiet timer from a lost connection.
 inline constexpr std::chrono::milliseconds kHeartbeatPeriod{1'000};

@@ -26,7 +26,7 @@ LAYERS = {
     "home": {"state", "platform", "identity"},
     "programme": {"state", "platform", "platform/settings"},
     "cues": {"state"},
-    "remote": {"home", "cues", "state", "platform", "identity"},
+    "remote": {"home", "cues", "commands", "state", "platform", "identity"},
     "controllers": {"home", "cues", "programme", "state", "commands", "platform", "identity"},
     "main": {"controllers", "remote", "home", "commands", "state",
              "platform", "platform/settings", "platform/qt", "platform/windows", "programme", "cues",

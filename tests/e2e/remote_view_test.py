@@ -301,6 +301,41 @@ def check_refusals(port, view, control, log):
     print("WebSocket refusals: foreign/missing origin and wrong token 404; unknown command, "
           "view-link command, binary, unmasked, reserved and oversized frames close")
 
+    # A command the app refuses, or a card it cannot show, is answered with the reason
+    # on the same connection, which stays open: the state still comes after it.
+    def answer_to(message):
+        ws = rc.WebSocket(port, control_path, own_origin)
+        if ws.status != 101:
+            raise Failure(f"{message}: no live page ({ws.response!r})")
+        try:
+            ws.next_frame()  # the state
+            ws.send_text(message)
+            answer = None
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline:
+                opcode, payload = ws.next_frame()
+                if opcode == 0x8:
+                    raise Failure(f"{message}: the connection closed ({payload!r})")
+                if opcode != 0x1:
+                    continue
+                received = json.loads(payload)
+                if received.get("type") != "state":
+                    answer = received
+                elif answer is not None:
+                    return answer
+            raise Failure(f"{message}: no answer and state before the deadline ({answer})")
+        finally:
+            ws.close()
+
+    for message, command, reason in (
+            ("next", "next", "no session programme is loaded"),
+            ("card?text=%3Cb%3Ehi", "card", "cards are plain text: no '<' or '>'")):
+        answer = answer_to(message)
+        if answer != {"type": "refused", "command": command, "reason": reason}:
+            raise Failure(f"{message}: answered {answer}")
+    print("WebSocket refusals: a refused command and a bad card answered with the reason, "
+          "the connection kept")
+
     # A flood: 40 presses of the bell at once; ten a second run, then the page is cut off.
     def flood(ws):
         for _ in range(40):
@@ -690,6 +725,16 @@ def main():
 
             driver.find_element("id", "startStop").click()
             wait_for("the page's Idle phase", lambda: text_of(driver, "phase") == "Idle", 10)
+
+            # A command the app refuses: the page shows the reason for a while.
+            driver.find_element("css selector", '#cues [data-minutes="1"]').click()
+            wait_for("the refusal on the page", lambda: visible(driver, "status") and
+                     text_of(driver, "status") == "only while the timer runs", 10)
+            driver.save_screenshot(os.path.join(options.artifacts, "page-refused.png"))
+            wait_for("the refusal to go", lambda: not visible(driver, "status"), 20)
+            if text_of(driver, "phase") != "Idle":
+                raise Failure("a refused +1 min changed the run")
+            print("refusal: +1 min while idle showed 'only while the timer runs' on the page")
             if not app.alive():
                 raise Failure(f"tockwell ended with {app.process.returncode}")
         finally:

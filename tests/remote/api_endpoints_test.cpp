@@ -4,57 +4,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "commands/command_rules.h"
+#include "fake_remote_home.h"
 #include "remote/remote_limits.h"
 
 namespace tockwell::remote {
 namespace {
 
-// The app as the endpoints see it: a run that is on or off, a bell switch, minutes
-// added while running, one card; every call recorded.
-class FakeHome : public RemoteHome {
-public:
-    RemoteSnapshot snapshot() const override {
-        RemoteSnapshot s;
-        s.ready = true;
-        s.running = running;
-        s.modeName = running ? "Talk" : "Idle";
-        s.remindMe = bell;
-        s.cardText = card;
-        s.cardStatus = card.empty() ? "none" : "showing";
-        return s;
-    }
-    void pressStartStop() override {
-        running = !running;
-        calls.push_back("startStop");
-    }
-    void pressBell() override {
-        bell = !bell;
-        calls.push_back("bell");
-    }
-    void pressOvertimeFlash() override { calls.push_back("flash"); }
-    void pressColorBlindSafe() override { calls.push_back("safe"); }
-    bool addMinutes(std::int64_t minutes) override {
-        calls.push_back("add " + std::to_string(minutes));
-        return running;
-    }
-    bool showCard(const std::string& text) override {
-        if (!cardsAvailable) return false;
-        card = text;
-        calls.push_back("card " + text);
-        return true;
-    }
-    void clearCard() override {
-        card.clear();
-        calls.push_back("clear");
-    }
-    void setUpdateListener(std::function<void()>) override {}
-
-    bool running = false;
-    bool bell = true;
-    bool cardsAvailable = true;
-    std::string card;
-    std::vector<std::string> calls;
-};
+using commands::Command;
+using commands::Refusal;
+using commands::Sender;
+using Calls = std::vector<FakeRemoteHome::Call>;
 
 class ApiEndpointsTest : public ::testing::Test {
 protected:
@@ -65,78 +25,100 @@ protected:
         return api.handle(access, method, endpoint, query, hasQuery, now);
     }
 
-    FakeHome home;
+    FakeRemoteHome home;
     ApiEndpoints api{home, [this] {
                          const RemoteSnapshot s = home.snapshot();
-                         return nlohmann::json{
-                             {"type", "state"}, {"running", s.running}, {"card", s.cardText}}
-                             .dump();
+                         return nlohmann::json{{"type", "state"}, {"running", s.running}}.dump();
                      }};
     ApiEndpoints::Clock::time_point now{};
 };
 
-TEST_F(ApiEndpointsTest, CommandsRunAndAnswerWithTheNewState) {
-    using Calls = std::vector<std::string>;
+TEST_F(ApiEndpointsTest, EveryEndpointReachesTheDispatcherAsItsRequest) {
+    const Sender C = Sender::ControlLink;
     const struct {
-        const char* what;
-        bool runningBefore;
+        const char* method;
         std::string endpoint;
         std::string query;
-        int status;
         Calls calls;
-        bool runningAfter;
     } cases[] = {
-        {"start when idle", false, "start", "", 200, {"startStop"}, true},
-        {"start when running changes nothing", true, "start", "", 200, {}, true},
-        {"stop when running", true, "stop", "", 200, {"startStop"}, false},
-        {"stop when idle changes nothing", false, "stop", "", 200, {}, false},
-        {"toggle when idle", false, "toggle", "", 200, {"startStop"}, true},
-        {"toggle when running", true, "toggle", "", 200, {"startStop"}, false},
-        {"bell", false, "bell", "", 200, {"bell"}, false},
-        {"overtime flash", true, "overtime-flash", "", 200, {"flash"}, true},
-        {"colour-blind safe", false, "color-blind-safe", "", 200, {"safe"}, false},
-        {"add while running", true, "add", "minutes=1", 200, {"add 1"}, true},
-        {"take while running", true, "add", "minutes=-1", 200, {"add -1"}, true},
-        {"add while idle is a conflict", false, "add", "minutes=1", 409, {"add 1"}, false},
-        {"fixed card", false, "card/microphone", "", 200, {"card Microphone"}, false},
-        {"custom card", true, "card", "text=Slide+3", 200, {"card Slide 3"}, true},
-        {"clear", true, "card/clear", "", 200, {"clear"}, true},
-        {"next with no programme", true, "next", "", 409, {}, true},
-        {"previous with no programme", true, "previous", "", 409, {}, true},
-        {"bad card changes nothing", true, "card", "text=%3Cscript%3E", 400, {}, true},
-        {"bad minutes change nothing", true, "add", "minutes=2x", 400, {}, true},
+        {"POST", "start", "", {{request(Command::Start), C}}},
+        {"GET", "stop", "", {{request(Command::Stop), C}}},
+        {"POST", "toggle", "", {{request(Command::StartStop), C}}},
+        {"GET", "bell", "", {{request(Command::Bell), C}}},
+        {"POST", "overtime-flash", "", {{request(Command::OvertimeFlash), C}}},
+        {"GET", "color-blind-safe", "", {{request(Command::ColorBlindSafe), C}}},
+        {"POST", "add", "minutes=1", {{request(Command::AddMinutes, 1), C}}},
+        {"GET", "add", "minutes=-10", {{request(Command::AddMinutes, -10), C}}},
+        {"POST", "card/two-minutes", "", {{request(Command::ShowCard, 0, "2 minutes"), C}}},
+        {"POST", "card/wrap-up", "", {{request(Command::ShowCard, 0, "Wrap up"), C}}},
+        {"GET", "card/last-question", "", {{request(Command::ShowCard, 0, "Last question"), C}}},
+        {"POST", "card/microphone", "", {{request(Command::ShowCard, 0, "Microphone"), C}}},
+        {"POST", "card", "text=Slide+3", {{request(Command::ShowCard, 0, "Slide 3"), C}}},
+        {"POST", "card/clear", "", {{request(Command::ClearCard), C}}},
+        {"POST", "next", "", {{request(Command::NextTalk), C}}},
+        {"GET", "previous", "", {{request(Command::PreviousTalk), C}}},
+        // The state is a read: nothing is dispatched.
+        {"GET", "state", "", {}},
+        // Bad input never reaches the app.
+        {"POST", "card", "text=%3Cscript%3E", {}},
+        {"POST", "add", "minutes=2x", {}},
+        {"POST", "bell", "now=1", {}},
+        {"POST", "quit", "", {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        home.running = c.runningBefore;
+        SCOPED_TRACE(c.endpoint + "?" + c.query);
         home.calls.clear();
         const ApiAnswer answer =
-            call(Access::Control, "POST", c.endpoint, c.query, !c.query.empty());
-        EXPECT_EQ(answer.status, c.status);
+            call(Access::Control, c.method, c.endpoint, c.query, !c.query.empty());
         EXPECT_EQ(home.calls, c.calls);
-        EXPECT_EQ(home.running, c.runningAfter);
         const auto body = nlohmann::json::parse(answer.body);
-        EXPECT_EQ(body["type"], c.status == 200 ? "state" : "error");
-        if (c.status == 200) EXPECT_EQ(body["running"], c.runningAfter);
+        const bool done = !c.calls.empty() || c.endpoint == "state";
+        EXPECT_EQ(answer.status == 200, done) << answer.status;
+        EXPECT_EQ(body["type"], done ? "state" : "error");
+    }
+}
+
+TEST_F(ApiEndpointsTest, RefusalsAnswerWithTheirStatusAndReason) {
+    const struct {
+        Refusal refusal;
+        int status;
+    } cases[] = {
+        {Refusal::ViewOnly, 403},        {Refusal::NotFromSender, 403},
+        {Refusal::NotWhileRunning, 409}, {Refusal::NotWhileIdle, 409},
+        {Refusal::NoProgramme, 409},     {Refusal::NoCards, 409},
+        {Refusal::NothingChanged, 409},  {Refusal::Unavailable, 409},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(commands::refusalText(c.refusal)));
+        home.answer = c.refusal;
+        const ApiAnswer answer = call(Access::Control, "POST", "add", "minutes=1", true);
+        EXPECT_EQ(answer.status, c.status);
+        const auto body = nlohmann::json::parse(answer.body);
+        EXPECT_EQ(body["type"], "error");
+        EXPECT_EQ(body["status"], c.status);
+        EXPECT_EQ(body["error"], commands::refusalText(c.refusal));
     }
 }
 
 TEST_F(ApiEndpointsTest, ViewLinkOnlyReadsTheState) {
     EXPECT_EQ(call(Access::View, "GET", "state").status, 200);
-    for (const char* endpoint :
-         {"start", "stop", "toggle", "bell", "overtime-flash", "color-blind-safe", "card/wrap-up",
-          "card/clear", "next", "previous"}) {
-        SCOPED_TRACE(endpoint);
-        EXPECT_EQ(call(Access::View, "POST", endpoint).status, 403);
-        EXPECT_EQ(call(Access::View, "GET", endpoint).status, 403);
+    for (const commands::CommandRule& rule : commands::kCommandRules) {
+        if (!(rule.senders & commands::FromControlLink)) continue;
+        SCOPED_TRACE(std::string(rule.name));
+        const std::string query = rule.command == Command::AddMinutes ? "minutes=1"
+                                  : rule.command == Command::ShowCard ? "text=hi"
+                                                                      : "";
+        for (const char* method : {"POST", "GET"}) {
+            const ApiAnswer answer = call(Access::View, method, rule.name, query, !query.empty());
+            EXPECT_EQ(answer.status, 403);
+            EXPECT_EQ(nlohmann::json::parse(answer.body)["error"],
+                      commands::refusalText(Refusal::ViewOnly));
+        }
     }
-    EXPECT_EQ(call(Access::View, "POST", "card", "text=hi", true).status, 403);
+    EXPECT_EQ(call(Access::View, "POST", "card/wrap-up").status, 403);
+    // The view link's refusal comes before the parameters are read.
+    EXPECT_EQ(call(Access::View, "POST", "add", "minutes=99", true).status, 403);
     EXPECT_TRUE(home.calls.empty());
-}
-
-TEST_F(ApiEndpointsTest, CardsNotAvailableIsAConflict) {
-    home.cardsAvailable = false;
-    EXPECT_EQ(call(Access::Control, "POST", "card/wrap-up").status, 409);
 }
 
 TEST_F(ApiEndpointsTest, FloodIsRefusedPerLinkAndChangesNothing) {
@@ -146,7 +128,9 @@ TEST_F(ApiEndpointsTest, FloodIsRefusedPerLinkAndChangesNothing) {
     for (int i = 0; i < 3 * kCommandsPerSecond; ++i) {
         const ApiAnswer answer = api.handle(Access::Control, "POST", "bell", {}, false, now);
         (answer.status == 200 ? passed : refused) += 1;
-        if (answer.status != 200) EXPECT_EQ(answer.status, 429);
+        if (answer.status != 200) {
+            EXPECT_EQ(answer.status, 429);
+        }
     }
     EXPECT_EQ(passed, kCommandsPerSecond);
     EXPECT_EQ(refused, 2 * kCommandsPerSecond);

@@ -4,12 +4,23 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "fake_remote_home.h"
+
 namespace tockwell::remote {
 namespace {
 
+using commands::Command;
+
+// What a test expects of a request: the state read, a command, or a refusal.
+struct Expected {
+    bool readState = false;
+    std::optional<commands::CommandRequest> command;
+};
+
 TEST(ApiRequest, ReadsEveryEndpointAndRefusesBadInput) {
-    const auto ok = [](ApiAction action, std::string text = {}, std::int64_t minutes = 0) {
-        return std::optional<ApiCommand>(ApiCommand{action, std::move(text), minutes});
+    const auto state = Expected{true, std::nullopt};
+    const auto ok = [](Command command, std::string text = {}, std::int64_t minutes = 0) {
+        return Expected{false, request(command, minutes, std::move(text))};
     };
     const auto C = Access::Control;
     const auto V = Access::View;
@@ -21,38 +32,38 @@ TEST(ApiRequest, ReadsEveryEndpointAndRefusesBadInput) {
         std::string endpoint;
         std::string query;
         bool hasQuery;
-        std::optional<ApiCommand> command;
+        Expected expected;
         int status;  // when refused
     } cases[] = {
-        {"state on the view link", V, "GET", "state", "", false, ok(ApiAction::State), 0},
-        {"state on the control link", C, "GET", "state", "", false, ok(ApiAction::State), 0},
+        {"state on the view link", V, "GET", "state", "", false, state, 0},
+        {"state on the control link", C, "GET", "state", "", false, state, 0},
         {"state by POST", C, "POST", "state", "", false, {}, 405},
         {"state with a query", V, "GET", "state", "x=1", true, {}, 400},
-        {"start", C, "POST", "start", "", false, ok(ApiAction::Start), 0},
-        {"start by GET", C, "GET", "start", "", false, ok(ApiAction::Start), 0},
-        {"stop", C, "POST", "stop", "", false, ok(ApiAction::Stop), 0},
-        {"toggle", C, "POST", "toggle", "", false, ok(ApiAction::Toggle), 0},
-        {"bell", C, "POST", "bell", "", false, ok(ApiAction::Bell), 0},
-        {"overtime flash", C, "GET", "overtime-flash", "", false, ok(ApiAction::OvertimeFlash), 0},
-        {"colour-blind safe", C, "POST", "color-blind-safe", "", false,
-         ok(ApiAction::ColorBlindSafe), 0},
+        {"start", C, "POST", "start", "", false, ok(Command::Start), 0},
+        {"start by GET", C, "GET", "start", "", false, ok(Command::Start), 0},
+        {"stop", C, "POST", "stop", "", false, ok(Command::Stop), 0},
+        {"toggle", C, "POST", "toggle", "", false, ok(Command::StartStop), 0},
+        {"bell", C, "POST", "bell", "", false, ok(Command::Bell), 0},
+        {"overtime flash", C, "GET", "overtime-flash", "", false, ok(Command::OvertimeFlash), 0},
+        {"colour-blind safe", C, "POST", "color-blind-safe", "", false, ok(Command::ColorBlindSafe),
+         0},
         {"a switch on the view link", V, "POST", "overtime-flash", "", false, {}, 403},
-        {"next", C, "POST", "next", "", false, ok(ApiAction::Next), 0},
-        {"previous", C, "GET", "previous", "", false, ok(ApiAction::Previous), 0},
-        {"card/clear", C, "POST", "card/clear", "", false, ok(ApiAction::ClearCard), 0},
-        {"fixed card", C, "POST", "card/wrap-up", "", false, ok(ApiAction::Card, "Wrap up"), 0},
+        {"next", C, "POST", "next", "", false, ok(Command::NextTalk), 0},
+        {"previous", C, "GET", "previous", "", false, ok(Command::PreviousTalk), 0},
+        {"card/clear", C, "POST", "card/clear", "", false, ok(Command::ClearCard), 0},
+        {"fixed card", C, "POST", "card/wrap-up", "", false, ok(Command::ShowCard, "Wrap up"), 0},
         {"fixed card two minutes", C, "GET", "card/two-minutes", "", false,
-         ok(ApiAction::Card, "2 minutes"), 0},
+         ok(Command::ShowCard, "2 minutes"), 0},
         {"custom card", C, "POST", "card", "text=Slide+12%2C+please", true,
-         ok(ApiAction::Card, "Slide 12, please"), 0},
+         ok(Command::ShowCard, "Slide 12, please"), 0},
         {"custom card, UTF-8", C, "POST", "card", "text=Gr%C3%BC%C3%9Fe", true,
-         ok(ApiAction::Card,
+         ok(Command::ShowCard,
             "Gr\xC3\xBC\xC3\x9F"
             "e"),
          0},
-        {"add one", C, "POST", "add", "minutes=1", true, ok(ApiAction::AddMinutes, "", 1), 0},
-        {"take one", C, "POST", "add", "minutes=-1", true, ok(ApiAction::AddMinutes, "", -1), 0},
-        {"add ten", C, "GET", "add", "minutes=%2B10", true, ok(ApiAction::AddMinutes, "", 10), 0},
+        {"add one", C, "POST", "add", "minutes=1", true, ok(Command::AddMinutes, "", 1), 0},
+        {"take one", C, "POST", "add", "minutes=-1", true, ok(Command::AddMinutes, "", -1), 0},
+        {"add ten", C, "GET", "add", "minutes=%2B10", true, ok(Command::AddMinutes, "", 10), 0},
         // Refusals.
         {"a command on the view link", V, "POST", "start", "", false, {}, 403},
         {"a card on the view link", V, "GET", "card/wrap-up", "", false, {}, 403},
@@ -61,6 +72,12 @@ TEST(ApiRequest, ReadsEveryEndpointAndRefusesBadInput) {
         {"unknown endpoint", C, "POST", "reboot", "", false, {}, 404},
         {"endpoint case matters", C, "POST", "Start", "", false, {}, 404},
         {"unknown card", C, "POST", "card/applause", "", false, {}, 404},
+        // Commands only the screen sends are no endpoints, on either link.
+        {"quit", C, "POST", "quit", "", false, {}, 404},
+        {"a preset", C, "POST", "preset", "", false, {}, 404},
+        {"full screen", C, "GET", "full-screen", "", false, {}, 404},
+        {"the card seen", C, "POST", "card/seen", "", false, {}, 404},
+        {"quit on the view link", V, "POST", "quit", "", false, {}, 404},
         {"card/ with nothing", C, "POST", "card/", "", false, {}, 404},
         {"a query on start", C, "POST", "start", "now=1", true, {}, 400},
         {"an empty query on start", C, "POST", "start", "", true, {}, 400},
@@ -96,8 +113,9 @@ TEST(ApiRequest, ReadsEveryEndpointAndRefusesBadInput) {
         SCOPED_TRACE(c.what);
         const ApiParse parsed =
             parseApiRequest(c.access, c.method, c.endpoint, c.query, c.hasQuery);
-        EXPECT_EQ(parsed.command, c.command);
-        if (!c.command) {
+        EXPECT_EQ(parsed.readState, c.expected.readState);
+        EXPECT_EQ(parsed.command, c.expected.command);
+        if (!c.expected.readState && !c.expected.command) {
             EXPECT_EQ(parsed.error.status, c.status);
             EXPECT_FALSE(parsed.error.reason.empty());
         }

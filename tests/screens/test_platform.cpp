@@ -66,7 +66,10 @@ QString ScreenTestServices::writeSchedule(const QString& name, const QString& te
 }
 
 void ScreenTestServices::sendCard(const QString& text) {
-    cueBoard_.show(text.toStdString());
+    commands::CommandRequest request;
+    request.command = commands::Command::ShowCard;
+    request.text = text.toStdString();
+    commands_.dispatch(request, commands::Sender::ControlLink);
 }
 
 QString ScreenTestServices::cardStatus() const {

@@ -96,10 +96,13 @@ public:
     Q_INVOKABLE void storeBool(const QString& key, bool value);
     // The preference keys written so far, in order.
     Q_INVOKABLE QStringList writtenKeys() const;
-    // The chair sends a cue card (as the remote view does), and what the chair's page
-    // says of it: "showing", "seen" or "none".
+    // The chair sends a cue card (as the remote view does: to the app's dispatcher,
+    // from the control link), and what the chair's page says of it: "showing", "seen"
+    // or "none".
     Q_INVOKABLE void sendCard(const QString& text);
     Q_INVOKABLE QString cardStatus() const;
+    // The bells played so far.
+    Q_INVOKABLE int bellsPlayed() const { return static_cast<int>(audio_.plays.size()); }
 
 private:
     HomeServices services() {

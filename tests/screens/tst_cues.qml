@@ -51,6 +51,25 @@ ScreenTestCase {
         compare(findChild(banner(app), "cueBannerText").text, "Microphone")
     }
 
+    function test_card_rings_the_bell_once_when_it_is_on_data() {
+        return [
+            {tag: "bell on", bellOn: true, rings: 1},
+            {tag: "bell off", bellOn: false, rings: 0},
+        ]
+    }
+
+    function test_card_rings_the_bell_once_when_it_is_on(data) {
+        const app = makeApp(1280, 720)
+        const services = TestPlatform.latest()
+        if (app.home.remindMe !== data.bellOn)
+            app.home.onBellButtonPressed()
+        compare(app.home.remindMe, data.bellOn)
+        const before = services.bellsPlayed()
+        services.sendCard("Wrap up")
+        compare(services.cardStatus(), "showing")
+        compare(services.bellsPlayed() - before, data.rings)
+    }
+
     function test_card_reaches_the_compact_timer() {
         const app = makeApp(1280, 720)
         const services = TestPlatform.latest()
