@@ -44,8 +44,8 @@ bool displayIsReachable(int argc, char** argv,
         case DisplayCheck::Kind::ConnectX:
             connection = tockwell::runner::XConnection::open(check.xDisplay);
             if (connection) return true;
-            tockwell::identity::writeMessageLine("cannot connect to display \"" +
-                                                 check.xDisplay + "\".");
+            tockwell::identity::writeMessageLine("cannot connect to display \"" + check.xDisplay +
+                                                 "\".");
             break;
         case DisplayCheck::Kind::NoDisplay:
             tockwell::identity::writeMessageLine(
@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     const std::string dataFolder(tockwell::identity::kDataFolder);
     const std::string assetsPath = dataFolder + "/lumaret_assets";
     const std::string icuDataPath = dataFolder + "/icudtl.dat";
-    const std::string appModulePath = dataFolder + "/" + std::string(tockwell::identity::kAppModule);
+    const std::string appModulePath =
+        dataFolder + "/" + std::string(tockwell::identity::kAppModule);
     properties.assets_path = assetsPath.c_str();
     properties.icu_data_path = icuDataPath.c_str();
     properties.aot_library_path = appModulePath.c_str();

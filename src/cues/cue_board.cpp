@@ -48,8 +48,12 @@ CueBoard::ListenerId CueBoard::addChangeListener(std::function<void()> listener)
     return listeners_.add(std::move(listener));
 }
 
-void CueBoard::removeChangeListener(ListenerId id) { listeners_.remove(id); }
+void CueBoard::removeChangeListener(ListenerId id) {
+    listeners_.remove(id);
+}
 
-void CueBoard::changed() { listeners_.notify(); }
+void CueBoard::changed() {
+    listeners_.notify();
+}
 
 }  // namespace tockwell::cues

@@ -13,7 +13,8 @@
 namespace tockwell {
 namespace {
 
-const QLatin1String kProgram(identity::kProgramName.data(), qsizetype(identity::kProgramName.size()));
+const QLatin1String kProgram(identity::kProgramName.data(),
+                             qsizetype(identity::kProgramName.size()));
 
 // QGuiApplication's own options: it takes them out of its copy of the arguments, the
 // app gets them unchanged and leaves them to Qt.
@@ -120,8 +121,8 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption day(QStringLiteral("day"),
                                  QStringLiteral("The schedule's day to open (default: today)."),
                                  QStringLiteral("YYYY-MM-DD"));
-    parser.addOptions(
-        {help, versionOption, fullScreen, compact, screen, preset, start, flash, schedule, room, day});
+    parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start, flash,
+                       schedule, room, day});
     remote::addRemoteOptions(parser);
 
     if (!parser.parse(QStringList{kProgram} + withoutQtOptions(arguments))) {

@@ -22,7 +22,8 @@ TEST(ListenerListTest, ListenersThatChangeTheListWhileTheyAreCalled) {
     } cases[] = {
         {"nobody acts", 'a', Act::Nothing, "abc", "abc"},
         {"one removes itself: it runs this time, not again", 'b', Act::RemoveSelf, "abc", "ac"},
-        {"one removes the next before its turn: it is not called", 'a', Act::RemoveNext, "ac", "ac"},
+        {"one removes the next before its turn: it is not called", 'a', Act::RemoveNext, "ac",
+         "ac"},
         {"one removes one already called", 'c', Act::RemovePrevious, "abc", "ac"},
         {"one adds a listener: called from the next time on", 'a', Act::AddOne, "abc", "abcd"},
         {"the first removes everyone: nobody after it is called", 'a', Act::RemoveAll, "a", ""},

@@ -143,7 +143,7 @@ TEST_F(CueBoardTest, SequencesOfSendAcknowledgeAndClear) {
 TEST_F(CueBoardTest, ObserversRemovedWhileAChangeIsToldAreNotCalled) {
     const struct {
         const char* what;
-        bool removeLater;  // the first observer removes the second
+        bool removeLater;   // the first observer removes the second
         bool removeItself;  // the first observer removes itself
         std::string calledByShow, calledByClear;
     } cases[] = {

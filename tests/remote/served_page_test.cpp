@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QJSEngine>
 #include <QRegularExpression>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <string>
 
@@ -37,12 +37,14 @@ TEST(ServedPage, RepeatsTheAppsFactsAndNoPlaceholder) {
         EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("@[A-Za-z_]+@"))));
         EXPECT_FALSE(page.contains(QStringLiteral("include:")));
         EXPECT_FALSE(page.contains(QStringLiteral("SPDX"))) << "only the page's own licence";
-        EXPECT_TRUE(page.contains(QStringLiteral("<meta name=\"referrer\" content=\"no-referrer\">")));
+        EXPECT_TRUE(
+            page.contains(QStringLiteral("<meta name=\"referrer\" content=\"no-referrer\">")));
     }
     const QString remote = servedPage("remote_page.html");
     const QString limit = QString::number(cues::kMaxCardCharacters);
     EXPECT_TRUE(remote.contains(QStringLiteral("maxlength=\"") + limit + QLatin1Char('"')));
-    EXPECT_TRUE(remote.contains(QStringLiteral("at most ") + limit + QStringLiteral(" characters")));
+    EXPECT_TRUE(
+        remote.contains(QStringLiteral("at most ") + limit + QStringLiteral(" characters")));
 }
 
 // The page's followState, with a WebSocket that records what it was opened on and a
@@ -104,7 +106,8 @@ TEST(ServedPage, ReconnectsSoonerAfterAnOpenAndNeverSlowerThanTheLimit) {
                                        ? QStringLiteral("wss://")
                                        : QStringLiteral("ws://");
             EXPECT_EQ(parts[2], scheme + QStringLiteral("10.0.0.2:8080/view/abc"));
-            EXPECT_EQ(parts[3], QStringLiteral("1")) << "one state, the text that is not JSON ignored";
+            EXPECT_EQ(parts[3], QStringLiteral("1"))
+                << "one state, the text that is not JSON ignored";
         }
     }
 }

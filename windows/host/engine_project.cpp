@@ -8,11 +8,15 @@
 namespace {
 
 // The identity's names are ASCII: each character widens to itself.
-std::wstring Widened(std::string_view ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+std::wstring Widened(std::string_view ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
 
 }  // namespace
 
-std::wstring ShippedDataFolder() { return Widened(tockwell::identity::kDataFolder); }
+std::wstring ShippedDataFolder() {
+    return Widened(tockwell::identity::kDataFolder);
+}
 
 EngineProject::EngineProject(const std::wstring& dataFolder)
     : assetsFolder(dataFolder + L"\\lumaret_assets"),

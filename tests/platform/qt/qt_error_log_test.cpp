@@ -25,7 +25,9 @@ TEST(QtErrorLogTest, LinesBeginWithTheProgramsMessagePrefix) {
     } cases[] = {
         {"plain text", "cannot reach the wake lock service",
          QStringLiteral("tockwell: cannot reach the wake lock service")},
-        {"text beyond ASCII kept", "Gr\xc3\xbc\xc3\x9f" "e",
+        {"text beyond ASCII kept",
+         "Gr\xc3\xbc\xc3\x9f"
+         "e",
          QStringLiteral("tockwell: Gr\u00fc\u00dfe")},
         {"empty report", "", QStringLiteral("tockwell: ")},
     };
