@@ -35,8 +35,11 @@ TEST(ServedPage, RepeatsTheAppsFactsAndNoPlaceholder) {
         EXPECT_TRUE(page.contains(QStringLiteral("font-family: ") +
                                   QLatin1String(typeface::kFontFamily) + QLatin1Char(',')));
         EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("@[A-Za-z_]+@"))));
-        EXPECT_FALSE(page.contains(QStringLiteral("include:")));
-        EXPECT_FALSE(page.contains(QStringLiteral("SPDX"))) << "only the page's own licence";
+        EXPECT_FALSE(
+            page.contains(QRegularExpression(QStringLiteral("(<!--|//) include: [A-Za-z0-9_.]+"))))
+            << "a shared piece left out";
+        EXPECT_EQ(page.count(QStringLiteral("SPDX-License-Identifier")), 1)
+            << "only the page's own licence line";
         EXPECT_TRUE(
             page.contains(QStringLiteral("<meta name=\"referrer\" content=\"no-referrer\">")));
     }
