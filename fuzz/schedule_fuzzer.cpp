@@ -13,7 +13,7 @@ enum class Format { Any, Json, Xml, Csv, ICalendar };
 constexpr Format kFormat = Format::TOCKWELL_SCHEDULE_FORMAT;
 
 ScheduleResult parsed(std::string_view text) {
-    const ParseOptions options{"2026-12-15", Seconds(3600)};
+    const ParseOptions options{"2026-12-15", Seconds(3600), {}};
     switch (kFormat) {
         case Format::Any:
             return parseSchedule(text, {"2026-12-15", Seconds(3600), "Europe/Berlin"});
