@@ -1,10 +1,16 @@
 # SPDX-License-Identifier: MIT
-# Writes the remote page with the app's colours in its style sheet, so each colour is
-# written once, in the C++ headers:
-#   cmake -DINPUT=page.html -DOUTPUT=out.html -DCOLORS=state/colors.h -DMODES=state/mode.h -P
+# Writes a remote page with the app's colours in its style sheet and the app's other
+# facts it repeats (the typeface, the card length), so each is written once, in the C++
+# headers:
+#   cmake -DINPUT=page.html -DOUTPUT=out.html -DCOLORS=state/colors.h -DMODES=state/mode.h
+#         "-DCONSTANTS=a.h|b.h" -P generate_remote_page.cmake
 # Each `inline constexpr std::uint32_t kName = 0xAARRGGBBu;` of COLORS becomes @kName@,
 # each `static constexpr Mode NAME{"...", 0xAARRGGBBu, ...}` of MODES becomes @Mode_NAME@,
-# both as CSS colours: "#rrggbb" when opaque, else "rgba(r, g, b, alpha)".
+# both as CSS colours: "#rrggbb" when opaque, else "rgba(r, g, b, alpha)". Each
+# `inline constexpr std::size_t kName = 123;` and `inline constexpr char kName[] = "text";`
+# of the CONSTANTS headers becomes @kName@: the number, or the text without its quotes.
+# A line "<!-- include: name -->" or "// include: name" is first replaced by the file of
+# that name beside INPUT (its licence line left out): the pieces the pages share.
 
 function(css_colour argb out)
   string(LENGTH "${argb}" length)
@@ -50,13 +56,40 @@ foreach(line IN LISTS lines)
   set(Mode_${CMAKE_MATCH_1} "${css}")
 endforeach()
 
-# A placeholder that names no colour of the headers is an error, not an empty value.
+string(REPLACE "|" ";" constant_headers "${CONSTANTS}")
+foreach(header IN LISTS constant_headers)
+  file(STRINGS "${header}" lines
+       REGEX "inline constexpr (std::size_t k[A-Za-z0-9]+ = [0-9]+|char k[A-Za-z0-9]+\\[\\] = \"[^\"]*\");")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "std::size_t (k[A-Za-z0-9]+) = ([0-9]+);")
+      set(${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+    elseif(line MATCHES "char (k[A-Za-z0-9]+)\\[\\] = \"([^\"]*)\";")
+      set(${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+endforeach()
+
 file(READ "${INPUT}" page)
+get_filename_component(page_folder "${INPUT}" DIRECTORY)
+string(REGEX MATCHALL "[ ]*(<!--|//) include: [A-Za-z0-9_.]+( -->)?" includes "${page}")
+foreach(include IN LISTS includes)
+  string(REGEX MATCH "include: ([A-Za-z0-9_.]+)" name "${include}")
+  set(piece_file "${page_folder}/${CMAKE_MATCH_1}")
+  if(NOT EXISTS "${piece_file}")
+    message(FATAL_ERROR "${INPUT}: no ${piece_file} to include")
+  endif()
+  file(READ "${piece_file}" piece)
+  string(REGEX REPLACE "[^\n]*SPDX-License-Identifier[^\n]*\n" "" piece "${piece}")
+  string(REGEX REPLACE "\n$" "" piece "${piece}")
+  string(REPLACE "${include}" "${piece}" page "${page}")
+endforeach()
+
+# A placeholder that names no colour of the headers is an error, not an empty value.
 string(REGEX MATCHALL "@(k[A-Za-z0-9]+|Mode_[A-Z]+)@" placeholders "${page}")
 foreach(placeholder IN LISTS placeholders)
   string(REPLACE "@" "" name "${placeholder}")
   if(NOT DEFINED ${name})
-    message(FATAL_ERROR "${INPUT}: no colour ${name} in ${COLORS} or ${MODES}")
+    message(FATAL_ERROR "${INPUT}: no ${name} in ${COLORS}, ${MODES} or ${CONSTANTS}")
   endif()
 endforeach()
-configure_file("${INPUT}" "${OUTPUT}" @ONLY)
+file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT "${page}" @ONLY)

@@ -7,11 +7,13 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include <unistd.h>
 
 #include "display_check.h"
+#include "identity/tockwell_identity.h"
 #include "lumaret_engine.h"
 #include "startup_trace.h"
 
@@ -42,14 +44,13 @@ bool displayIsReachable(int argc, char** argv,
         case DisplayCheck::Kind::ConnectX:
             connection = tockwell::runner::XConnection::open(check.xDisplay);
             if (connection) return true;
-            std::fprintf(stderr, "tockwell: cannot connect to display \"%s\".\n",
-                         check.xDisplay.c_str());
+            tockwell::identity::writeMessageLine("cannot connect to display \"" + check.xDisplay +
+                                                 "\".");
             break;
         case DisplayCheck::Kind::NoDisplay:
-            std::fputs(
-                "tockwell: cannot connect to display: none is set (DISPLAY and "
-                "WAYLAND_DISPLAY are empty).\n",
-                stderr);
+            tockwell::identity::writeMessageLine(
+                "cannot connect to display: none is set (DISPLAY and WAYLAND_DISPLAY are "
+                "empty).");
             break;
     }
     std::fputs(
@@ -84,9 +85,14 @@ int main(int argc, char** argv) {
     // Relative paths: the engine resolves them against the executable's own folder.
     LumaretEngineProperties properties{};
     properties.struct_size = sizeof(properties);
-    properties.assets_path = "data/lumaret_assets";
-    properties.icu_data_path = "data/icudtl.dat";
-    properties.aot_library_path = "data/app.so";
+    const std::string dataFolder(tockwell::identity::kDataFolder);
+    const std::string assetsPath = dataFolder + "/lumaret_assets";
+    const std::string icuDataPath = dataFolder + "/icudtl.dat";
+    const std::string appModulePath =
+        dataFolder + "/" + std::string(tockwell::identity::kAppModule);
+    properties.assets_path = assetsPath.c_str();
+    properties.icu_data_path = icuDataPath.c_str();
+    properties.aot_library_path = appModulePath.c_str();
     properties.entry_point_name = nullptr;
     properties.entry_point_argc = argc > 1 ? argc - 1 : 0;
     properties.entry_point_argv = argc > 1 ? const_cast<const char**>(argv + 1) : nullptr;

@@ -2,7 +2,6 @@
 #include "controllers/programme_controller.h"
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 
 #include <QDateTime>
@@ -12,6 +11,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include "identity/tockwell_identity.h"
 #include "programme/data_folders.h"
 #include "programme/outside_text.h"
 #include "programme/programme_session.h"
@@ -212,9 +212,7 @@ void ProgrammeController::report(const QString& message, bool failure) {
     status_ = message;
     failed_ = failure;
     if (failure) {
-        const QByteArray line = ("tockwell: " + message + "\n").toLocal8Bit();
-        std::fputs(line.constData(), stderr);
-        std::fflush(stderr);
+        identity::writeMessageLine(message.toLocal8Bit().toStdString());
     }
     emit statusChanged();
 }
@@ -387,7 +385,7 @@ void ProgrammeController::takeSchedule(ScheduleRead read, const QString& note, b
         return;
     }
     for (const std::string& problem : read.schedule->problems) {
-        std::fprintf(stderr, "tockwell: schedule: %s\n", problem.c_str());
+        identity::writeMessageLine("schedule: " + problem);
     }
     const programme::RoomChoice& choice = read.choice;
     if (!choice.error.empty()) {
@@ -459,7 +457,7 @@ void ProgrammeController::startRoom(const QString& note, bool reload) {
         return;
     }
     for (const std::string& problem : roomTalks.problems) {
-        std::fprintf(stderr, "tockwell: schedule: %s\n", problem.c_str());
+        identity::writeMessageLine("schedule: " + problem);
     }
     const std::size_t count = roomTalks.talks.size();
     if (reload && session_ && pendingRoom_ == room_ && pendingDay_ == day_) {
@@ -472,7 +470,7 @@ void ProgrammeController::startRoom(const QString& note, bool reload) {
         programme::SessionLog log(toPath(logFolder()), pendingRoom_.toStdString(),
                                   pendingDay_.toStdString());
         if (const auto error = log.load()) {
-            std::fprintf(stderr, "tockwell: session log: %s\n", error->c_str());
+            identity::writeMessageLine("session log: " + *error);
         }
         // The rows of the room left behind that are not written yet stay to be retried.
         if (session_ && session_->log().unwritten()) {

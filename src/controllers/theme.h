@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "state/colors.h"
+#include "state/typeface.h"
 
 namespace tockwell {
 
@@ -40,7 +41,7 @@ public:
     static QColor plainText() { return QColor::fromRgba(colors::kPlainText); }
     // The texts that give no size of their own: the Material style's default text, so
     // plain texts and the drawer's controls read alike.
-    static QString fontFamily() { return QStringLiteral("Roboto"); }
+    static QString fontFamily() { return QString::fromLatin1(typeface::kFontFamily); }
     static constexpr int textPixelSize() { return 14; }
     static QColor dimmedIcon() { return QColor::fromRgba(colors::kDimmedIcon); }
     static QColor hoverTint() { return QColor::fromRgba(colors::kHoverTint); }

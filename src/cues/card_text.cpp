@@ -2,42 +2,12 @@
 #include "cues/card_text.h"
 
 #include <cstdint>
+#include <string>
+
+#include "base/utf8.h"
 
 namespace tockwell::cues {
 namespace {
-
-// Decodes the code point at `text[at]`, advancing `at`; nothing for bytes that are not
-// the shortest UTF-8 form of a scalar value.
-std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(at);
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, value = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, value = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, value = lead & 0x07, smallest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() - at < length) return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t next = byte(at + i);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    at += length;
-    return value;
-}
 
 // Characters that would move, hide or reorder text on the banner rather than be read.
 bool isControl(char32_t c) {
@@ -70,11 +40,13 @@ CardTextCheck checkCardText(std::string_view raw) {
     std::size_t characters = 0;
     bool visible = false;
     for (std::size_t at = 0; at < raw.size();) {
-        const std::optional<char32_t> c = nextCodePoint(raw, at);
-        if (!c) return {.text = std::nullopt, .error = CardTextError::InvalidUtf8};
-        if (isControl(*c)) return {.text = std::nullopt, .error = CardTextError::ControlCharacter};
-        if (*c == '<' || *c == '>') return {.text = std::nullopt, .error = CardTextError::Markup};
-        visible = visible || !isInvisible(*c);
+        const std::optional<base::Utf8Character> character = base::utf8CharacterAt(raw, at);
+        if (!character) return {.text = std::nullopt, .error = CardTextError::InvalidUtf8};
+        at += character->length;
+        const char32_t c = character->codePoint;
+        if (isControl(c)) return {.text = std::nullopt, .error = CardTextError::ControlCharacter};
+        if (c == '<' || c == '>') return {.text = std::nullopt, .error = CardTextError::Markup};
+        visible = visible || !isInvisible(c);
         ++characters;
     }
     if (!visible) return {.text = std::nullopt, .error = CardTextError::Empty};
@@ -90,8 +62,11 @@ std::string_view describe(CardTextError error) {
     switch (error) {
         case CardTextError::Empty:
             return "the card has no text";
-        case CardTextError::TooLong:
-            return "a card holds at most 60 characters";
+        case CardTextError::TooLong: {
+            static const std::string text =
+                "a card holds at most " + std::to_string(kMaxCardCharacters) + " characters";
+            return text;
+        }
         case CardTextError::InvalidUtf8:
             return "the text is not UTF-8";
         case CardTextError::ControlCharacter:

@@ -45,19 +45,15 @@ std::string CueBoard::seenText() const {
 }
 
 CueBoard::ListenerId CueBoard::addChangeListener(std::function<void()> listener) {
-    const ListenerId id = nextListenerId_++;
-    listeners_.emplace_back(id, std::move(listener));
-    return id;
+    return listeners_.add(std::move(listener));
 }
 
 void CueBoard::removeChangeListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    listeners_.remove(id);
 }
 
 void CueBoard::changed() {
-    // A copy: a listener may add or remove listeners while it runs.
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners) listener();
+    listeners_.notify();
 }
 
 }  // namespace tockwell::cues

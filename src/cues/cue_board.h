@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/listener_list.h"
+
 namespace tockwell::cues {
 
 // A wall-clock time of day, local time, for "Seen at 10:42:13".
@@ -61,8 +63,9 @@ public:
     std::string seenText() const;
 
     // Observers called after every change of the card, in the order added (the
-    // banner on the screens, the remote view), until removed.
-    using ListenerId = std::uint64_t;
+    // banner on the screens, the remote view), until removed; one removed by another
+    // while the change is told is not called (see base::ListenerList).
+    using ListenerId = base::ListenerList<>::Id;
     ListenerId addChangeListener(std::function<void()> listener);
     void removeChangeListener(ListenerId id);
 
@@ -71,8 +74,7 @@ private:
 
     WallClock clock_;
     CueCard card_;
-    std::vector<std::pair<ListenerId, std::function<void()>>> listeners_;
-    ListenerId nextListenerId_ = 1;
+    base::ListenerList<> listeners_;
 };
 
 }  // namespace tockwell::cues

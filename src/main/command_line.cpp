@@ -13,7 +13,8 @@
 namespace tockwell {
 namespace {
 
-constexpr char kProgram[] = "tockwell";
+const QLatin1String kProgram(identity::kProgramName.data(),
+                             qsizetype(identity::kProgramName.size()));
 
 // QGuiApplication's own options: it takes them out of its copy of the arguments, the
 // app gets them unchanged and leaves them to Qt.
@@ -65,7 +66,7 @@ CommandLineExit usageError(const QString& message) {
         .exitCode = kCommandLineUsageError,
         .out = {},
         .error = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                     .arg(QLatin1String(kProgram), message),
+                     .arg(kProgram, message),
     };
 }
 
@@ -120,11 +121,11 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption day(QStringLiteral("day"),
                                  QStringLiteral("The schedule's day to open (default: today)."),
                                  QStringLiteral("YYYY-MM-DD"));
-    parser.addOptions(
-        {help, versionOption, fullScreen, compact, screen, preset, start, flash, schedule, room, day});
+    parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start, flash,
+                       schedule, room, day});
     remote::addRemoteOptions(parser);
 
-    if (!parser.parse(QStringList{QLatin1String(kProgram)} + withoutQtOptions(arguments))) {
+    if (!parser.parse(QStringList{kProgram} + withoutQtOptions(arguments))) {
         return usageError(parser.errorText());
     }
     if (parser.isSet(help)) {
@@ -135,7 +136,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         const QLatin1String usage("Usage: ");
         const qsizetype programEnd = text.indexOf(QLatin1String(" [options]"));
         if (text.startsWith(usage) && programEnd > usage.size()) {
-            text.replace(usage.size(), programEnd - usage.size(), QLatin1String(kProgram));
+            text.replace(usage.size(), programEnd - usage.size(), kProgram);
         }
         return CommandLineExit{.exitCode = 0, .out = text, .error = {}};
     }

@@ -24,6 +24,6 @@ Item {
         text: root.text
         color: Theme.onDarkBackground
         // The app's typeface, which the page's other texts use too.
-        font.family: "Roboto"
+        font.family: Theme.fontFamily
     }
 }

@@ -161,44 +161,22 @@ Drawer {
                 implicitHeight: 15
             }
 
-            // The three minute fields, in the order of fieldNames.
-            TockwellMinuteField {
-                Layout.fillWidth: true
-                fieldName: root.fieldNames[0]
-                fieldText: root.fieldTexts[0]
-                modeColor: root.modeColor
-                onEdited: text => root.fieldChanged(fieldName, text)
-                onFieldFocusChanged: hasFocus => root.fieldFocusChanged(hasFocus)
-            }
+            // The minute fields, in the order of fieldNames, each with a gap of 15 under it.
+            Repeater {
+                model: root.fieldNames
 
-            Item {
-                implicitHeight: 15
-            }
+                TockwellMinuteField {
+                    required property int index
+                    required property string modelData
 
-            TockwellMinuteField {
-                Layout.fillWidth: true
-                fieldName: root.fieldNames[1]
-                fieldText: root.fieldTexts[1]
-                modeColor: root.modeColor
-                onEdited: text => root.fieldChanged(fieldName, text)
-                onFieldFocusChanged: hasFocus => root.fieldFocusChanged(hasFocus)
-            }
-
-            Item {
-                implicitHeight: 15
-            }
-
-            TockwellMinuteField {
-                Layout.fillWidth: true
-                fieldName: root.fieldNames[2]
-                fieldText: root.fieldTexts[2]
-                modeColor: root.modeColor
-                onEdited: text => root.fieldChanged(fieldName, text)
-                onFieldFocusChanged: hasFocus => root.fieldFocusChanged(hasFocus)
-            }
-
-            Item {
-                implicitHeight: 15
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 15
+                    fieldName: modelData
+                    fieldText: root.fieldTexts[index] ?? ""
+                    modeColor: root.modeColor
+                    onEdited: text => root.fieldChanged(fieldName, text)
+                    onFieldFocusChanged: hasFocus => root.fieldFocusChanged(hasFocus)
+                }
             }
 
             Button {

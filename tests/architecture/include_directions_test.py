@@ -14,11 +14,13 @@ SRC = pathlib.Path(__file__).resolve().parents[2] / "src"
 # What each folder may include besides itself. The order is the build's: a folder
 # names only folders listed above it.
 LAYERS = {
+    # The lowest layer: small pieces that include nothing of ours; every folder may use them.
+    "base": set(),
     "identity": set(),
     "state": set(),
     "commands": set(),
     "platform": set(),
-    "platform/settings": {"platform"},
+    "platform/settings": {"platform", "identity"},
     "platform/linux": {"platform", "identity"},
     "platform/windows": {"platform"},
     "platform/macos": {"platform"},
@@ -32,12 +34,12 @@ LAYERS = {
              "platform", "platform/settings", "platform/qt", "platform/windows", "programme", "cues",
              "identity"},
 }
+for _folder in LAYERS:
+    if _folder != "base":
+        LAYERS[_folder].add("base")
 # Headers from outside src/ that a folder may name by their bare name: the engine's C
 # API (engine/include), which the app library implements, and the host plugins' C API.
-OUTSIDE = {"main": {"lumaret_app.h", "startup_trace.h"},
-           # The host's audio player plugin's C API (windows/plugins), which plays the
-           # bell in Windows builds without Qt Multimedia.
-           "platform/windows": {"tockwell_audio_player_plugin.h"}}
+OUTSIDE = {"main": {"lumaret_app.h", "startup_trace.h"}}
 # Generated headers (by CMake, in the build folder).
 GENERATED = {"identity/tockwell_identity.h"}
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cues/cue_board.h"
 
 namespace tockwell::cues {
@@ -133,6 +135,41 @@ TEST_F(CueBoardTest, SequencesOfSendAcknowledgeAndClear) {
         EXPECT_EQ(fresh.seenText(), c.seen);
         EXPECT_EQ(fresh.card().serial, c.serial);
         EXPECT_EQ(count, c.changes);
+    }
+}
+
+// An observer that goes away while a change is told (the remote view switched off from
+// the banner's own handler) is not called after it has been removed.
+TEST_F(CueBoardTest, ObserversRemovedWhileAChangeIsToldAreNotCalled) {
+    const struct {
+        const char* what;
+        bool removeLater;   // the first observer removes the second
+        bool removeItself;  // the first observer removes itself
+        std::string calledByShow, calledByClear;
+    } cases[] = {
+        {"nobody leaves", false, false, "12", "12"},
+        {"the first removes the second before its turn", true, false, "1", "1"},
+        {"the first removes itself", false, true, "12", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CueBoard fresh{[this] { return now; }};
+        std::string calls;
+        CueBoard::ListenerId first = 0, second = 0;
+        bool done = false;
+        first = fresh.addChangeListener([&] {
+            calls += '1';
+            if (done) return;
+            done = true;
+            if (c.removeLater) fresh.removeChangeListener(second);
+            if (c.removeItself) fresh.removeChangeListener(first);
+        });
+        second = fresh.addChangeListener([&] { calls += '2'; });
+        fresh.show("Wrap up");
+        EXPECT_EQ(calls, c.calledByShow);
+        calls.clear();
+        fresh.clear();
+        EXPECT_EQ(calls, c.calledByClear);
     }
 }
 

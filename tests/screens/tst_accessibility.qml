@@ -37,9 +37,12 @@ ScreenTestCase {
 
     function test_controls(data) {
         const app = makeApp(1280, 720)
-        if (data.inDrawer ?? false)
+        const inDrawer = data.inDrawer ?? false
+        if (inDrawer)
             mouseClick(findChild(app, "presetsButton"))
-        const item = findChild(app, data.object)
+        // The drawer's own items live in its content item, outside the page's tree (the
+        // minute fields are made by a Repeater, which does not parent them to the page).
+        const item = findChild(inDrawer ? findChild(app, "drawer").contentItem : app, data.object)
         verify(item, data.object)
         compare(item.Accessible.role, data.role)
         compare(item.Accessible.name, data.name)

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+// The name of the folder beside the executable that holds the app's module and the
+// engine's assets ("data").
+std::wstring ShippedDataFolder();
+
 // What the engine needs to start the app: where the packaged data lies and the arguments
 // for the app's entry. A plain value; the window keeps its own copy.
 struct EngineProject {

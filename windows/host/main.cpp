@@ -24,7 +24,7 @@ int APIENTRY wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previousInstance*/, PW
         OpenDebugConsole();
     }
 
-    EngineProject project(L"data");
+    EngineProject project(ShippedDataFolder());
     project.entryPointArguments = CollectCommandLineArguments();
 
     // "--help", "--version" and a bad option end here, before any window exists.

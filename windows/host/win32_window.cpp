@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <cwchar>
+#include <string>
+#include <string_view>
 
+#include "identity/tockwell_identity.h"
 #include "lumaret_engine.h"
 #include "resources/resource.h"
 #include "title_bar_theme.h"
@@ -58,10 +61,11 @@ void EnableFullNonClientDpiScaling(HWND window) {
 // Puts the diagnosis of a failed window creation where a debugger sees it; the standard
 // error stream carries only the lines a user may act on.
 void ReportWindowCreationFailure(DWORD error) {
-    wchar_t line[96];
-    swprintf(line, sizeof(line) / sizeof(line[0]),
-             L"Tockwell: CreateWindowExW failed with error %lu\n", error);
-    OutputDebugStringW(line);
+    const std::string_view prefix = tockwell::identity::kMessagePrefix;
+    const std::wstring line = std::wstring(prefix.begin(), prefix.end()) +
+                              L"CreateWindowExW failed with error " + std::to_wstring(error) +
+                              L"\n";
+    OutputDebugStringW(line.c_str());
 }
 
 // The monitor's work area (without the task bar), physical pixels; without an answer from

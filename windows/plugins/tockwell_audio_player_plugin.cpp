@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tockwell_audio_player_plugin.h"
+// The app's own declarations of the entries it calls: compiled against these definitions,
+// so the two cannot drift apart.
+#include "platform/windows/host_audio_player.h"
 
 // windows.h first: the other system headers build on it.
 #include <windows.h>

@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "identity/tockwell_identity.h"
 #include "monitor_dpi.h"
 #include "view_holder.h"
 
@@ -256,10 +257,11 @@ int LumaretEngineCheckArguments(const LumaretEngineProperties* properties) {
             std::fputs("Usage: tockwell [options]\n", stdout);
             exitCode = 0;
         } else if (argument.rfind("--", 0) == 0) {
-            std::fprintf(stderr,
-                         "tockwell: Unknown option '%s'.\nTry 'tockwell --help' for more "
-                         "information.\n",
-                         argument.c_str() + 2);
+            // The app's own wording (src/main/command_line.cpp).
+            const std::string program(tockwell::identity::kProgramName);
+            tockwell::identity::writeMessageLine("Unknown option '" + argument.substr(2) +
+                                                 "'.\nTry '" + program +
+                                                 " --help' for more information.");
             exitCode = 2;
         }
     }

@@ -13,7 +13,8 @@ TimeOfDay localTimeOfDay();
 
 // The cue board as the screens see it: the banner of the normal window, the compact
 // timer and full screen bind to these properties, and Page Up or a click on the
-// banner calls acknowledge(). Made by the app, handed to QML as a required property.
+// banner calls acknowledge(). Made and owned by the app; the screens reach it as the
+// `cues` property of the key actions (ShortcutActions), which the app sets.
 class CueBannerModel : public QObject {
     Q_OBJECT
     // A card is on screen and not yet acknowledged.

@@ -30,7 +30,7 @@ std::unique_ptr<QSettings> openNativeSettings() {
 QSettingsStoreProvider& nativeProvider() {
     static QSettingsStoreProvider provider(
         openNativeSettings, postToQtEventLoop, [](const std::string& line) {
-            qWarning().noquote() << "tockwell:" << QString::fromStdString(line);
+            qWarning().noquote() << QString::fromStdString(identity::messageLine(line));
         });
     return provider;
 }

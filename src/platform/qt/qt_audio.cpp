@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "base/listener_list.h"
 #include "platform/qt/qt_audio_worker.h"
 
 namespace tockwell {
@@ -94,11 +95,11 @@ public:
     // worker is still inside an earlier call (the request is then dropped).
     std::optional<std::uint64_t> play(int player, const QString& path);
 
-    int addListener(std::function<void(const std::string&)> listener) {
-        listeners_.emplace(nextListener_, std::move(listener));
-        return nextListener_++;
+    using ListenerId = base::ListenerList<const std::string&>::Id;
+    ListenerId addListener(std::function<void(const std::string&)> listener) {
+        return listeners_.add(std::move(listener));
     }
-    void removeListener(int id) { listeners_.erase(id); }
+    void removeListener(ListenerId id) { listeners_.remove(id); }
 
 private:
     void startWorker();
@@ -117,8 +118,7 @@ private:
     std::uint64_t nextRequest_ = 1;
     std::map<int, QtAudioPlayer*> players_;
     int nextPlayer_ = 1;
-    std::map<int, std::function<void(const std::string&)>> listeners_;
-    int nextListener_ = 0;
+    base::ListenerList<const std::string&> listeners_;
 };
 
 namespace {
@@ -302,11 +302,7 @@ void QtAudioService::Backend::onCompleted(int player) {
     const auto found = players_.find(player);
     if (found == players_.end()) return;
     const std::string playerId = found->second->playerId();
-    // A listener may unsubscribe itself or others while being told.
-    const auto snapshot = listeners_;
-    for (const auto& [id, listener] : snapshot) {
-        if (listeners_.count(id) != 0) listener(playerId);
-    }
+    listeners_.notify(playerId);
 }
 
 QtAudioService::QtAudioService(QString assetsFolder, QString audioModule)
@@ -321,7 +317,7 @@ std::unique_ptr<AudioPlayer> QtAudioService::createPlayer(std::string playerId) 
 
 Subscription QtAudioService::onPlayerCompleted(
     std::function<void(const std::string& playerId)> listener) {
-    const int id = backend_->addListener(std::move(listener));
+    const Backend::ListenerId id = backend_->addListener(std::move(listener));
     return Subscription([weak = std::weak_ptr<Backend>(backend_), id] {
         if (auto backend = weak.lock()) backend->removeListener(id);
     });

@@ -3,12 +3,15 @@
 
 #include <QDebug>
 #include <QString>
+#include <string>
+
+#include "identity/tockwell_identity.h"
 
 namespace tockwell {
 
 void QtErrorLog::report(std::string_view message) {
-    qWarning().noquote() << "Tockwell:"
-                         << QString::fromUtf8(message.data(), qsizetype(message.size()));
+    const std::string line = identity::messageLine(message);
+    qWarning().noquote() << QString::fromUtf8(line.data(), qsizetype(line.size()));
 }
 
 }  // namespace tockwell

@@ -6,7 +6,7 @@
 
 namespace tockwell {
 
-// Failures of requests nobody waits for, as qWarning() lines ("Tockwell: ...") on
+// Failures of requests nobody waits for, as qWarning() lines ("tockwell: ...") on
 // the debug output; nothing is shown to the user.
 class QtErrorLog : public ErrorLog {
 public:

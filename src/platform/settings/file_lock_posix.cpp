@@ -6,12 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
+#include <optional>
 #include <system_error>
-#include <thread>
 
+#include "platform/settings/bounded_wait.h"
 #include "platform/settings/settings_diagnostics.h"
 
 namespace tockwell {
@@ -36,45 +34,14 @@ int lockBlocking(int fd) {
     return result == 0 ? 0 : errno;
 }
 
-// A blocking flock() in a thread of its own, so that the caller can stop waiting.
-// flock() has no timeout, and polling with LOCK_NB loses to a process that saves again
-// and again, while a blocked waiter is woken the moment the lock is released. When the
-// caller gives up, the thread keeps the descriptor and closes it once its flock()
-// returns, which releases a lock that came too late.
-struct BlockedWait {
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    bool abandoned = false;
-    int error = 0;
-};
-
-// Waits up to `patience` for the lock on `fd`. Gives 0 when it is held, else the error,
-// or ETIMEDOUT, in which case `fd` now belongs to the waiting thread.
+// Waits up to `patience` for the lock on `fd`, in a thread of its own (flock() has no
+// timeout). Gives 0 when it is held, else the error, or ETIMEDOUT, in which case `fd` now
+// belongs to the waiting thread, which closes it once its flock() returns: that releases a
+// lock that came too late.
 int lockWithin(int fd, std::chrono::milliseconds patience) {
-    auto wait = std::make_shared<BlockedWait>();
-    try {
-        std::thread([wait, fd] {
-            const int error = lockBlocking(fd);
-            std::lock_guard lock(wait->mutex);
-            if (wait->abandoned) {
-                ::close(fd);
-                return;
-            }
-            wait->done = true;
-            wait->error = error;
-            wait->finished.notify_one();
-        }).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: wait without a bound rather than save without the lock.
-        return lockBlocking(fd);
-    }
-    std::unique_lock lock(wait->mutex);
-    if (!wait->finished.wait_for(lock, patience, [&] { return wait->done; })) {
-        wait->abandoned = true;
-        return ETIMEDOUT;
-    }
-    return wait->error;
+    const std::optional<int> error = callWithin<int>(
+        patience, [fd] { return lockBlocking(fd); }, [fd](int) { ::close(fd); });
+    return error ? *error : ETIMEDOUT;
 }
 
 }  // namespace

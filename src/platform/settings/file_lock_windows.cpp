@@ -3,12 +3,9 @@
 
 #include <windows.h>
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <system_error>
-#include <thread>
+#include <optional>
 
+#include "platform/settings/bounded_wait.h"
 #include "platform/settings/settings_diagnostics.h"
 
 namespace tockwell {
@@ -29,43 +26,15 @@ DWORD lockBlocking(HANDLE file) {
                                                                       : GetLastError();
 }
 
-// A blocking LockFileEx() in a thread of its own, so that the caller can stop waiting
-// (polling with LOCKFILE_FAIL_IMMEDIATELY loses to a process that saves again and again).
-// When the caller gives up, the thread keeps the handle and closes it once its request
-// returns, which releases a lock that came too late.
-struct BlockedWait {
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    bool abandoned = false;
-    DWORD error = ERROR_SUCCESS;
-};
-
-// Waits up to `patience` for the lock on `file`. Gives ERROR_SUCCESS when it is held,
-// else the error, or WAIT_TIMEOUT, in which case `file` now belongs to the waiting thread.
+// Waits up to `patience` for the lock on `file`, in a thread of its own (polling with
+// LOCKFILE_FAIL_IMMEDIATELY loses to a process that saves again and again). Gives
+// ERROR_SUCCESS when it is held, else the error, or WAIT_TIMEOUT, in which case `file` now
+// belongs to the waiting thread, which closes it once its request returns: that releases a
+// lock that came too late.
 DWORD lockWithin(HANDLE file, std::chrono::milliseconds patience) {
-    auto wait = std::make_shared<BlockedWait>();
-    try {
-        std::thread([wait, file] {
-            const DWORD error = lockBlocking(file);
-            std::lock_guard lock(wait->mutex);
-            if (wait->abandoned) {
-                CloseHandle(file);
-                return;
-            }
-            wait->done = true;
-            wait->error = error;
-            wait->finished.notify_one();
-        }).detach();
-    } catch (const std::system_error&) {
-        return lockBlocking(file);
-    }
-    std::unique_lock lock(wait->mutex);
-    if (!wait->finished.wait_for(lock, patience, [&] { return wait->done; })) {
-        wait->abandoned = true;
-        return WAIT_TIMEOUT;
-    }
-    return wait->error;
+    const std::optional<DWORD> error = callWithin<DWORD>(
+        patience, [file] { return lockBlocking(file); }, [file](DWORD) { CloseHandle(file); });
+    return error ? *error : WAIT_TIMEOUT;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QMetaObject>
 #include <QObject>
 
-#include "tockwell_audio_player_plugin.h"
+#include "platform/windows/host_audio_player.h"
 
 namespace tockwell {
 namespace {
@@ -31,9 +31,7 @@ void soundEnded(void* userData, bool /*played*/) {
         [sound = std::shared_ptr<PendingSound>(std::move(sound))] {
             const auto listeners = sound->listeners.lock();
             if (!listeners) return;
-            // A copy: a listener may unsubscribe while it is called.
-            const auto byId = listeners->byId;
-            for (const auto& [id, listener] : byId) listener(sound->playerId);
+            listeners->notify(sound->playerId);
         },
         Qt::QueuedConnection);
 }
@@ -96,10 +94,9 @@ std::unique_ptr<AudioPlayer> HostPluginAudioService::createPlayer(std::string pl
 
 Subscription HostPluginAudioService::onPlayerCompleted(
     std::function<void(const std::string& playerId)> listener) {
-    const int id = listeners_->next++;
-    listeners_->byId.emplace(id, std::move(listener));
+    const Listeners::Id id = listeners_->add(std::move(listener));
     return Subscription([weak = std::weak_ptr<Listeners>(listeners_), id] {
-        if (auto listeners = weak.lock()) listeners->byId.erase(id);
+        if (auto listeners = weak.lock()) listeners->remove(id);
     });
 }
 

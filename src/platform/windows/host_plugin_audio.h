@@ -2,12 +2,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
 #include <QString>
 
+#include "base/listener_list.h"
 #include "platform/audio.h"
 
 namespace tockwell {
@@ -29,10 +29,7 @@ public:
 
     // The listeners, shared with the plugin's end reports, which may come after the
     // service is gone.
-    struct Listeners {
-        std::map<int, std::function<void(const std::string&)>> byId;
-        int next = 0;
-    };
+    using Listeners = base::ListenerList<const std::string&>;
 
 private:
     QString assetsFolder_;

@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "base/utf8.h"
 #include "programme/schedule/schedule_building.h"
 #include "programme/time_text.h"
 
@@ -62,32 +63,10 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-// The length of the well-formed UTF-8 sequence at `i`, or 0.
+// The length of the well-formed UTF-8 sequence at `text[i]`, 0 where none starts.
 std::size_t utf8SequenceAt(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char first = byte(i);
-    if (first < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        if (first == 0xE0) low = 0xA0;   // no overlong forms
-        if (first == 0xED) high = 0x9F;  // no surrogates
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        if (first == 0xF0) low = 0x90;
-        if (first == 0xF4) high = 0x8F;  // nothing past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    }
-    return length;
+    const std::optional<base::Utf8Character> character = base::utf8CharacterAt(text, i);
+    return character ? character->length : 0;
 }
 
 // `text` with each byte that does not start a well-formed UTF-8 sequence as U+FFFD.
