@@ -71,6 +71,9 @@ struct MemoryStoreProvider final : PreferenceStoreProvider {
         std::function<void(std::shared_ptr<PreferenceStore>, const std::string&)> done) override {
         scheduler.post([done = std::move(done)] { done(std::make_shared<Store>(), ""); });
     }
+    std::shared_ptr<PreferenceStore> obtainNow(std::string&) override {
+        return std::make_shared<Store>();
+    }
     Scheduler& scheduler;
 };
 

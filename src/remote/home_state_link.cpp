@@ -33,7 +33,7 @@ bool HomeStateLink::showCard(const std::string& text) {
     if (cues_ == nullptr) return false;
     cues_->show(text);
     // The card comes with one ring of the bell, when the speaker has the bell on.
-    if (home_.state.remindMe) home_.playSound();
+    if (home_.state().remindMe) home_.playSound();
     return true;
 }
 
@@ -42,9 +42,9 @@ void HomeStateLink::clearCard() {
 }
 
 RemoteSnapshot HomeStateLink::snapshot() const {
-    const ApplicationState& state = home_.state;
+    const ApplicationState& state = home_.state();
     RemoteSnapshot snapshot{
-        .ready = home_.ready,
+        .ready = home_.ready(),
         .modeName = std::string(state.mode.name),
         .modeColor = phaseColor(state.mode, state.colorBlindSafe),
         .primaryText = primaryClockText(state),

@@ -22,7 +22,7 @@ protected:
         finishBell();
     }
     void finishBell() {
-        if (home->isPlaying) platform.audio.complete(home->player->playerId());
+        if (home->isPlaying()) platform.audio.complete(home->player().playerId());
     }
     std::size_t bells() const { return platform.audio.plays.size(); }
 };

@@ -183,6 +183,13 @@ public:
             }
         });
     }
+    std::shared_ptr<PreferenceStore> obtainNow(std::string& error) override {
+        if (fail) {
+            error = "cannot open";
+            return nullptr;
+        }
+        return store;
+    }
     FakeScheduler& scheduler;
     std::shared_ptr<MemoryPreferenceStore> store = std::make_shared<MemoryPreferenceStore>();
     bool fail = false;

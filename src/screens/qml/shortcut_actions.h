@@ -43,7 +43,7 @@ public:
     QStringList keyRows() const;
     // From the command line: the preset to select (empty: none), whether to start a
     // run and whether the overtime flash is on for this start (the stored switch stays
-    // as it is), applied once the settings are.
+    // as it is), applied at once over the stored settings; once.
     void setStart(const QString& presetKey, bool run, bool flash = false);
     bool remoteViewAvailable() const;
     // Before the root is made: the card model of the app's cue board.
@@ -72,7 +72,7 @@ signals:
 private:
     void run(const KeyCommand& command);
     void choosePreset(int number);
-    void applyStartOnceReady();
+    void applyStart();
 
     HomeController& home_;
     WindowModeController& windowModes_;

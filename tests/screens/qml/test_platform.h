@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantMap>
 #include <memory>
 #include <vector>
@@ -117,6 +117,7 @@ private:
     HomeServices homeServices_{services()};
     cues::CueBoard cueBoard_{[] { return cues::TimeOfDay{10, 42, 13}; }};
     cues::CueBannerModel cueBanner_{cueBoard_};
+    std::unique_ptr<TockwellHomeState> homeState_;
     std::unique_ptr<HomeController> home_;
     std::unique_ptr<WindowModeController> windowModes_;
     std::unique_ptr<ShortcutActions> shortcuts_;
