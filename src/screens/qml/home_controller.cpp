@@ -23,7 +23,9 @@ HomeController::HomeController(TockwellHomeState& home, PipService& pip, QObject
     for (const MinuteField& field : kMinuteFields) {
         home_.textField(field.name).setChangeListener([this] { emit changed(); });
     }
-    // The core may have seen picture-in-picture available before this view was made.
+    // The view's first build: the core was started before it was made, so its menu is
+    // built now, and picture-in-picture may be known available already.
+    if (home_.ready()) home_.buildDropdownMenuIfNeeded();
     followPipStatusOnceAvailable();
 }
 
@@ -136,7 +138,7 @@ QStringList HomeController::fieldNames() const {
 QStringList HomeController::fieldTexts() const {
     QStringList texts;
     for (const QString& name : fieldNames()) {
-        texts.append(toQString(home_.textField(name.toStdString()).text());
+        texts.append(toQString(home_.textField(name.toStdString()).text()));
     }
     return texts;
 }
