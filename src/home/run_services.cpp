@@ -14,8 +14,9 @@ constexpr std::string_view kBellAsset = "ding.wav";
 
 }  // namespace
 
-RunServices::RunServices(HomeServices services)
+RunServices::RunServices(HomeServices services, StateListeners& updates)
     : services_(services),
+      updates_(updates),
       pipController_(services_.pip.createController(kPipStatusProbe)),
       player_(services_.audio.createPlayer(randomUuidV4())) {}
 
@@ -52,8 +53,9 @@ void RunServices::checkAutoPipAvailability() {
     if (services_.os != OperatingSystem::Android) return;
     pipController_->isAutoPipAvailable([this, alive = alive_](std::optional<bool> available) {
         if (!*alive) return;
-        // Outside a state update: the screen picks it up at its next rebuild.
-        autoPipAvailable_ = available.value_or(false);
+        // A state update of its own: the settings were applied before the answer came,
+        // and the screen's picture-in-picture switcher starts on the rebuild.
+        updates_.update([this, available] { autoPipAvailable_ = available.value_or(false); });
     });
 }
 

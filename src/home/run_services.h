@@ -6,6 +6,7 @@
 #include <string>
 
 #include "home/home_services.h"
+#include "home/state_listeners.h"
 
 namespace tockwell {
 
@@ -18,7 +19,7 @@ public:
     // timer core's and the screen's switcher's alike.
     static constexpr std::chrono::milliseconds kPipStatusProbe{10};
 
-    explicit RunServices(HomeServices services);
+    RunServices(HomeServices services, StateListeners& updates);
     RunServices(const RunServices&) = delete;
     RunServices& operator=(const RunServices&) = delete;
 
@@ -29,7 +30,7 @@ public:
     void toggleWakelock(bool on);
     // Only once the system said automatic picture-in-picture is available.
     void toggleAutoPip(bool on);
-    // Asks the system (Android only); the answer arrives later, outside a state update.
+    // Asks the system (Android only); the answer arrives later, in a state update.
     void checkAutoPipAvailability();
     // Stops the player and the controller; answers that come later are dropped.
     void dispose();
@@ -42,6 +43,7 @@ private:
     Completion reportFailure(std::string what);
 
     HomeServices services_;
+    StateListeners& updates_;
     std::unique_ptr<PipController> pipController_;
     std::unique_ptr<AudioPlayer> player_;
     Subscription completionSubscription_;

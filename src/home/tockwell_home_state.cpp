@@ -7,7 +7,7 @@ namespace tockwell {
 
 TockwellHomeState::TockwellHomeState(HomeServices services)
     : platform_(services),
-      services_(services),
+      services_(services, updates_),
       settings_(state_, updates_),
       presets_(state_, updates_, settings_),
       run_(state_, platform_.scheduler, services_, updates_) {}

@@ -136,6 +136,8 @@ TEST_F(AndroidLifecycleTest, AvailabilityAndBarColour) {
         EXPECT_FALSE(home->autoPipAvailable());  // the system answers later
         platform.scheduler.advance(1ms);
         EXPECT_EQ(home->autoPipAvailable(), c.available);
+        // The answer is a state update of its own, so the screen's switcher starts.
+        EXPECT_EQ(builds, 1);
         EXPECT_THAT(platform.chrome.colors, ElementsAre(0xFF1F1F1Fu));
         home->onPlayButtonPressed();
         home->onPlayButtonPressed();

@@ -47,8 +47,8 @@ void HomeController::onStateUpdated() {
 }
 
 void HomeController::followPipStatusOnceAvailable() {
-    // autoPipAvailable is set outside a state update, so it is noticed at the next
-    // rebuild; from then on the switcher follows the platform's status by itself.
+    // autoPipAvailable comes in a state update of its own; from then on the switcher
+    // follows the platform's status by itself.
     if (pipSwitcher_ || !home_.autoPipAvailable()) return;
     pipSwitcher_ = pip_.createController(RunServices::kPipStatusProbe);
     pipStatusSubscription_ = pipSwitcher_->watchStatus([this](PipStatus status) {
