@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "home/home_services.h"
+#include "timer/home_services.h"
 
 namespace tockwell::bench {
 

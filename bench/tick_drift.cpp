@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "home/tockwell_home_state.h"
+#include "timer/tockwell_home_state.h"
 #include "null_services.h"
 #include "platform/qt/qt_scheduler.h"
 

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "home/tockwell_home_state.h"
+#include "timer/tockwell_home_state.h"
 #include "platform/settings/json_settings_store.h"
 #include "support/fake_services.h"
 

@@ -19,7 +19,6 @@
 
 #include "cues/cue_board.h"
 #include "cues/qt/cue_banner_model.h"
-#include "home/home_services.h"
 #include "identity/tockwell_identity.h"
 #include "main/app_audio.h"
 #include "main/app_identity.h"
@@ -37,6 +36,7 @@
 #include "screens/qml/shortcut_actions.h"
 #include "screens/qml/window_mode_controller.h"
 #include "startup_trace.h"
+#include "timer/home_services.h"
 
 // The screens are a static QML module linked into this library: its plugin has to be
 // named here so that `import Tockwell` finds its types.

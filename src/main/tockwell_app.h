@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "home/home_services.h"
-#include "home/tockwell_home_state.h"
 #include "main/command_line.h"
 #include "platform/audio.h"
 #include "platform/qt/qt_error_log.h"
@@ -17,6 +15,8 @@
 #include "platform/settings/settings_store_provider.h"
 #include "platform/wake_lock.h"
 #include "platform/window_manager.h"
+#include "timer/home_services.h"
+#include "timer/tockwell_home_state.h"
 
 class QQmlEngine;
 class QQuickItem;

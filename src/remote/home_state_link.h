@@ -2,8 +2,8 @@
 #pragma once
 
 #include "cues/cue_board.h"
-#include "home/tockwell_home_state.h"
 #include "remote/remote_home.h"
+#include "timer/tockwell_home_state.h"
 
 namespace tockwell::remote {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "home/home_services.h"
-#include "home/tockwell_home_state.h"
 #include "platform/completion.h"
 #include "platform/pip.h"
+#include "timer/home_services.h"
+#include "timer/tockwell_home_state.h"
 
 namespace tockwell {
 

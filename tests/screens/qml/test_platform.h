@@ -12,13 +12,13 @@
 
 #include "cues/cue_board.h"
 #include "cues/qt/cue_banner_model.h"
-#include "home/home_services.h"
 #include "platform/pip.h"
 #include "screens/qml/home_controller.h"
 #include "screens/qml/programme_controller.h"
 #include "screens/qml/shortcut_actions.h"
 #include "screens/qml/window_mode_controller.h"
 #include "support/fake_services.h"
+#include "timer/home_services.h"
 
 namespace tockwell::testing {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "home/tockwell_home_state.h"
+#include "timer/tockwell_home_state.h"
 
 #include "state/colors.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "home/preset_editor.h"
+#include "timer/preset_editor.h"
 
 #include "state/minutes.h"
 

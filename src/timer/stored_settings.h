@@ -8,10 +8,10 @@
 #include <string>
 #include <variant>
 
-#include "home/settings_members.h"
-#include "home/state_listeners.h"
 #include "platform/preference_store.h"
 #include "state/application_state.h"
+#include "timer/settings_members.h"
+#include "timer/state_listeners.h"
 
 namespace tockwell {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "home/state_listeners.h"
+#include "timer/state_listeners.h"
 
 namespace tockwell {
 

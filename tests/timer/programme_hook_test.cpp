@@ -3,7 +3,7 @@
 // talk phase ends, and a profile used for one run without touching the stored presets.
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
 #include "platform/settings/settings_store_provider.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {

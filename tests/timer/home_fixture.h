@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "home/tockwell_home_state.h"
 #include "support/fake_services.h"
+#include "timer/tockwell_home_state.h"
 
 namespace tockwell::testing {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "home/state_listeners.h"
-#include "home/stored_settings.h"
-#include "home/text_field_controller.h"
 #include "state/application_state.h"
+#include "timer/state_listeners.h"
+#include "timer/stored_settings.h"
+#include "timer/text_field_controller.h"
 
 namespace tockwell {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "home/run_services.h"
+#include "timer/run_services.h"
 
 #include <optional>
 #include <string_view>

@@ -6,10 +6,10 @@
 #include <memory>
 #include <utility>
 
-#include "home/run_services.h"
-#include "home/state_listeners.h"
 #include "platform/scheduler.h"
 #include "state/application_state.h"
+#include "timer/run_services.h"
+#include "timer/state_listeners.h"
 
 namespace tockwell {
 

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
 #include "identity/tockwell_identity.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "home/timer_run.h"
+#include "timer/timer_run.h"
 
 #include <algorithm>
 #include <chrono>

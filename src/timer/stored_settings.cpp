@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "home/stored_settings.h"
+#include "timer/stored_settings.h"
 
 #include <utility>
 #include <vector>

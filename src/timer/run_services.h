@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "home/home_services.h"
-#include "home/state_listeners.h"
+#include "timer/home_services.h"
+#include "timer/state_listeners.h"
 
 namespace tockwell {
 

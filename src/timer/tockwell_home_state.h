@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "home/home_services.h"
-#include "home/preset_editor.h"
-#include "home/run_services.h"
-#include "home/settings_members.h"
-#include "home/state_listeners.h"
-#include "home/stored_settings.h"
-#include "home/text_field_controller.h"
-#include "home/timer_run.h"
 #include "identity/tockwell_identity.h"
 #include "state/application_state.h"
+#include "timer/home_services.h"
+#include "timer/preset_editor.h"
+#include "timer/run_services.h"
+#include "timer/settings_members.h"
+#include "timer/state_listeners.h"
+#include "timer/stored_settings.h"
+#include "timer/text_field_controller.h"
+#include "timer/timer_run.h"
 
 namespace tockwell {
 

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
 #include "readouts/clock_readout.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {
