@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "home/home_services.h"
+#include "timer/home_services.h"
 
 namespace tockwell::bench {
 
@@ -70,6 +70,9 @@ struct MemoryStoreProvider final : PreferenceStoreProvider {
     void obtain(
         std::function<void(std::shared_ptr<PreferenceStore>, const std::string&)> done) override {
         scheduler.post([done = std::move(done)] { done(std::make_shared<Store>(), ""); });
+    }
+    std::shared_ptr<PreferenceStore> obtainNow(std::string&) override {
+        return std::make_shared<Store>();
     }
     Scheduler& scheduler;
 };

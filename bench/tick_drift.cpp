@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "home/tockwell_home_state.h"
+#include "timer/tockwell_home_state.h"
 #include "null_services.h"
 #include "platform/qt/qt_scheduler.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     std::int64_t ticks = -1;  // the start press is a state update too, not a tick
     std::vector<double> lateness;  // ms each tick came after its ideal time
     home.setBuildListener([&] {
-        if (home.state.mode == tockwell::ModeRegister::IDLE) return;
+        if (home.state().mode == tockwell::ModeRegister::IDLE) return;
         ++ticks;
         if (ticks == 0) return;
         const double elapsed =
@@ -46,9 +46,8 @@ int main(int argc, char* argv[]) {
         if (ticks >= seconds) app.quit();
     });
     home.initState();
-    home.setMounted(true);
     QTimer::singleShot(50, [&] {
-        if (!home.ready) {
+        if (!home.ready()) {
             std::fprintf(stderr, "tick_drift: settings never applied\n");
             std::exit(1);
         }

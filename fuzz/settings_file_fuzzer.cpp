@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "home/tockwell_home_state.h"
+#include "timer/tockwell_home_state.h"
 #include "platform/settings/json_settings_store.h"
 #include "support/fake_services.h"
 
@@ -31,6 +31,9 @@ public:
         scheduler_.post([this, done = std::move(done)] {
             done(tockwell::JsonSettingsStore::openFile(directory_, [](std::string_view) {}), "");
         });
+    }
+    std::shared_ptr<tockwell::PreferenceStore> obtainNow(std::string&) override {
+        return tockwell::JsonSettingsStore::openFile(directory_, [](std::string_view) {});
     }
 
 private:
@@ -65,18 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     services.errorLog,  services.os};
     tockwell::TockwellHomeState home(withFile);
     home.initState();
-    home.setMounted(true);
-    platform.scheduler.advance(std::chrono::milliseconds(5));
-    if (!home.ready) std::abort();
+    if (!home.ready()) std::abort();
     home.buildDropdownMenuIfNeeded();
-    if (home.dropdownItems.empty() || home.dropdownItems.back().value != "Custom") std::abort();
-    if (home.state.seconds != tockwell::minutesToSeconds(home.state.profile.talk)) std::abort();
+    if (home.dropdownItems().empty() || home.dropdownItems().back().value != "Custom") std::abort();
+    if (home.state().seconds != tockwell::minutesToSeconds(home.state().profile.talk)) std::abort();
 
     // The first write replaces the file with one JSON object holding the new value.
     home.onBellButtonPressed();
     std::ifstream in(file, std::ios::binary);
     const auto written = nlohmann::ordered_json::parse(in, nullptr, false);
-    if (!written.is_object() || written.value("lumaret.remindMe", true) != home.state.remindMe) {
+    if (!written.is_object() || written.value("lumaret.remindMe", true) != home.state().remindMe) {
         std::abort();
     }
     return 0;

@@ -2,7 +2,6 @@
 #include "controllers/home_controller.h"
 
 #include <QtDebug>
-#include <chrono>
 #include <string>
 
 #include "cues/overtime_cue.h"
@@ -12,57 +11,46 @@
 namespace tockwell {
 namespace {
 
-// The switcher probes the picture-in-picture status this often (milliseconds).
-constexpr std::chrono::milliseconds kPipStatusProbe{10};
-
 QString toQString(const std::string& text) {
     return QString::fromStdString(text);
 }
 
 }  // namespace
 
-HomeController::HomeController(const HomeServices& services, QObject* parent)
-    : QObject(parent), services_(services), home_(std::make_unique<TockwellHomeState>(services_)) {
-    home_->setBuildListener([this] { onStateUpdated(); });
-    for (auto& [name, field] : home_->textFields) {
-        field.setChangeListener([this] { emit changed(); });
+HomeController::HomeController(TockwellHomeState& home, PipService& pip, QObject* parent)
+    : QObject(parent), home_(home), pip_(pip) {
+    home_.setBuildListener([this] { onStateUpdated(); });
+    for (const MinuteField& field : kMinuteFields) {
+        home_.textField(field.name).setChangeListener([this] { emit changed(); });
+    }
+    // The view's first build: the core was started before it was made, so its menu is
+    // built now, and picture-in-picture may be known available already.
+    if (home_.ready()) home_.buildDropdownMenuIfNeeded();
+    followPipStatusOnceAvailable();
+}
+
+// No signal may reach QML from a view that is going away; the core lives on until
+// the app disposes it.
+HomeController::~HomeController() {
+    pipStatusSubscription_.reset();
+    if (pipSwitcher_) pipSwitcher_->dispose();
+    home_.setBuildListener(nullptr);
+    for (const MinuteField& field : kMinuteFields) {
+        home_.textField(field.name).setChangeListener(nullptr);
     }
 }
 
-HomeController::~HomeController() {
-    detach();
-}
-
-void HomeController::attach() {
-    if (attached_) return;
-    attached_ = true;
-    home_->initState();
-    home_->setMounted(true);
-}
-
-void HomeController::detach() {
-    if (!attached_ || detached_) return;
-    detached_ = true;
-    pipStatusSubscription_.reset();
-    if (pipSwitcher_) pipSwitcher_->dispose();
-    // No signal may reach QML from a screen that is going away.
-    home_->setBuildListener(nullptr);
-    for (auto& [name, field] : home_->textFields) field.setChangeListener(nullptr);
-    home_->setMounted(false);
-    home_->dispose();
-}
-
 void HomeController::onStateUpdated() {
-    if (home_->ready) home_->buildDropdownMenuIfNeeded();
+    if (home_.ready()) home_.buildDropdownMenuIfNeeded();
     followPipStatusOnceAvailable();
     emit changed();
 }
 
 void HomeController::followPipStatusOnceAvailable() {
-    // autoPipAvailable is set outside a state update, so it is noticed at the next
-    // rebuild; from then on the switcher follows the platform's status by itself.
-    if (pipSwitcher_ || !home_->autoPipAvailable) return;
-    pipSwitcher_ = services_.pip.createController(kPipStatusProbe);
+    // autoPipAvailable comes in a state update of its own; from then on the switcher
+    // follows the platform's status by itself.
+    if (pipSwitcher_ || !home_.autoPipAvailable()) return;
+    pipSwitcher_ = pip_.createController(RunServices::kPipStatusProbe);
     pipStatusSubscription_ = pipSwitcher_->watchStatus([this](PipStatus status) {
         if (status == pipStatus_) return;
         pipStatus_ = status;
@@ -71,76 +59,71 @@ void HomeController::followPipStatusOnceAvailable() {
 }
 
 bool HomeController::ready() const {
-    return home_ && home_->ready;
+    return home_.ready();
 }
 
 QString HomeController::modeName() const {
-    if (!home_) return {};
-    const std::string_view name = home_->state.mode.name;
+    const std::string_view name = home_.state().mode.name;
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QColor HomeController::modeColor() const {
-    return QColor::fromRgba(home_ ? phaseColor(home_->state.mode, home_->state.colorBlindSafe)
-                                  : ModeRegister::IDLE.color);
+    return QColor::fromRgba(phaseColor(home_.state().mode, home_.state().colorBlindSafe));
 }
 
 bool HomeController::overtimeFlash() const {
-    return home_ && home_->state.overtimeFlash;
+    return home_.state().overtimeFlash;
 }
 
 bool HomeController::colorBlindSafe() const {
-    return home_ && home_->state.colorBlindSafe;
+    return home_.state().colorBlindSafe;
 }
 
 bool HomeController::flashesWindow() const {
-    return home_ && cues::overtimeCue(home_->state.overtimeFlash, home_->state).cue ==
-                        cues::OvertimeCue::FlashWindow;
+    return cues::overtimeCue(home_.state().overtimeFlash, home_.state()).cue ==
+           cues::OvertimeCue::FlashWindow;
 }
 
 bool HomeController::headerDimmed() const {
-    return home_ && cues::overtimeCue(home_->state.overtimeFlash, home_->state).headerDimmed;
+    return cues::overtimeCue(home_.state().overtimeFlash, home_.state()).headerDimmed;
 }
 
 bool HomeController::idle() const {
-    return home_ && home_->state.mode == ModeRegister::IDLE;
+    return home_.state().mode == ModeRegister::IDLE;
 }
 
 QString HomeController::primaryText() const {
-    return home_ ? toQString(primaryClockText(home_->state)) : QString();
+    return toQString(primaryClockText(home_.state()));
 }
 
 QString HomeController::secondaryText() const {
-    return home_ ? toQString(secondaryClockText(home_->state)) : QString();
+    return toQString(secondaryClockText(home_.state()));
 }
 
 bool HomeController::showSecondaryClock() const {
-    return home_ && home_->state.showSecondaryClock;
+    return home_.state().showSecondaryClock;
 }
 
 bool HomeController::remindMe() const {
-    return home_ && home_->state.remindMe;
+    return home_.state().remindMe;
 }
 
 QString HomeController::reminderText() const {
-    if (!home_) return {};
-    return toQString(std::to_string(home_->state.profile.reminder) + " min");
+    return toQString(std::to_string(home_.state().profile.reminder) + " min");
 }
 
 QString HomeController::profileText() const {
-    if (!home_) return {};
-    return toQString(home_->state.profile.lengthsText() + " min");
+    return toQString(home_.state().profile.lengthsText() + " min");
 }
 
 QStringList HomeController::dropdownValues() const {
     QStringList values;
-    if (!home_) return values;
-    for (const DropdownItem& item : home_->dropdownItems) values.append(toQString(item.value));
+    for (const DropdownItem& item : home_.dropdownItems()) values.append(toQString(item.value));
     return values;
 }
 
 QString HomeController::activeDropdownValue() const {
-    return home_ ? toQString(home_->activeDropdownValue) : QString();
+    return toQString(home_.activeDropdownValue());
 }
 
 QStringList HomeController::fieldNames() const {
@@ -155,17 +138,18 @@ QStringList HomeController::fieldNames() const {
 QStringList HomeController::fieldTexts() const {
     QStringList texts;
     for (const QString& name : fieldNames()) {
-        texts.append(home_ ? toQString(home_->textField(name.toStdString()).text()) : QString());
+        texts.append(toQString(home_.textField(name.toStdString()).text()));
     }
     return texts;
 }
 
 QString HomeController::version() const {
-    return home_ ? toQString(home_->version) : QString();
+    const std::string_view version = home_.version();
+    return QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()));
 }
 
 bool HomeController::autoPipAvailable() const {
-    return home_ && home_->autoPipAvailable;
+    return home_.autoPipAvailable();
 }
 
 bool HomeController::inPictureInPicture() const {
@@ -173,57 +157,56 @@ bool HomeController::inPictureInPicture() const {
 }
 
 void HomeController::onPlayButtonPressed() {
-    if (home_) home_->onPlayButtonPressed();
+    home_.onPlayButtonPressed();
 }
 
 void HomeController::onBellButtonPressed() {
-    if (home_) home_->onBellButtonPressed();
+    home_.onBellButtonPressed();
 }
 
 void HomeController::onOvertimeFlashPressed() {
-    if (home_) home_->onOvertimeFlashPressed();
+    home_.onOvertimeFlashPressed();
 }
 
 void HomeController::onColorBlindSafePressed() {
-    if (home_) home_->onColorBlindSafePressed();
+    home_.onColorBlindSafePressed();
 }
 
 bool HomeController::onMinutesAdded(int minutes) {
-    return home_ && home_->onMinutesAdded(minutes);
+    return home_.onMinutesAdded(minutes);
 }
 
 void HomeController::onArrowButtonPressed() {
-    if (home_) home_->onArrowButtonPressed();
+    home_.onArrowButtonPressed();
 }
 
 void HomeController::onSecondaryClockPressed() {
-    if (home_) home_->onSecondaryClockPressed();
+    home_.onSecondaryClockPressed();
 }
 
 void HomeController::onDropdownValueChanged(const QString& value) {
-    if (home_) home_->onDropdownValueChanged(value.toStdString());
+    home_.onDropdownValueChanged(value.toStdString());
 }
 
 void HomeController::onAnyTextFieldChanged(const QString& fieldName, const QString& text) {
-    if (!home_) return;
     const std::string name = fieldName.toStdString();
     if (!fieldNames().contains(fieldName)) return;
     // The field's controller holds what the user typed, as an edit of the field would
     // leave it; the handler then decides what the edit does to the profile.
-    home_->textField(name).setText(text.toStdString());
-    home_->onAnyTextFieldChanged(name, text.toStdString());
+    home_.textField(name).setText(text.toStdString());
+    home_.onAnyTextFieldChanged(name, text.toStdString());
 }
 
 void HomeController::onSaveButtonPressed() {
-    if (home_) home_->onSaveButtonPressed();
+    home_.onSaveButtonPressed();
 }
 
 void HomeController::onDeleteButtonPressed() {
-    if (home_) home_->onDeleteButtonPressed();
+    home_.onDeleteButtonPressed();
 }
 
 void HomeController::onFieldFocusChanged(bool hasFocus) {
-    if (home_) home_->onFieldFocusChanged(hasFocus);
+    home_.onFieldFocusChanged(hasFocus);
 }
 
 }  // namespace tockwell

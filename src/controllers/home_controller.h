@@ -9,20 +9,18 @@
 #include <memory>
 #include <optional>
 
-#include "home/home_services.h"
-#include "home/tockwell_home_state.h"
 #include "platform/completion.h"
 #include "platform/pip.h"
+#include "timer/home_services.h"
+#include "timer/tockwell_home_state.h"
 
 namespace tockwell {
 
-// Shows the home state to the screens. Whoever makes the app root (the app, the
-// screen tests) makes one on the screen's services and hands it to the root; it owns
-// the TockwellHomeState, which the home screen attaches when it is complete (the
-// state's start-up runs then) and detaches when it goes away (the state is disposed).
-// It turns every state update into one changed() signal and forwards the screen's
-// handlers. It keeps no data of its own beyond the picture-in-picture status that the
-// switcher follows without state updates.
+// Shows the timer core (TockwellHomeState) to the screens. Whoever makes the app root
+// (the app, the screen tests) makes the core, starts it, then makes this view onto it
+// and hands the view to the root; the core outlives the view. It turns every state
+// update into one changed() signal and forwards the screen's handlers. It keeps no data of its own
+// beyond the picture-in-picture status that the switcher follows without state updates.
 class HomeController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -62,20 +60,15 @@ class HomeController : public QObject {
     Q_PROPERTY(bool headerDimmed READ headerDimmed NOTIFY changed)
 
 public:
-    // `services` must outlive the controller.
-    explicit HomeController(const HomeServices& services, QObject* parent = nullptr);
+    // `home` and `pip` (the platform's picture-in-picture, for the switcher) must
+    // outlive the controller.
+    HomeController(TockwellHomeState& home, PipService& pip, QObject* parent = nullptr);
     ~HomeController() override;
 
     // The home state behind the screen, for the features that act through its handlers
     // (the remote view, the window modes' settings).
-    TockwellHomeState& homeState() const { return *home_; }
+    TockwellHomeState& homeState() const { return home_; }
 
-    // The home screen is in the screen tree: the home state's start-up begins (its
-    // settings are merged from the next scheduler turn on). Once; later calls do nothing.
-    Q_INVOKABLE void attach();
-    // The home screen left the screen tree for good: the home state is disposed and no
-    // signal reaches the screens any more. Once, and only after attach().
-    Q_INVOKABLE void detach();
     bool ready() const;
     QString modeName() const;
     QColor modeColor() const;
@@ -123,10 +116,8 @@ private:
     void onStateUpdated();
     void followPipStatusOnceAvailable();
 
-    HomeServices services_;
-    std::unique_ptr<TockwellHomeState> home_;
-    bool attached_ = false;
-    bool detached_ = false;
+    TockwellHomeState& home_;
+    PipService& pip_;
     // The picture-in-picture switcher's own controller and status (off until the
     // first report), made once automatic picture-in-picture is known to be available.
     std::unique_ptr<PipController> pipSwitcher_;

@@ -118,7 +118,7 @@ bool ProgrammeController::loaded() const {
 }
 
 bool ProgrammeController::idle() const {
-    return home_.state.mode == ModeRegister::IDLE;
+    return home_.state().mode == ModeRegister::IDLE;
 }
 
 QString ProgrammeController::currentTitle() const {
@@ -525,7 +525,7 @@ void ProgrammeController::followHomeState() {
 
 void ProgrammeController::onHomeUpdated() {
     if (!session_) return;
-    const Mode mode = home_.state.mode;
+    const Mode mode = home_.state().mode;
     const Mode from = lastMode_;
     const bool modeChanged = !(mode == lastMode_);
     lastMode_ = mode;
@@ -555,7 +555,7 @@ void ProgrammeController::onHomeUpdated() {
 }
 
 void ProgrammeController::applyCurrentProfile() {
-    if (!session_ || !idle() || !home_.ready) return;
+    if (!session_ || !idle() || !home_.ready()) return;
     if (const auto profile = session_->profileToUse()) home_.useProfile(*profile);
 }
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "home/tockwell_home_state.h"
 #include "programme/clock.h"
 #include "controllers/programme_talk_model.h"
+#include "timer/tockwell_home_state.h"
 
 namespace tockwell {
 

@@ -21,15 +21,13 @@ bool ShortcutActions::remoteViewAvailable() const {
 
 ShortcutActions::ShortcutActions(HomeController& home, WindowModeController& windowModes,
                                  QObject* parent)
-    : QObject(parent), home_(home), windowModes_(windowModes) {
-    connect(&home_, &HomeController::changed, this, &ShortcutActions::applyStartOnceReady);
-}
+    : QObject(parent), home_(home), windowModes_(windowModes) {}
 
 void ShortcutActions::setStart(const QString& presetKey, bool run, bool flash) {
     startPreset_ = presetKey;
     startRun_ = run;
     startFlash_ = flash;
-    applyStartOnceReady();
+    applyStart();
 }
 
 QStringList ShortcutActions::keyRows() const {
@@ -117,8 +115,10 @@ void ShortcutActions::quit() {
     QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
 }
 
-void ShortcutActions::applyStartOnceReady() {
-    if (startApplied_ || !home_.ready()) return;
+// The core read its settings before this object was made: the start options apply at
+// once, over the stored selection.
+void ShortcutActions::applyStart() {
+    if (startApplied_) return;
     startApplied_ = true;
     if (!startPreset_.isEmpty()) {
         const QStringList values = home_.dropdownValues();
@@ -129,11 +129,8 @@ void ShortcutActions::applyStartOnceReady() {
                          startPreset_.toLocal8Bit().constData());
         }
     }
-    if (startFlash_ && !home_.overtimeFlash()) {
-        // Set in the state only: the stored switch is not written.
-        TockwellHomeState& state = home_.homeState();
-        state.setState([&state] { state.state.overtimeFlash = true; });
-    }
+    // Set for this run only: the stored switch is not written.
+    if (startFlash_) home_.homeState().flashOvertimeThisRun();
     if (startRun_ && home_.idle()) home_.onPlayButtonPressed();
 }
 

@@ -53,7 +53,7 @@ public:
     QString programmeMenuTitle() const;
     // From the command line: the preset to select (empty: none), whether to start a
     // run and whether the overtime flash is on for this start (the stored switch stays
-    // as it is), applied once the settings are.
+    // as it is), applied at once over the stored settings; once.
     void setStart(const QString& presetKey, bool run, bool flash = false);
     bool remoteViewAvailable() const;
     // The dispatcher that carries out its requests; null: none, every request is
@@ -84,7 +84,7 @@ signals:
     void contextMenuRequested();
 
 private:
-    void applyStartOnceReady();
+    void applyStart();
 
     HomeController& home_;
     WindowModeController& windowModes_;

@@ -22,7 +22,7 @@ QRect toQRect(const WindowRect& rect) {
 
 WindowModeController::WindowModeController(HomeController& home, QObject* parent)
     : QObject(parent), home_(home) {
-    connect(&home_, &HomeController::changed, this, &WindowModeController::loadSettingsOnceReady);
+    loadSettings();
     pointerTimer_.setSingleShot(true);
     pointerTimer_.setInterval(kPointerHideMs);
     connect(&pointerTimer_, &QTimer::timeout, this, [this] {
@@ -62,25 +62,22 @@ void WindowModeController::setStartMode(WindowMode mode) {
     applyStartModeOnceShown();
 }
 
-void WindowModeController::loadSettingsOnceReady() {
-    if (settingsLoaded_ || !home_.ready()) return;
-    settingsLoaded_ = true;
-    const auto& settings = home_.homeState().windowSettings;
+// The core read its settings before this object was made.
+void WindowModeController::loadSettings() {
+    const auto& settings = home_.homeState().windowSettings();
     const bool keepOnTop = settings.keepOnTop;
     std::optional<WindowRect> compactPlace;
     if (settings.compactPlace) compactPlace = placeFromText(*settings.compactPlace);
     modes_ = WindowModes(keepOnTop, compactPlace);
-    if (keepOnTop) apply(modes_.look());
-    emit modeChanged();
-    applyStartModeOnceShown();
 }
 
 // The window preparation brings the window back to normal before it shows it, so the
-// mode asked on the command line is applied once the window is shown (and the
-// remembered compact place is known).
+// stored keep-on-top and the mode asked on the command line are applied once the
+// window is shown.
 void WindowModeController::applyStartModeOnceShown() {
-    if (startModeApplied_ || !settingsLoaded_ || !window_ || !window_->isVisible()) return;
+    if (startModeApplied_ || !window_ || !window_->isVisible()) return;
     startModeApplied_ = true;
+    if (modes_.keepOnTop()) apply(modes_.look());
     if (startMode_ == WindowMode::FullScreen) toggleFullScreen();
     if (startMode_ == WindowMode::Compact) toggleCompact();
 }

@@ -17,8 +17,8 @@ namespace tockwell {
 // keep on top) to the app's window, remembers the compact timer's place and the
 // keep-on-top switch in the settings, and hides the mouse pointer in full screen
 // after a while without movement. The logic is WindowModes'; this object only turns
-// its looks into window calls. Its settings are the home state's (read once it is
-// ready, written back through it). The app makes it and hands it to the root.
+// its looks into window calls. Its settings are the home state's (read when it is
+// made, written back through it). The app makes it and hands it to the root.
 class WindowModeController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,8 +38,7 @@ public:
 
     QQuickWindow* window() const { return window_; }
     void setWindow(QQuickWindow* window);
-    // How the window opens (the command line): applied once the window is shown and
-    // the settings are.
+    // How the window opens (the command line): applied once the window is shown.
     void setStartMode(WindowMode mode);
     bool fullScreen() const { return modes_.mode() == WindowMode::FullScreen; }
     bool compact() const { return modes_.mode() == WindowMode::Compact; }
@@ -62,7 +61,7 @@ protected:
 
 private:
     void apply(const WindowLook& look);
-    void loadSettingsOnceReady();
+    void loadSettings();
     void applyStartModeOnceShown();
     void storeCompactPlace();
     void followCompactPlace();
@@ -73,7 +72,6 @@ private:
     HomeController& home_;
     WindowMode startMode_ = WindowMode::Normal;
     WindowModes modes_{false, std::nullopt};
-    bool settingsLoaded_ = false;
     bool startModeApplied_ = false;
     // The window's own minimum size, put back when the compact timer ends.
     QSize normalMinimumSize_;

@@ -8,7 +8,7 @@
 #include "controllers/programme_controller.h"
 #include "controllers/shortcut_actions.h"
 #include "controllers/window_mode_controller.h"
-#include "home/tockwell_home_state.h"
+#include "timer/tockwell_home_state.h"
 
 namespace tockwell {
 

@@ -19,7 +19,6 @@
 
 #include "cues/cue_board.h"
 #include "cues/qt/cue_banner_model.h"
-#include "home/home_services.h"
 #include "identity/tockwell_identity.h"
 #include "main/app_audio.h"
 #include "main/app_identity.h"
@@ -38,6 +37,7 @@
 #include "controllers/shortcut_actions.h"
 #include "controllers/window_mode_controller.h"
 #include "startup_trace.h"
+#include "timer/home_services.h"
 
 // The screens are a static QML module linked into this library: its plugin has to be
 // named here so that `import Tockwell` finds its types.
@@ -56,21 +56,22 @@ TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLine
       wakeLock_(makePlatformWakeLock()),
       windowManager_(makeDesktopWindowManager(window, scheduler_)) {}
 
-// The root item goes first (the home screen detaches and disposes the home state
-// while its services still exist), then the QML engine, then the objects it bound to
-// and the services.
+// The root item goes first, then the QML engine, then the objects it bound to, then
+// the timer core (disposed: no tick, bell or wake lock outlives the app), the services
+// last.
 TockwellApp::~TockwellApp() {
     remote_.reset();  // the remote view uses the home state
     root_.reset();
     qmlEngine_.reset();
-    if (home_) home_->detach();  // done by the screen already, unless it never loaded
-    programme_.reset();          // it listens to the home state
+    programme_.reset();  // it listens to the home state
     shortcuts_.reset();
     cardFrameLog_.reset();
     cueBanner_.reset();
     cueBoard_.reset();
     windowModes_.reset();
     home_.reset();
+    if (homeState_) homeState_->dispose();
+    homeState_.reset();
 }
 
 void TockwellApp::start() {
@@ -145,7 +146,7 @@ void TockwellApp::runApp() {
     root_.reset(item);
     item->setParentItem(window_->contentItem());
     // The objects the screens bind to go in before the root's bindings are completed;
-    // the home screen attaches the home state when it is complete.
+    // the home state is started already, so the first frame shows its settings.
     component.setInitialProperties(
         item, {{QStringLiteral("home"), QVariant::fromValue(home_.get())},
                {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
@@ -153,25 +154,21 @@ void TockwellApp::runApp() {
                {QStringLiteral("programme"), QVariant::fromValue(programme_.get())}});
     component.completeCreate();
     lumaret::startupMark("app: root completed");
-    openScheduleOnceReady();
+    openSchedule();
     // The remote view switched on from the command line serves a started home state.
     remote_->applyCommandLine(options_.remote);
 }
 
-// The schedule of the command line opens once the stored settings are applied: its
-// first talk's profile must win over the stored selection, not be replaced by it.
-void TockwellApp::openScheduleOnceReady() {
-    if (!options_.schedule) return;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(home_.get(), &HomeController::changed, this, [this, connection] {
-        if (!home_->ready()) return;
-        QObject::disconnect(*connection);
-        programme_->open(*options_.schedule);
-    });
+// The schedule of the command line opens after the stored settings and the start
+// options are applied: its first talk's profile must win over the stored selection,
+// not be replaced by it.
+void TockwellApp::openSchedule() {
+    if (options_.schedule) programme_->open(*options_.schedule);
 }
 
-// The home controller on the platform services, the window modes on the window and
-// the home state's settings, the key actions on both, and the remote view on the home
+// The home state on the platform services, started (its settings read) before anything
+// else is made; the home controller onto it, the window modes on the window and the
+// home state's settings, the key actions on both, and the remote view on the home
 // state; what the command line asks goes to the window modes and the key actions.
 void TockwellApp::makeAppObjects() {
     homeServices_ = std::make_unique<HomeServices>(HomeServices{
@@ -183,7 +180,9 @@ void TockwellApp::makeAppObjects() {
         .systemChrome = systemChrome_,
         .errorLog = errorLog_,
     });
-    home_ = std::make_unique<HomeController>(*homeServices_);
+    homeState_ = std::make_unique<TockwellHomeState>(*homeServices_);
+    homeState_->initState();
+    home_ = std::make_unique<HomeController>(*homeState_, pip_);
     windowModes_ = std::make_unique<WindowModeController>(*home_);
     windowModes_->setWindow(window_);
     windowModes_->setStartMode(options_.windowMode);
@@ -196,12 +195,11 @@ void TockwellApp::makeAppObjects() {
     // The session logs and the schedules' cache go beside the settings.
     const SettingsDirectory dataFolder = locatePlatformSettingsDirectory();
     programme_ = std::make_unique<ProgrammeController>(
-        home_->homeState(),
-        ProgrammeController::Options{
-            .dataFolder = QString::fromStdU16String(dataFolder.path.u16string()),
-            .room = options_.room,
-            .day = options_.day,
-        });
+        *homeState_, ProgrammeController::Options{
+                         .dataFolder = QString::fromStdU16String(dataFolder.path.u16string()),
+                         .room = options_.room,
+                         .day = options_.day,
+                     });
     wireCommandHandlers(commands_, CommandTargets{
                                        .home = *home_,
                                        .windowModes = *windowModes_,
@@ -218,7 +216,7 @@ void TockwellApp::makeAppObjects() {
     }
 
     remote_ = std::make_unique<remote::RemoteControl>(
-        home_->homeState(), commands_, QFileInfo(assetsFolder_).absolutePath(), window_,
+        *homeState_, commands_, QFileInfo(assetsFolder_).absolutePath(), window_,
         cueBoard_.get());
     // The pages show the programme's current and next talk.
     remote_->setProgramme([programme = programme_.get()](remote::RemoteSnapshot& snapshot) {

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include "commands/command_dispatcher.h"
-#include "home/home_services.h"
 #include "main/command_line.h"
 #include "platform/audio.h"
 #include "platform/qt/qt_error_log.h"
@@ -17,6 +16,8 @@
 #include "platform/settings/settings_store_provider.h"
 #include "platform/wake_lock.h"
 #include "platform/window_manager.h"
+#include "timer/home_services.h"
+#include "timer/tockwell_home_state.h"
 
 class QQmlEngine;
 class QQuickItem;
@@ -38,12 +39,14 @@ class CueBannerModel;
 }  // namespace cues
 
 // The running app in the engine's view: the platform services of the home screen,
-// the desktop window manager, the objects the screens bind to (home controller,
+// the desktop window manager, the timer core (started, its settings read, before the
+// QML engine loads anything), the objects the screens bind to (home controller,
 // window modes, key actions) and the remote view, all made and wired here, then the
 // QML engine and the root `Tockwell` item, which gets those objects as its required
 // properties. It is a QObject child of the view's window, so it lives exactly as long
-// as the view; members go in reverse order: the root item (and with it the home
-// screen) first, the objects it binds to after it, the services last.
+// as the view. The destructor takes them down in an order of its own: the remote view
+// and the root item first, then the QML engine, the objects the screens bound to, the
+// timer core (disposed), and the services (members) last.
 class TockwellApp : public QObject {
 public:
     // `options`: what the command line asks (screen, window mode, preset, start).
@@ -58,7 +61,7 @@ private:
     void loadFonts();
     void runApp();
     void placeOnChosenScreen();
-    void openScheduleOnceReady();
+    void openSchedule();
 
     QQuickWindow* window_;
     QString assetsFolder_;
@@ -74,15 +77,17 @@ private:
     std::unique_ptr<WindowManager> windowManager_;
     void makeAppObjects();
     std::unique_ptr<HomeServices> homeServices_;
+    // The timer core, and the screens' view onto it.
+    std::unique_ptr<TockwellHomeState> homeState_;
     std::unique_ptr<HomeController> home_;
     // The one way in for every command: the keys, the screen's buttons and menu, the
     // remote view. Its handlers act on the objects below (command_handlers.cpp).
     commands::CommandDispatcher commands_;
     std::unique_ptr<WindowModeController> windowModes_;
     std::unique_ptr<ShortcutActions> shortcuts_;
-    // The chair's cue card: the board the remote view writes to (which also rings the
-    // bell for a new card) and the model the screens' banner shows. Nothing runs until
-    // a card comes.
+    // The chair's cue card: the board the remote view writes to and the model the
+    // screens' banner shows. Nothing runs until a card comes. The remote view rings the
+    // bell for a new card (when the bell is on), through the home state.
     std::unique_ptr<cues::CueBoard> cueBoard_;
     std::unique_ptr<cues::CueBannerModel> cueBanner_;
     std::unique_ptr<CardFrameLog> cardFrameLog_;  // the card latency benchmark's only

@@ -38,6 +38,10 @@ public:
     // not remembered: the next one tries again.
     virtual void obtain(
         std::function<void(std::shared_ptr<PreferenceStore>, const std::string& error)> done) = 0;
+    // The same instance at once, inside this call, for a start-up that reads its
+    // settings before anything is shown; nullptr with `error` set when it cannot be
+    // opened (not remembered either).
+    virtual std::shared_ptr<PreferenceStore> obtainNow(std::string& error) = 0;
 };
 
 }  // namespace tockwell

@@ -31,9 +31,9 @@ HomeStateLink::~HomeStateLink() {
 }
 
 RemoteSnapshot HomeStateLink::snapshot() const {
-    const ApplicationState& state = home_.state;
+    const ApplicationState& state = home_.state();
     RemoteSnapshot snapshot{
-        .ready = home_.ready,
+        .ready = home_.ready(),
         .modeName = std::string(state.mode.name),
         .modeColor = phaseColor(state.mode, state.colorBlindSafe),
         .primaryText = primaryClockText(state),

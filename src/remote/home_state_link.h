@@ -3,8 +3,8 @@
 
 #include "commands/command_dispatcher.h"
 #include "cues/cue_board.h"
-#include "home/tockwell_home_state.h"
 #include "remote/remote_home.h"
+#include "timer/tockwell_home_state.h"
 
 namespace tockwell::remote {
 

@@ -13,10 +13,10 @@
 #include <QQuickWindow>
 #include <QVariantMap>
 
-#include "home/tockwell_home_state.h"
 #include "identity/tockwell_identity.h"
 #include "remote/home_state_link.h"
 #include "state/colors.h"
+#include "timer/tockwell_home_state.h"
 
 namespace tockwell::remote {
 

@@ -25,14 +25,9 @@ Item {
     objectName: "home"
     focus: true
     Keys.onPressed: event => event.accepted = root.shortcuts.handleKey(event.key, event.modifiers)
-    // The home screen is in the tree: its state starts (and the stored settings are
-    // merged from then on); it is disposed when the screen goes. The keys reach the
-    // home screen from the start: the window's root does not pass the focus on by itself.
-    Component.onCompleted: {
-        root.home.attach()
-        forceActiveFocus()
-    }
-    Component.onDestruction: root.home.detach()
+    // The keys reach the home screen from the start: the window's root does not pass
+    // the focus on by itself.
+    Component.onCompleted: forceActiveFocus()
 
     // The keys belong to the clock. Whatever opens over it (the programme panel, the
     // drawer, the menu, a dialog) takes them while it is shown and hands them back when

@@ -30,7 +30,7 @@ TestCase {
 
     // The app root in a view of `width` x `height` at `x` (0 unless given), on fresh
     // services of its own (`TestPlatform.latest()` until the next app is made).
-    // `ready`: let the settings load finish; `android`: services of a system with
+    // `ready`: let the platform's first answers (picture-in-picture) arrive; `android`: services of a system with
     // picture-in-picture, available when `pipAvailable`; `stored`: switches in the
     // preference store at start-up; `programme`: the session programme as the app makes it.
     function makeApp(width, height, options = {}) {

@@ -28,23 +28,25 @@ class AppObjectsTest : public ::testing::Test {
 protected:
     // The objects of one app; `stored` is what the settings file holds at start.
     void start(WindowMode startMode = WindowMode::Normal, QString preset = {}, bool run = false) {
-        home = std::make_unique<HomeController>(services);
-        windowModes = std::make_unique<WindowModeController>(*home);
+        makeObjects();
         windowModes->setWindow(&window);
         windowModes->setStartMode(startMode);
-        shortcuts = std::make_unique<ShortcutActions>(*home, *windowModes);
-        wire();
         shortcuts->setStart(preset, run);
         window.resize(800, 600);
         window.show();
-        home->attach();
-        // The settings load answers, then the merge runs at the next poll.
         platform.scheduler.advance(std::chrono::milliseconds(100));
         ASSERT_TRUE(home->ready());
     }
 
-    // The commands' handlers as the app sets them (no cue board, no programme).
-    void wire() {
+    // As the app makes them: the core started (its settings read at once), then the
+    // objects the screens bind to, and the commands' handlers as the app sets them (no
+    // cue board, no programme).
+    void makeObjects() {
+        homeState = std::make_unique<TockwellHomeState>(services);
+        homeState->initState();
+        home = std::make_unique<HomeController>(*homeState, platform.pip);
+        windowModes = std::make_unique<WindowModeController>(*home);
+        shortcuts = std::make_unique<ShortcutActions>(*home, *windowModes);
         wireCommandHandlers(
             commands,
             CommandTargets{.home = *home, .windowModes = *windowModes, .shortcuts = *shortcuts});
@@ -59,20 +61,20 @@ protected:
     FakePlatform platform;
     HomeServices services = platform.services();
     QQuickWindow window;
+    std::unique_ptr<TockwellHomeState> homeState;
     std::unique_ptr<HomeController> home;
     commands::CommandDispatcher commands;
     std::unique_ptr<WindowModeController> windowModes;
     std::unique_ptr<ShortcutActions> shortcuts;
 };
 
-TEST_F(AppObjectsTest, KeysDoNothingUntilTheSettingsAreApplied) {
-    home = std::make_unique<HomeController>(services);
-    windowModes = std::make_unique<WindowModeController>(*home);
-    shortcuts = std::make_unique<ShortcutActions>(*home, *windowModes);
-    wire();
-    home->attach();
-    EXPECT_FALSE(press(Qt::Key_Space));
-    EXPECT_TRUE(home->idle());
+// The settings are read before the objects are made: the keys act from the first
+// moment, with nothing waited for.
+TEST_F(AppObjectsTest, KeysActFromTheFirstMoment) {
+    makeObjects();
+    ASSERT_TRUE(home->ready());
+    EXPECT_TRUE(press(Qt::Key_Space));
+    EXPECT_FALSE(home->idle());
 }
 
 TEST_F(AppObjectsTest, KeysActOnTheHomeState) {
@@ -192,6 +194,7 @@ TEST_F(AppObjectsTest, TheCommandLineStartsAPresetOnceTheSettingsAreApplied) {
         shortcuts.reset();
         windowModes.reset();
         home.reset();
+        homeState.reset();
         start(WindowMode::Normal, c.preset, c.run);
         if (c.selected) {
             EXPECT_EQ(home->activeDropdownValue(), c.preset);
@@ -210,7 +213,7 @@ TEST_F(AppObjectsTest, KeepOnTopIsReadAndWrittenThroughTheHomeState) {
     windowModes->toggleKeepOnTop();
     EXPECT_FALSE(window.flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(store().values.at("keepOnTop"), MemoryPreferenceStore::Value(false));
-    EXPECT_FALSE(home->homeState().windowSettings.keepOnTop);
+    EXPECT_FALSE(home->homeState().windowSettings().keepOnTop);
 }
 
 TEST_F(AppObjectsTest, TheCompactTimerOpensWhereItWasAndKeepsItsPlace) {

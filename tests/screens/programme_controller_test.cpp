@@ -4,8 +4,8 @@
 // test moves together with the fake scheduler's time, second by second.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -69,8 +69,9 @@ class ProgrammeControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        home = std::make_unique<HomeController>(services);
-        home->attach();
+        homeState = std::make_unique<TockwellHomeState>(services);
+        homeState->initState();
+        home = std::make_unique<HomeController>(*homeState, platform.pip);
         platform.scheduler.advance(std::chrono::milliseconds(100));
         ASSERT_TRUE(home->ready());
         storedBefore = platform.preferences.store->values;
@@ -114,11 +115,12 @@ protected:
         }
     }
 
-    const ApplicationState& state() const { return home->homeState().state; }
+    const ApplicationState& state() const { return home->homeState().state(); }
 
     QTemporaryDir folder;
     FakePlatform platform;
     HomeServices services = platform.services();
+    std::unique_ptr<TockwellHomeState> homeState;
     std::unique_ptr<HomeController> home;
     ManualClock clock;
     std::unique_ptr<ProgrammeController> programme;
@@ -231,8 +233,7 @@ TEST_F(ProgrammeControllerTest, ChangesToTheTalksKeepTheListInPlace) {
     } cases[] = {
         {"a click on a row", [](ProgrammeController& p) { return p.makeCurrent(2); }, 2},
         {"the next talk", [](ProgrammeController& p) { return p.step(+1); }, 1},
-        {"a talk's minutes",
-         [](ProgrammeController& p) { return p.setTalkProfile(1, 7, 3); }, 0},
+        {"a talk's minutes", [](ProgrammeController& p) { return p.setTalkProfile(1, 7, 3); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,10 +500,10 @@ TEST_F(ProgrammeControllerTest, LoadedTextsSayWhatWasRead) {
 TEST_F(ProgrammeControllerTest, PickingADayClearsTheWordAboutTheDayAskedFor) {
     make();  // asks for 2026-12-15
     open(write("other-days.csv",
-                          "start,length,title,room\n"
-                          "2026-12-16T10:00:00Z,20,In A,Room A\n"
-                          "2026-12-16T10:00:00Z,20,In B,Room B\n"
-                          "2026-12-17T10:00:00Z,20,Later,Room A\n"));
+               "start,length,title,room\n"
+               "2026-12-16T10:00:00Z,20,In A,Room A\n"
+               "2026-12-16T10:00:00Z,20,In B,Room B\n"
+               "2026-12-17T10:00:00Z,20,Later,Room A\n"));
     EXPECT_TRUE(programme->failed());
     EXPECT_TRUE(programme->status().contains(QStringLiteral("no day")))
         << programme->status().toStdString();
@@ -539,9 +540,9 @@ TEST_F(ProgrammeControllerTest, OutsideTextCannotReorderOurWords) {
     // U+202E RIGHT-TO-LEFT OVERRIDE and U+202B RIGHT-TO-LEFT EMBEDDING left open.
     make();
     open(write("overrides.csv",
-                          "start,length,title,speaker,room\n"
-                          "2026-12-15T10:49:55Z,20,Evil \u202Etitle,\u202Bspeaker,Hall \u202E\n"
-                          "2026-12-15T11:10:00Z,20,\u202ESecond,Someone,Hall \u202E\n"));
+               "start,length,title,speaker,room\n"
+               "2026-12-15T10:49:55Z,20,Evil \u202Etitle,\u202Bspeaker,Hall \u202E\n"
+               "2026-12-15T11:10:00Z,20,\u202ESecond,Someone,Hall \u202E\n"));
     ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
     const struct {
         const char* what;
@@ -608,8 +609,8 @@ TEST_F(ProgrammeControllerTest, TheLineCutsTheTitleNeverTheCountdown) {
         make();
         // Starts in 49:55; far enough ahead to say its time in a long form too.
         open(write("line.csv", QByteArray("start,length,title,speaker,room\n"
-                                                     "2026-12-15T10:49:55Z,20,") +
-                                              c.title + ",Ada Byron; Grace Hopper,R\n"));
+                                          "2026-12-15T10:49:55Z,20,") +
+                                   c.title + ",Ada Byron; Grace Hopper,R\n"));
         ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
         std::unique_ptr<QObject> line(component.createWithInitialProperties(
             {{QStringLiteral("programme"), QVariant::fromValue(programme.get())},

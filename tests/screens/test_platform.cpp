@@ -20,11 +20,15 @@ ScreenTestServices::~ScreenTestServices() {
     programme_.reset();
     windowModes_.reset();
     home_.reset();
+    homeState_.reset();
 }
 
 QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme) {
     if (!home_) {
-        home_ = std::make_unique<HomeController>(homeServices_);
+        // As the app does: the core started (its settings read) before the screens.
+        homeState_ = std::make_unique<TockwellHomeState>(homeServices_);
+        homeState_->initState();
+        home_ = std::make_unique<HomeController>(*homeState_, pip_);
         windowModes_ = std::make_unique<WindowModeController>(*home_);
         shortcuts_ = std::make_unique<ShortcutActions>(*home_, *windowModes_);
         shortcuts_->setCues(&cueBanner_);
@@ -38,7 +42,7 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
     if (programme && !programme_) {
         ProgrammeController::Options options;
         options.dataFolder = folder_.path();
-        programme_ = std::make_unique<ProgrammeController>(home_->homeState(), options);
+        programme_ = std::make_unique<ProgrammeController>(*homeState_, options);
         QQmlEngine::setObjectOwnership(programme_.get(), QQmlEngine::CppOwnership);
     }
     wireCommandHandlers(commands_, CommandTargets{
@@ -49,11 +53,11 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
                                        .programme = programme_.get(),
                                    });
     windowModes_->setWindow(frame != nullptr ? frame->window() : nullptr);
-    QVariantMap properties{
-        {QStringLiteral("home"), QVariant::fromValue(home_.get())},
-        {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
-        {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())}};
-    if (programme_) properties.insert(QStringLiteral("programme"), QVariant::fromValue(programme_.get()));
+    QVariantMap properties{{QStringLiteral("home"), QVariant::fromValue(home_.get())},
+                           {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
+                           {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())}};
+    if (programme_)
+        properties.insert(QStringLiteral("programme"), QVariant::fromValue(programme_.get()));
     return properties;
 }
 

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantMap>
 #include <memory>
 #include <vector>
@@ -13,13 +13,13 @@
 #include "cues/cue_board.h"
 #include "cues/qt/cue_banner_model.h"
 #include "commands/command_dispatcher.h"
-#include "home/home_services.h"
 #include "platform/pip.h"
 #include "controllers/home_controller.h"
 #include "controllers/programme_controller.h"
 #include "controllers/shortcut_actions.h"
 #include "controllers/window_mode_controller.h"
 #include "support/fake_services.h"
+#include "timer/home_services.h"
 
 namespace tockwell::testing {
 
@@ -121,6 +121,7 @@ private:
     HomeServices homeServices_{services()};
     cues::CueBoard cueBoard_{[] { return cues::TimeOfDay{10, 42, 13}; }};
     cues::CueBannerModel cueBanner_{cueBoard_};
+    std::unique_ptr<TockwellHomeState> homeState_;
     std::unique_ptr<HomeController> home_;
     // Wired as the app wires its own (wireCommandHandlers).
     commands::CommandDispatcher commands_;

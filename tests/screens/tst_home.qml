@@ -2,21 +2,21 @@
 import Tockwell
 import TockwellTest
 
-// What the home screen shows before the settings are applied, on windows too small
-// for the page, and in picture-in-picture.
+// What the home screen shows on its first frame, on windows too small for the page,
+// and in picture-in-picture.
 ScreenTestCase {
     name: "Home"
 
-    function test_waiting_for_settings_shows_only_the_dark_area() {
-        const app = makeApp(1280, 720, {ready: false})
+    // The settings are applied before the root loads: the first frame, before any
+    // time passes, shows the idle page on its stored settings, not a dark area.
+    function test_the_first_frame_shows_the_page_on_the_stored_settings() {
+        const app = makeApp(1280, 720, {ready: false, stored: {remindMe: false}})
         verify(Qt.colorEqual(findChild(app, "darkArea").color, "#FF1F1F1F"))
-        verify(!findChild(app, "page").visible)
+        verify(findChild(app, "page").visible)
         verify(!findChild(app, "enlargeHint").visible)
         verify(!findChild(app, "pip").visible)
-        verify(!findChild(app, "drawerEdge").enabled)
-
-        TestPlatform.advance(5)
-        verify(findChild(app, "page").visible)
+        compare(iconName(findChild(app, "bellButton")), "notifications_off_outlined")
+        compare(findChild(app, "headerText").text, "Idle")
         verify(findChild(app, "drawerEdge").enabled)
         // The drawer is made on its first use, not with the first screen.
         verify(!findChild(app, "drawer"))

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "fake_scheduler.h"
-#include "home/home_services.h"
 #include "platform/audio.h"
 #include "platform/error_log.h"
 #include "platform/operating_system.h"
 #include "platform/pip.h"
 #include "platform/preference_store.h"
 #include "platform/wake_lock.h"
+#include "timer/home_services.h"
 
 namespace tockwell::testing {
 
@@ -182,6 +182,13 @@ public:
                 done(store, "");
             }
         });
+    }
+    std::shared_ptr<PreferenceStore> obtainNow(std::string& error) override {
+        if (fail) {
+            error = "cannot open";
+            return nullptr;
+        }
+        return store;
     }
     FakeScheduler& scheduler;
     std::shared_ptr<MemoryPreferenceStore> store = std::make_shared<MemoryPreferenceStore>();

@@ -53,6 +53,10 @@ void QSettingsStoreProvider::obtain(
     post_([state = state_, done = std::move(done)] { done(state->obtainNow(), std::string()); });
 }
 
+std::shared_ptr<PreferenceStore> QSettingsStoreProvider::obtainNow(std::string&) {
+    return state_->obtainNow();
+}
+
 void QSettingsStoreProvider::release() {
     state_->store.reset();
 }

@@ -29,6 +29,7 @@ public:
     // `done` runs on the event loop, never inside this call. It always gets a store.
     void obtain(std::function<void(std::shared_ptr<PreferenceStore>, const std::string& error)>
                     done) override;
+    std::shared_ptr<PreferenceStore> obtainNow(std::string& error) override;
 
     // Drops the provider's hold on the store; the next request opens it again.
     void release();

@@ -39,6 +39,18 @@ struct SettingsStoreProvider::Instances {
     }
 };
 
+std::shared_ptr<PreferenceStore> SettingsStoreProvider::obtainFrom(Instances& instances,
+                                                                   std::string& error) {
+    try {
+        return instances.obtainNow();
+    } catch (const std::exception& failure) {
+        // Out of memory while reading the file, for instance; the next request tries again.
+        error = failure.what();
+        instances.diagnostics("the settings store cannot be opened: " + error);
+    }
+    return nullptr;
+}
+
 SettingsStoreProvider::SettingsStoreProvider(Scheduler& scheduler, LocateDirectory locate,
                                              SettingsDiagnostics diagnostics)
     : scheduler_(scheduler),
@@ -48,17 +60,14 @@ SettingsStoreProvider::SettingsStoreProvider(Scheduler& scheduler, LocateDirecto
 void SettingsStoreProvider::obtain(
     std::function<void(std::shared_ptr<PreferenceStore>, const std::string& error)> done) {
     scheduler_.post([instances = instances_, done = std::move(done)] {
-        std::shared_ptr<PreferenceStore> store;
         std::string error;
-        try {
-            store = instances->obtainNow();
-        } catch (const std::exception& failure) {
-            // Out of memory while reading the file, for instance; the next request tries again.
-            error = failure.what();
-            instances->diagnostics("the settings store cannot be opened: " + error);
-        }
+        std::shared_ptr<PreferenceStore> store = obtainFrom(*instances, error);
         done(std::move(store), error);
     });
+}
+
+std::shared_ptr<PreferenceStore> SettingsStoreProvider::obtainNow(std::string& error) {
+    return obtainFrom(*instances_, error);
 }
 
 PreferenceStoreProvider& processSettingsStoreProvider(Scheduler& scheduler) {

@@ -37,9 +37,12 @@ public:
     // `done` runs on the event loop, never inside this call. It always gets a store.
     void obtain(std::function<void(std::shared_ptr<PreferenceStore>, const std::string& error)>
                     done) override;
+    std::shared_ptr<PreferenceStore> obtainNow(std::string& error) override;
 
 private:
     struct Instances;
+    // The instance, or nullptr with `error` set when opening it threw.
+    static std::shared_ptr<PreferenceStore> obtainFrom(Instances& instances, std::string& error);
     Scheduler& scheduler_;
     // Shared with the posted tasks, so that a task still queued when the provider goes
     // away has what it needs.

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {
@@ -16,16 +16,15 @@ protected:
     std::vector<std::string> menuValues() {
         home->buildDropdownMenuIfNeeded();
         std::vector<std::string> values;
-        for (const auto& item : home->dropdownItems) values.push_back(item.value);
+        for (const auto& item : home->dropdownItems()) values.push_back(item.value);
         return values;
     }
 };
 
 TEST_F(PreferencesTest, FirstStartWithNothingStored) {
     start();
-    EXPECT_THAT(menuValues(),
-                ElementsAre("20+5 (5)", "16+4 (4)", "12+3 (3)", "8+2 (2)", "Custom"));
-    EXPECT_EQ(home->activeDropdownValue, "20+5 (5)");
+    EXPECT_THAT(menuValues(), ElementsAre("20+5 (5)", "16+4 (4)", "12+3 (3)", "8+2 (2)", "Custom"));
+    EXPECT_EQ(home->activeDropdownValue(), "20+5 (5)");
     EXPECT_EQ(state().seconds, 1200);
     EXPECT_EQ(fieldText("Talk"), "20");
     EXPECT_EQ(fieldText("Discussion"), "5");
@@ -43,10 +42,14 @@ TEST_F(PreferencesTest, StoredPresetsAreParsedAndDuplicatesSkipped) {
         Strings menu;
         const char* selected;
     } cases[] = {
-        {"same key twice", {"20-5-5", "20-5-0", "8-2-2"}, {"20+5 (5)", "8+2 (2)", "Custom"},
+        {"same key twice",
+         {"20-5-5", "20-5-0", "8-2-2"},
+         {"20+5 (5)", "8+2 (2)", "Custom"},
          "20+5 (5)"},
-        {"unparsable texts skipped", {"x", "20-5", "9-1-1", "", "99999999999999999999-1-1"},
-         {"9+1 (1)", "Custom"}, "9+1 (1)"},
+        {"unparsable texts skipped",
+         {"x", "20-5", "9-1-1", "", "99999999999999999999-1-1"},
+         {"9+1 (1)", "Custom"},
+         "9+1 (1)"},
         // No preset is left, as with an empty list: nothing else can be selected.
         {"all unparsable", {"a-b-c"}, {"Custom"}, "Custom"},
     };
@@ -55,7 +58,7 @@ TEST_F(PreferencesTest, StoredPresetsAreParsedAndDuplicatesSkipped) {
         store().values["presets"] = c.stored;
         start();
         EXPECT_EQ(menuValues(), c.menu);
-        EXPECT_EQ(home->activeDropdownValue, c.selected);
+        EXPECT_EQ(home->activeDropdownValue(), c.selected);
     }
 }
 
@@ -63,7 +66,7 @@ TEST_F(PreferencesTest, StoredEmptyListMeansNoPresets) {
     store().values["presets"] = Strings{};
     start();
     EXPECT_THAT(menuValues(), ElementsAre("Custom"));
-    EXPECT_EQ(home->activeDropdownValue, "Custom");
+    EXPECT_EQ(home->activeDropdownValue(), "Custom");
     EXPECT_EQ(state().profile, Profile(0, 0, 0));
     EXPECT_EQ(fieldText("Talk"), "0");
     EXPECT_EQ(fieldText("Discussion"), "0");
@@ -84,7 +87,7 @@ TEST_F(PreferencesTest, StoredSelection) {
         SCOPED_TRACE(c.stored);
         store().values["activeDropdownValue"] = std::string(c.stored);
         start();
-        EXPECT_EQ(home->activeDropdownValue, c.selected);
+        EXPECT_EQ(home->activeDropdownValue(), c.selected);
         EXPECT_EQ(state().seconds, c.seconds);
     }
 }
@@ -104,7 +107,7 @@ TEST_F(PreferencesTest, ValuesOfAnotherTypeCountAsAbsent) {
     start();
     EXPECT_TRUE(state().remindMe);
     EXPECT_EQ(state().profiles.size(), 4u);
-    EXPECT_EQ(home->activeDropdownValue, "20+5 (5)");
+    EXPECT_EQ(home->activeDropdownValue(), "20+5 (5)");
 }
 
 TEST_F(PreferencesTest, TogglesFlipAndStoreTheNewValue) {
@@ -114,13 +117,13 @@ TEST_F(PreferencesTest, TogglesFlipAndStoreTheNewValue) {
     home->onArrowButtonPressed();
     home->onSecondaryClockPressed();
     ASSERT_EQ(store().writes.size(), 4u);
-    EXPECT_EQ(store().writes[0], (std::pair<std::string, MemoryPreferenceStore::Value>(
-                                     "remindMe", false)));
+    EXPECT_EQ(store().writes[0],
+              (std::pair<std::string, MemoryPreferenceStore::Value>("remindMe", false)));
     EXPECT_EQ(store().writes[1].second, MemoryPreferenceStore::Value(true));
-    EXPECT_EQ(store().writes[2], (std::pair<std::string, MemoryPreferenceStore::Value>(
-                                     "showSecondaryClock", true)));
-    EXPECT_EQ(store().writes[3], (std::pair<std::string, MemoryPreferenceStore::Value>(
-                                     "timerIsPrimary", false)));
+    EXPECT_EQ(store().writes[2],
+              (std::pair<std::string, MemoryPreferenceStore::Value>("showSecondaryClock", true)));
+    EXPECT_EQ(store().writes[3],
+              (std::pair<std::string, MemoryPreferenceStore::Value>("timerIsPrimary", false)));
     EXPECT_EQ(builds, 4);
 }
 
@@ -132,6 +135,32 @@ TEST_F(PreferencesTest, TogglesWorkDuringARun) {
     EXPECT_EQ(state().mode, ModeRegister::TALK);
     EXPECT_TRUE(state().showSecondaryClock);
     EXPECT_FALSE(state().timerIsPrimary);
+}
+
+// The overtime flash asked for one start (the command line): on in the state, the stored
+// switch as it was, and the next start reads the stored value again.
+TEST_F(PreferencesTest, OvertimeFlashForThisRunLeavesTheStoredSwitch) {
+    const struct {
+        const char* what;
+        std::optional<bool> stored;
+        int builds;
+    } cases[] = {
+        {"stored off", false, 1},
+        {"nothing stored", std::nullopt, 1},
+        {"stored on: nothing to change", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.preferences.store = std::make_shared<MemoryPreferenceStore>();
+        if (c.stored) store().values["overtimeFlash"] = *c.stored;
+        start();
+        home->flashOvertimeThisRun();
+        EXPECT_TRUE(state().overtimeFlash);
+        EXPECT_EQ(builds, c.builds);
+        EXPECT_TRUE(store().writes.empty());
+        start();
+        EXPECT_EQ(state().overtimeFlash, c.stored.value_or(false));
+    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // talk phase ends, and a profile used for one run without touching the stored presets.
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {
@@ -18,7 +18,7 @@ protected:
             platform.scheduler.advanceSeconds(1);
             if (platform.audio.plays.size() != before) {
                 ++bells;
-                platform.audio.complete(home->player->playerId());
+                platform.audio.complete(home->player().playerId());
             }
         }
         return bells;
@@ -70,13 +70,13 @@ TEST_F(ProgrammeHookTest, AProfileForOneRunLeavesTheStoredOnesAlone) {
     ASSERT_TRUE(home->useProfile(Profile(24, 6)));
     EXPECT_EQ(state().profile, Profile(24, 6));
     EXPECT_EQ(state().seconds, 24 * 60);
-    EXPECT_EQ(home->activeDropdownValue, "Custom");
+    EXPECT_EQ(home->activeDropdownValue(), "Custom");
     EXPECT_EQ(fieldText("Talk"), "24");
     EXPECT_EQ(builds, 1);
 
     // A profile that is a preset shows its key in the menu.
     ASSERT_TRUE(home->useProfile(Profile(16, 4)));
-    EXPECT_EQ(home->activeDropdownValue, "16+4 (4)");
+    EXPECT_EQ(home->activeDropdownValue(), "16+4 (4)");
 
     EXPECT_EQ(state().profiles.keys(), (std::vector<std::string>{"20+5 (5)", "16+4 (4)"}));
     EXPECT_EQ(platform.preferences.store->writes.size(), writesBefore);

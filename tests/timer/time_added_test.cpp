@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {
@@ -22,7 +22,7 @@ protected:
         finishBell();
     }
     void finishBell() {
-        if (home->isPlaying) platform.audio.complete(home->player->playerId());
+        if (home->isPlaying()) platform.audio.complete(home->player().playerId());
     }
     std::size_t bells() const { return platform.audio.plays.size(); }
 };

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
 #include "state/clock_readout.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {
@@ -22,7 +22,7 @@ protected:
             ++ticks;
             if (platform.audio.plays.size() != before) {
                 bells.push_back(ticks);
-                platform.audio.complete(home->player->playerId());
+                platform.audio.complete(home->player().playerId());
             }
         }
         return bells;
@@ -81,8 +81,8 @@ TEST_F(RunControlTest, BellsPerProfileAndSwitch) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        platform.preferences.store->values["remindMe"] = c.remindMe;
         startWithProfile(c.profile);
-        state().remindMe = c.remindMe;
         ticks = 0;
         press();
         EXPECT_EQ(runTicks(c.ticks), c.bells);
@@ -144,7 +144,7 @@ TEST_F(RunControlTest, StopInEveryPhaseResetsAndStopsTheTick) {
         press();
         EXPECT_EQ(state().mode, ModeRegister::IDLE);
         EXPECT_EQ(state().seconds, 120);
-        EXPECT_FALSE(home->tickTimer->isActive());
+        EXPECT_FALSE(home->tickTimer()->isActive());
         platform.scheduler.advanceSeconds(5);
         EXPECT_EQ(state().seconds, 120);
         EXPECT_EQ(platform.scheduler.activeTimers(), 0u);
@@ -181,9 +181,9 @@ TEST_F(RunControlTest, StopDuringABellDoesNotCutIt) {
     startWithProfile(Profile(0, 1));
     press();
     platform.scheduler.advanceSeconds(1);
-    ASSERT_TRUE(home->isPlaying);
+    ASSERT_TRUE(home->isPlaying());
     press();
-    EXPECT_TRUE(home->isPlaying);
+    EXPECT_TRUE(home->isPlaying());
     EXPECT_FALSE(platform.audio.lastPlayer->disposed);
 }
 

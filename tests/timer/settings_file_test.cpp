@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
 #include "platform/settings/settings_store_provider.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {
@@ -30,16 +30,16 @@ protected:
     void start() {
         provider = std::make_unique<SettingsStoreProvider>(
             platform.scheduler,
-            [this] { return SettingsDirectory{SettingsDirectory::Status::Found, directory, ""}; },
+            [this] {
+                return SettingsDirectory{SettingsDirectory::Status::Found, directory, ""};
+            },
             [](std::string_view) {});
         HomeServices services = platform.services();
         home = std::make_unique<TockwellHomeState>(
             HomeServices{services.scheduler, *provider, services.audio, services.wakeLock,
                          services.pip, services.systemChrome, services.errorLog, services.os});
         home->initState();
-        home->setMounted(true);
-        platform.scheduler.advance(std::chrono::milliseconds(5));
-        ASSERT_TRUE(home->ready);
+        ASSERT_TRUE(home->ready());
     }
 
     std::string fileText() {
@@ -73,24 +73,27 @@ TEST_F(SettingsFileTest, FirstStartThenBellOffThenANewPreset) {
     home->textField("Reminder@").setText("2");
     home->onAnyTextFieldChanged("Reminder@", "2");
     home->onSaveButtonPressed();
-    EXPECT_EQ(fileText(),
-              R"json({"lumaret.remindMe":false,"lumaret.presets":["20-5-5","16-4-4","12-3-3","8-2-2","10-2-2"]})json");
+    EXPECT_EQ(
+        fileText(),
+        R"json({"lumaret.remindMe":false,"lumaret.presets":["20-5-5","16-4-4","12-3-3","8-2-2","10-2-2"]})json");
 }
 
 TEST_F(SettingsFileTest, WhatWasSavedComesBackAtTheNextStart) {
-    writeFile(R"json({"other":1,"lumaret.presets":["12-3-3","20-5-0","x"],)json"
-              R"json("lumaret.activeDropdownValue":"20+5 (5)","lumaret.showSecondaryClock":true})json");
+    writeFile(
+        R"json({"other":1,"lumaret.presets":["12-3-3","20-5-0","x"],)json"
+        R"json("lumaret.activeDropdownValue":"20+5 (5)","lumaret.showSecondaryClock":true})json");
     start();
     home->buildDropdownMenuIfNeeded();
-    ASSERT_EQ(home->dropdownItems.size(), 3u);
-    EXPECT_EQ(home->activeDropdownValue, "20+5 (5)");
-    EXPECT_TRUE(home->state.showSecondaryClock);
+    ASSERT_EQ(home->dropdownItems().size(), 3u);
+    EXPECT_EQ(home->activeDropdownValue(), "20+5 (5)");
+    EXPECT_TRUE(home->state().showSecondaryClock);
     home->onBellButtonPressed();
     home->onBellButtonPressed();
-    EXPECT_EQ(fileText(),
-              R"json({"other":1,"lumaret.presets":["12-3-3","20-5-0","x"],)json"
-              R"json("lumaret.activeDropdownValue":"20+5 (5)","lumaret.showSecondaryClock":true,)json"
-              R"json("lumaret.remindMe":true})json");
+    EXPECT_EQ(
+        fileText(),
+        R"json({"other":1,"lumaret.presets":["12-3-3","20-5-0","x"],)json"
+        R"json("lumaret.activeDropdownValue":"20+5 (5)","lumaret.showSecondaryClock":true,)json"
+        R"json("lumaret.remindMe":true})json");
 }
 
 // Another program may have put a number among the presets: the texts around it are
@@ -99,9 +102,9 @@ TEST_F(SettingsFileTest, AStoredListWithANonTextKeepsItsTexts) {
     writeFile(R"json({"lumaret.presets":["20-5-5",8,"7-1-1"]})json");
     start();
     home->buildDropdownMenuIfNeeded();
-    ASSERT_EQ(home->dropdownItems.size(), 3u);
-    EXPECT_EQ(home->dropdownItems[1].value, "7+1 (1)");
-    EXPECT_EQ(home->activeDropdownValue, "20+5 (5)");
+    ASSERT_EQ(home->dropdownItems().size(), 3u);
+    EXPECT_EQ(home->dropdownItems()[1].value, "7+1 (1)");
+    EXPECT_EQ(home->activeDropdownValue(), "20+5 (5)");
     home->onDeleteButtonPressed();
     EXPECT_EQ(fileText(), R"json({"lumaret.presets":["7-1-1"]})json");
 }
@@ -109,8 +112,8 @@ TEST_F(SettingsFileTest, AStoredListWithANonTextKeepsItsTexts) {
 TEST_F(SettingsFileTest, AFileThatIsNoJsonStartsOnDefaultsAndIsKeptAside) {
     writeFile("{\"lumaret.remindMe\": fals");
     start();
-    EXPECT_EQ(home->state.profiles.size(), 4u);
-    EXPECT_TRUE(home->state.remindMe);
+    EXPECT_EQ(home->state().profiles.size(), 4u);
+    EXPECT_TRUE(home->state().remindMe);
     home->onArrowButtonPressed();
     EXPECT_EQ(fileText(), R"json({"lumaret.showSecondaryClock":true})json");
     std::ifstream bad(directory / "settings_store.json.bad", std::ios::binary);

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_services.h"
-#include "home/tockwell_home_state.h"
+#include "timer/tockwell_home_state.h"
 
 namespace tockwell::testing {
 
-// A home state on fake services, started the way the screen starts it: initState,
-// then attached, then the settings load's first 5 ms wait applies the settings.
+// A home state on fake services, started the way the app starts it: initState, which
+// reads and applies the settings at once.
 class HomeFixture : public ::testing::Test {
 protected:
     explicit HomeFixture(OperatingSystem os = OperatingSystem::Linux) : platform(os) {}
@@ -24,9 +24,7 @@ protected:
     void start() {
         create();
         home->initState();
-        home->setMounted(true);
-        platform.scheduler.advance(std::chrono::milliseconds(5));
-        ASSERT_TRUE(home->ready);
+        ASSERT_TRUE(home->ready());
         builds = 0;
     }
 
@@ -37,7 +35,7 @@ protected:
         start();
     }
 
-    ApplicationState& state() { return home->state; }
+    const ApplicationState& state() { return home->state(); }
     std::string fieldText(std::string_view name) { return home->textField(name).text(); }
 
     FakePlatform platform;

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {
@@ -18,14 +18,16 @@ protected:
     Strings menuValues() {
         home->buildDropdownMenuIfNeeded();
         Strings values;
-        for (const auto& item : home->dropdownItems) values.push_back(item.value);
+        for (const auto& item : home->dropdownItems()) values.push_back(item.value);
         return values;
     }
     void type(std::string_view field, const std::string& text) {
         home->textField(field).setText(text);  // what the field shows
         home->onAnyTextFieldChanged(field, text);
     }
-    Strings fields() { return {fieldText("Talk"), fieldText("Discussion"), fieldText("Reminder@")}; }
+    Strings fields() {
+        return {fieldText("Talk"), fieldText("Discussion"), fieldText("Reminder@")};
+    }
 };
 
 TEST_F(PresetEditingTest, ChoosingAPresetCopiesItAndRefillsTheFields) {
@@ -36,7 +38,8 @@ TEST_F(PresetEditingTest, ChoosingAPresetCopiesItAndRefillsTheFields) {
     EXPECT_EQ(store().getString("activeDropdownValue"), "12+3 (3)");
 
     // The same entry again: a fresh copy and a reset, all fields refilled.
-    state().profile.talk = 50;
+    home->onAnyTextFieldChanged("Talk", "50");
+    ASSERT_EQ(state().profile.talk, 50);
     home->textField("Talk").setText("");
     home->onDropdownValueChanged("12+3 (3)");
     EXPECT_EQ(state().profile, Profile(12, 3));
@@ -55,7 +58,7 @@ TEST_F(PresetEditingTest, ChoosingCustomKeepsTheProfile) {
 
 TEST_F(PresetEditingTest, AValueThatIsNoMenuEntryIsIgnored) {
     home->onDropdownValueChanged("3+3 (3)");
-    EXPECT_EQ(home->activeDropdownValue, "20+5 (5)");
+    EXPECT_EQ(home->activeDropdownValue(), "20+5 (5)");
     EXPECT_TRUE(store().writes.empty());
 }
 
@@ -83,7 +86,7 @@ TEST_F(PresetEditingTest, TypingEditsTheActiveProfileOnly) {
             EXPECT_EQ(state().profile.reminder, c.expected.reminder);
         }
         EXPECT_EQ(state().seconds, state().profile.talk * 60);
-        EXPECT_EQ(home->activeDropdownValue, c.selected);
+        EXPECT_EQ(home->activeDropdownValue(), c.selected);
         EXPECT_EQ(fieldText(c.field), c.text);  // the user's text stays
     }
     EXPECT_TRUE(store().writes.empty());
@@ -91,14 +94,14 @@ TEST_F(PresetEditingTest, TypingEditsTheActiveProfileOnly) {
 }
 
 TEST_F(PresetEditingTest, TextThatIsNoNumberInRangeChangesNothing) {
-    const char* cases[] = {"", "12a", "-3", "+3", " 3", "153722867280912931",
-                           "99999999999999999999999"};
+    const char* cases[] = {
+        "", "12a", "-3", "+3", " 3", "153722867280912931", "99999999999999999999999"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         home->onAnyTextFieldChanged("Talk", text);
         EXPECT_EQ(state().profile, Profile(20, 5));
         EXPECT_EQ(state().seconds, 1200);
-        EXPECT_EQ(home->activeDropdownValue, "20+5 (5)");
+        EXPECT_EQ(home->activeDropdownValue(), "20+5 (5)");
     }
     home->onAnyTextFieldChanged("Talk", "153722867280912930");
     EXPECT_EQ(state().seconds, 9223372036854775800);
@@ -120,9 +123,9 @@ TEST_F(PresetEditingTest, SaveAppendsBeforeCustomAndStoresTheList) {
     type("Discussion", "2");
     type("Reminder@", "2");
     home->onSaveButtonPressed();
-    EXPECT_EQ(home->activeDropdownValue, "10+2 (2)");
-    EXPECT_THAT(menuValues(), ElementsAre("20+5 (5)", "16+4 (4)", "12+3 (3)", "8+2 (2)",
-                                          "10+2 (2)", "Custom"));
+    EXPECT_EQ(home->activeDropdownValue(), "10+2 (2)");
+    EXPECT_THAT(menuValues(),
+                ElementsAre("20+5 (5)", "16+4 (4)", "12+3 (3)", "8+2 (2)", "10+2 (2)", "Custom"));
     EXPECT_EQ(store().getStringList("presets"),
               (Strings{"20-5-5", "16-4-4", "12-3-3", "8-2-2", "10-2-2"}));
     EXPECT_FALSE(store().getString("activeDropdownValue"));
@@ -138,17 +141,16 @@ TEST_F(PresetEditingTest, SaveOfAProfileThatIsAlreadyAPreset) {
     home->onDropdownValueChanged("Custom");
     store().writes.clear();
     home->onSaveButtonPressed();
-    EXPECT_EQ(home->activeDropdownValue, "20+5 (5)");
+    EXPECT_EQ(home->activeDropdownValue(), "20+5 (5)");
     EXPECT_EQ(state().profiles.size(), 4u);
     ASSERT_EQ(store().writes.size(), 1u);
-    EXPECT_EQ(store().getStringList("presets"),
-              (Strings{"20-5-5", "16-4-4", "12-3-3", "8-2-2"}));
+    EXPECT_EQ(store().getStringList("presets"), (Strings{"20-5-5", "16-4-4", "12-3-3", "8-2-2"}));
 }
 
 TEST_F(PresetEditingTest, SaveWithATypedReminderOfZero) {
     type("Reminder@", "0");
     home->onSaveButtonPressed();
-    EXPECT_EQ(home->activeDropdownValue, "20+5 (0)");
+    EXPECT_EQ(home->activeDropdownValue(), "20+5 (0)");
     EXPECT_EQ(state().profiles.at("20+5 (0)"), Profile(20, 5, 5));
     EXPECT_EQ(store().getStringList("presets")->back(), "20-5-5");
 }
@@ -157,7 +159,7 @@ TEST_F(PresetEditingTest, DeleteSelectsTheNewFirstPreset) {
     home->onDropdownValueChanged("12+3 (3)");
     home->onDeleteButtonPressed();
     EXPECT_THAT(menuValues(), ElementsAre("20+5 (5)", "16+4 (4)", "8+2 (2)", "Custom"));
-    EXPECT_EQ(home->activeDropdownValue, "20+5 (5)");
+    EXPECT_EQ(home->activeDropdownValue(), "20+5 (5)");
     EXPECT_EQ(state().seconds, 1200);
     EXPECT_EQ(store().getStringList("presets"), (Strings{"20-5-5", "16-4-4", "8-2-2"}));
     // The stored selection still names the deleted preset: the next start ignores it.
@@ -169,7 +171,7 @@ TEST_F(PresetEditingTest, DeletingTheLastPresetLeavesOnlyCustom) {
     type("Talk", "9");
     home->onDeleteButtonPressed();  // "Custom" now: nothing to delete
     EXPECT_THAT(menuValues(), ElementsAre("Custom"));
-    EXPECT_EQ(home->activeDropdownValue, "Custom");
+    EXPECT_EQ(home->activeDropdownValue(), "Custom");
     EXPECT_EQ(state().profile.talk, 9);
     EXPECT_EQ(store().getStringList("presets"), Strings{});
 }
@@ -179,7 +181,7 @@ TEST_F(PresetEditingTest, DeleteOfTheBuiltInPresetAfterTypingItsValues) {
     type("Talk", "16");
     type("Discussion", "4");
     type("Reminder@", "4");
-    EXPECT_EQ(home->activeDropdownValue, "16+4 (4)");
+    EXPECT_EQ(home->activeDropdownValue(), "16+4 (4)");
     home->onSaveButtonPressed();
     EXPECT_EQ(state().profiles.size(), 4u);
     home->onDeleteButtonPressed();
@@ -188,12 +190,13 @@ TEST_F(PresetEditingTest, DeleteOfTheBuiltInPresetAfterTypingItsValues) {
 
 TEST_F(PresetEditingTest, MenuIsRebuiltOnlyWhenTheCollectionChanged) {
     menuValues();
-    home->dropdownItems.push_back({"marker", "marker"});
+    const auto builds = home->menuBuilds();
     home->buildDropdownMenuIfNeeded();
-    EXPECT_EQ(home->dropdownItems.back().value, "marker");
+    EXPECT_EQ(home->menuBuilds(), builds);
     home->onDeleteButtonPressed();
     home->buildDropdownMenuIfNeeded();
-    EXPECT_EQ(home->dropdownItems.back().value, "Custom");
+    EXPECT_EQ(home->menuBuilds(), builds + 1);
+    EXPECT_EQ(home->dropdownItems().back().value, "Custom");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {
@@ -19,10 +19,11 @@ struct Expected {
 };
 
 Expected expectedAt(const Profile& p, std::int64_t tick) {
-    const std::int64_t talkEnd = p.talk * 60 + 1;                // rings, loads the discussion
+    const std::int64_t talkEnd = p.talk * 60 + 1;  // rings, loads the discussion
     const std::int64_t discussionEnd = talkEnd + p.discussion * 60 + 1;  // rings, overtime at 0
     if (tick < talkEnd) return {ModeRegister::TALK, p.talk * 60 - tick};
-    if (tick < discussionEnd) return {ModeRegister::DISCUSSION, p.discussion * 60 - (tick - talkEnd)};
+    if (tick < discussionEnd)
+        return {ModeRegister::DISCUSSION, p.discussion * 60 - (tick - talkEnd)};
     return {ModeRegister::OVERTIME, tick - discussionEnd};
 }
 
@@ -49,16 +50,16 @@ TEST_F(ConferenceDayTest, TenHoursOfRuns) {
         bool remindMe;
         std::int64_t ticks;  // how long the run lasts before the stop
     } runs[] = {
-        {"20+5 (5)", true, 25 * 60 + 2 + 90},     // into overtime
-        {"16+4 (4)", true, 10},                   // stopped early in the talk
-        {"12+3 (3)", false, 12 * 60 + 100},       // stopped in the discussion
-        {"8+2 (2)", true, 8 * 60 + 1},            // stopped on the switch tick
-        {"0+3 (1)", true, 3 * 60 + 2},            // talk 0, stopped entering overtime
-        {"5+0 (0)", true, 5 * 60 + 5},            // discussion 0
+        {"20+5 (5)", true, 25 * 60 + 2 + 90},          // into overtime
+        {"16+4 (4)", true, 10},                        // stopped early in the talk
+        {"12+3 (3)", false, 12 * 60 + 100},            // stopped in the discussion
+        {"8+2 (2)", true, 8 * 60 + 1},                 // stopped on the switch tick
+        {"0+3 (1)", true, 3 * 60 + 2},                 // talk 0, stopped entering overtime
+        {"5+0 (0)", true, 5 * 60 + 5},                 // discussion 0
         {"45+15 (10)", true, 60 * 60 + 2 + 360 * 60},  // six hours of overtime
-        {"1+1 (1)", true, 0},                     // start and stop at once
-        {"20+5 (5)", true, 90 * 60},              // an hour of overtime
-        {"45+15 (10)", false, 45 * 60},           // reminder off, talk right to zero
+        {"1+1 (1)", true, 0},                          // start and stop at once
+        {"20+5 (5)", true, 90 * 60},                   // an hour of overtime
+        {"45+15 (10)", false, 45 * 60},                // reminder off, talk right to zero
     };
     std::int64_t totalTicks = 0;
     std::size_t wakeLockCalls = 0;
@@ -76,7 +77,7 @@ TEST_F(ConferenceDayTest, TenHoursOfRuns) {
             platform.scheduler.advanceSeconds(1);
             if (platform.audio.plays.size() != before) {
                 bells.insert(tick);
-                platform.audio.complete(home->player->playerId());
+                platform.audio.complete(home->player().playerId());
             }
             const Expected expected = expectedAt(profile, tick);
             if (state().mode != expected.mode || state().seconds != expected.seconds) {

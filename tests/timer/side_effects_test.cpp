@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {
@@ -16,8 +16,8 @@ TEST_F(SideEffectsTest, ABellWhilePlayingIsDroppedNotQueued) {
     home->playSound();
     home->playSound();
     EXPECT_THAT(platform.audio.plays, ElementsAre("ding.wav"));
-    platform.audio.complete(home->player->playerId());
-    EXPECT_FALSE(home->isPlaying);
+    platform.audio.complete(home->player().playerId());
+    EXPECT_FALSE(home->isPlaying());
     platform.scheduler.runPosted();
     EXPECT_EQ(platform.audio.plays.size(), 1u);  // the dropped request never comes back
     home->playSound();
@@ -28,7 +28,7 @@ TEST_F(SideEffectsTest, CompletionOfAnotherPlayerIsIgnored) {
     start();
     home->playSound();
     platform.audio.complete("00000000-0000-4000-8000-000000000000");
-    EXPECT_TRUE(home->isPlaying);
+    EXPECT_TRUE(home->isPlaying());
 }
 
 TEST_F(SideEffectsTest, ABellThatCannotStartLetsTheNextOneSound) {
@@ -36,7 +36,7 @@ TEST_F(SideEffectsTest, ABellThatCannotStartLetsTheNextOneSound) {
     platform.audio.failNextPlays = 1;
     home->playSound();
     platform.scheduler.runPosted();
-    EXPECT_FALSE(home->isPlaying);
+    EXPECT_FALSE(home->isPlaying());
     ASSERT_EQ(platform.errors.messages.size(), 1u);
     EXPECT_EQ(platform.errors.messages[0], "bell: no audio device");
     home->playSound();

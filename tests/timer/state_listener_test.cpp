@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "home/home_fixture.h"
+#include "timer/home_fixture.h"
 
 namespace tockwell::testing {
 namespace {
