@@ -3,11 +3,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <cstdio>
 
 #include "commands/command_rules.h"
 #include "commands/key_table.h"
 #include "commands/menu_table.h"
+#include "identity/tockwell_identity.h"
 
 namespace tockwell {
 
@@ -125,8 +125,8 @@ void ShortcutActions::applyStart() {
         if (values.indexOf(startPreset_) >= 0 && values.indexOf(startPreset_) < values.size() - 1) {
             home_.onDropdownValueChanged(startPreset_);
         } else {
-            std::fprintf(stderr, "tockwell: no preset '%s'; the stored selection stays\n",
-                         startPreset_.toLocal8Bit().constData());
+            identity::writeMessageLine("no preset '" + startPreset_.toLocal8Bit().toStdString() +
+                                       "'; the stored selection stays");
         }
     }
     // Set for this run only: the stored switch is not written.

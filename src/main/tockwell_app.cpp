@@ -31,6 +31,7 @@
 #include "platform/qt/platform_preferences.h"
 #include "platform/settings_directory.h"
 #include "remote/remote_control.h"
+#include "state/typeface.h"
 #include "controllers/controls_style.h"
 #include "controllers/home_controller.h"
 #include "controllers/programme_controller.h"
@@ -120,7 +121,7 @@ void TockwellApp::loadFonts() {
         errorLog_.report("no Roboto font, neither the system's nor in " +
                          assetsFolder_.toStdString() + "/fonts");
     }
-    QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+    QGuiApplication::setFont(QFont(QString::fromLatin1(typeface::kFontFamily)));
 }
 
 void TockwellApp::runApp() {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <utility>
-#include <vector>
+
+#include "base/listener_list.h"
 
 namespace tockwell {
 
@@ -13,11 +13,11 @@ namespace tockwell {
 // programme), in the order added, until removed.
 class StateListeners {
 public:
-    using Id = std::uint64_t;
+    using Id = base::ListenerList<>::Id;
 
     void setBuildListener(std::function<void()> listener) { buildListener_ = std::move(listener); }
-    Id add(std::function<void()> listener);
-    void remove(Id id);
+    Id add(std::function<void()> listener) { return listeners_.add(std::move(listener)); }
+    void remove(Id id) { listeners_.remove(id); }
 
     // Runs `change` at once, then tells every listener.
     template <typename Change>
@@ -25,12 +25,14 @@ public:
         std::forward<Change>(change)();
         notify();
     }
-    void notify();
+    void notify() {
+        if (buildListener_) buildListener_();
+        listeners_.notify();
+    }
 
 private:
     std::function<void()> buildListener_;
-    std::vector<std::pair<Id, std::function<void()>>> listeners_;
-    Id nextId_ = 1;
+    base::ListenerList<> listeners_;
 };
 
 }  // namespace tockwell
