@@ -85,8 +85,8 @@ inline constexpr std::array kKeyBindings{
                false,
                commands::Command::ContextMenu,
                "Menu key, right click",
-               "context menu: Full screen, Compact timer, Keep on top, Remote view…, Programme, "
-               "Keys…, Quit"},
+               // The menu shows its own entries (menu_table.h); the row names only the menu.
+               "context menu"},
     KeyBinding{{Qt::Key_Q}, true, commands::Command::Quit, "Ctrl+Q", "quit"},
     KeyBinding{{Qt::Key_Question, Qt::Key_F1},
                false,

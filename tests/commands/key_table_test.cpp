@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "commands/key_map.h"
-#include "commands/menu_table.h"
 
 namespace tockwell {
 namespace {
@@ -31,29 +30,6 @@ TEST(KeyTableTest, EveryKeyReachesItsCommandThroughTheKeyMap) {
             EXPECT_EQ(request->minutes, binding.minutes) << binding.keysText << ": key " << key;
         }
     }
-}
-
-// The "Menu key" row names the context menu's entries as the menu shows them, in its
-// order: the programme submenu by its title, once, where its entries sit.
-TEST(KeyTableTest, TheMenuRowNamesTheMenusEntries) {
-    std::string expected = "context menu: ";
-    bool first = true;
-    bool programmeNamed = false;
-    for (const commands::MenuEntry& entry : commands::kMenuEntries) {
-        std::string_view text = entry.text;
-        if (entry.place == commands::MenuPlace::Programme) {
-            if (programmeNamed) continue;
-            programmeNamed = true;
-            text = commands::kProgrammeMenuTitle;
-        }
-        if (!first) expected += ", ";
-        expected += text;
-        first = false;
-    }
-    const auto row =
-        std::ranges::find(kKeyBindings, commands::Command::ContextMenu, &KeyBinding::command);
-    ASSERT_NE(row, kKeyBindings.end());
-    EXPECT_EQ(row->label, expected);
 }
 
 // The rows of the first table after the heading "## At the lectern": the text of its
