@@ -36,7 +36,7 @@ inline constexpr std::string_view kProgrammeMenuTitle = "Programme";
 
 // Every entry of the context menu, in its order (the programme submenu's entries where
 // the submenu sits). The QML menu declares these entries; a screen test holds it
-// against this table, and a key table test the "Menu key" row's text.
+// against this table.
 inline constexpr std::array kMenuEntries{
     MenuEntry{"menuFullScreen", "Full screen", Command::FullScreen},
     MenuEntry{"menuCompact", "Compact timer", Command::CompactTimer},

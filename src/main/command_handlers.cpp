@@ -68,7 +68,8 @@ void wireCommandHandlers(commands::CommandDispatcher& dispatcher, const CommandT
                           always([&home] { home.onColorBlindSafePressed(); }));
     dispatcher.setHandler(Command::AddMinutes, [&home](const CommandRequest& request) {
         if (request.minutes == 0) return Refusal::NothingChanged;
-        return doneOr(home.onMinutesAdded(static_cast<int>(request.minutes)));
+        // The core takes the whole 64-bit count: nothing is cut short on the way.
+        return doneOr(home.homeState().onMinutesAdded(request.minutes));
     });
     dispatcher.setHandler(Command::ChoosePreset, [&home](const CommandRequest& request) {
         // The menu's last entry is "Custom", which is no preset.
