@@ -31,6 +31,8 @@ struct Talk {
     // The minutes the schedule gives (a CSV's talk and discussion columns); otherwise
     // the profile follows from the slot length (see profileForSlot).
     std::optional<Profile> givenProfile;
+    // The schedule lists the talk but marks it cancelled (where its format can say so).
+    bool cancelled = false;
 
     // What tells the talk apart from the others of its schedule, given when the schedule
     // is read (see finish() in schedule/schedule_building.h); empty for a talk made

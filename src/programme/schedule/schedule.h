@@ -15,6 +15,9 @@ namespace tockwell::programme {
 struct Schedule {
     std::string format;    // "frab JSON", "frab XML", "iCalendar", "CSV"
     std::string timeZone;  // the conference's zone name, where the schedule gives one
+    // The schedule's own version text ("1.3"), where it gives one: a published schedule
+    // bumps it with every change.
+    std::string version;
     std::vector<Talk> talks;
     // Talks that were skipped, each named with the reason. The rest is usable.
     std::vector<std::string> problems;

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "programme/clock.h"
+#include "programme/schedule/schedule.h"
+
+namespace tockwell::programme {
+
+// What a new version of a published schedule did to the talks of the room in use.
+// Talks are matched by key (the schedule's guid); a talk whose guid changed is a
+// cancelled talk and a new one, and the change says so in its `note`.
+
+enum class ChangeKind {
+    Moved,            // a new start, same room
+    Longer,           // a longer slot
+    Shorter,          // a shorter slot
+    MovedIn,          // from another room into this one
+    MovedOut,         // from this room to another
+    Cancelled,        // missing from the new version, or marked cancelled in it
+    Added,            // new in this room
+    Retitled,         // a new title
+    SpeakersChanged,  // other speakers
+};
+
+// One change of one talk. A talk that moved and grew has two changes.
+struct TalkChange {
+    ChangeKind kind = ChangeKind::Moved;
+    std::string key;    // Talk::key() of the talk
+    std::string title;  // as the new version has it (the old one when it is gone)
+    // The old and new value in words, as the schedule's readers see them: "10:30",
+    // "30 min", "Room B", a title, "Ada, Grace". Empty where the kind has none (Added
+    // has no `before`, Cancelled no `after`).
+    std::string before;
+    std::string after;
+    // The talk's start in the new version (the old one for Cancelled and MovedOut),
+    // with its UTC offset: the sign and the panel place the change by it.
+    Instant start{};
+    Seconds utcOffset{0};
+    // Said beside the change where it needs more words ("its id changed").
+    std::string note;
+    friend bool operator==(const TalkChange&, const TalkChange&) = default;
+};
+
+// The difference between the version in use and a new one, for one room and day.
+struct ScheduleChanges {
+    std::string versionBefore;  // the schedules' own version texts ("1.3"), may be empty
+    std::string versionAfter;
+    std::vector<TalkChange> changes;  // in order of the talks' starts
+    bool empty() const { return changes.empty(); }
+};
+
+// Compares the talks of `room` on `day` in the version in use with the new version.
+// Both are whole schedules, so a talk that moved rooms is named with the other room.
+ScheduleChanges compareSchedules(const Schedule& inUse, const Schedule& newVersion,
+                                 std::string_view day, std::string_view room);
+
+// Why a new version cannot replace the one in use, or nothing when it can: it has no
+// talks in `room` on `day` any more, or two talks share a guid.
+std::optional<std::string> newVersionProblem(const Schedule& newVersion, std::string_view day,
+                                             std::string_view room);
+
+// "1 moved, 1 cancelled": the changes counted by kind, in the order of ChangeKind, for
+// the notice on the programme line.
+std::string changeCountsText(const ScheduleChanges& changes);
+// One change in words with its old and new value, for the panel, the remote page and
+// the log: "Moved: Title, 10:30 → 10:45", "Cancelled: Title (10:30)".
+std::string changeText(const TalkChange& change);
+// "moved", "cancelled", …: the kind as a word for the log's files.
+std::string_view changeKindName(ChangeKind kind);
+
+}  // namespace tockwell::programme
