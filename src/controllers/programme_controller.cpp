@@ -16,10 +16,12 @@
 #include "programme/outside_text.h"
 #include "programme/programme_session.h"
 #include "programme/qt/background_work.h"
+#include "programme/qt/schedule_follower.h"
 // Also for the limits a schedule file shares with one from an address.
 #include "programme/qt/schedule_loader.h"
 #include "programme/schedule/schedule.h"
 #include "programme/session_log.h"
+#include "programme/time_text.h"
 
 namespace tockwell {
 
@@ -64,6 +66,11 @@ QStringList toStringList(const std::vector<std::string>& texts) {
     return list;
 }
 
+// "10:42": when a version was fetched or read, or a change applied, on this machine.
+QString localTime(const QDateTime& time) {
+    return time.toLocalTime().toString(QStringLiteral("HH:mm"));
+}
+
 }  // namespace
 
 // The system's time in whole seconds. During a run, the seconds are counted from the
@@ -106,6 +113,10 @@ ProgrammeController::ProgrammeController(TockwellHomeState& home, Options option
       work_(std::make_unique<programme::BackgroundWork>(this)) {
     secondTimer_.setInterval(1000);
     connect(&secondTimer_, &QTimer::timeout, this, &ProgrammeController::changed);
+    follower_ = new programme::ScheduleFollower(
+        programme::ScheduleFollower::Options{.period = options_.scheduleRefresh}, this);
+    connect(follower_, &programme::ScheduleFollower::due, this,
+            &ProgrammeController::askForNewVersion);
 }
 
 ProgrammeController::~ProgrammeController() {
@@ -158,6 +169,16 @@ QString ProgrammeController::countdownText() const {
 QString ProgrammeController::standingText() const {
     if (!session_) return {};
     return QString::fromStdString(session_->standingLine().value_or(std::string()));
+}
+
+QString ProgrammeController::firstTalkText() const {
+    if (!session_ || !idle()) return {};
+    const programme::Programme& programme = session_->programme();
+    if (programme.empty() || programme.currentIndex() != 0 || programme.finished(0)) return {};
+    const programme::Talk& first = programme.talk(0);
+    if (clock_->now() >= first.start) return {};
+    return tr("First talk at %1")
+        .arg(QString::fromStdString(programme::timeOfDay(first.start, first.utcOffset)));
 }
 
 bool ProgrammeController::keepSlotEnd() const {
@@ -226,6 +247,7 @@ void ProgrammeController::open(const QString& fileOrUrl) {
         return;
     }
     const bool reload = std::exchange(reloading_, false);
+    quietLoad_ = std::exchange(askedQuietly_, false);
     // This open supersedes any still under way.
     *latestLoad_ = ++loadGeneration_;
     parsing_ = false;
@@ -258,6 +280,19 @@ void ProgrammeController::open(const QString& fileOrUrl) {
                     });
             connect(loader_, &programme::ScheduleLoader::loaded, this,
                     [this](const QByteArray& bytes, const programme::ScheduleSource& from) {
+                        // A new version of the schedule in use: an unchanged one is not
+                        // read again, and the saved copy is no new version.
+                        if (networkReload_ && session_ && !choosing_) {
+                            if (from.kind == programme::ScheduleSource::Kind::NotModified) {
+                                unchanged();
+                                return;
+                            }
+                            if (from.kind == programme::ScheduleSource::Kind::Cache) {
+                                refreshFailed(from.problem);
+                                return;
+                            }
+                        }
+                        loadingTime_ = from.fetchedAt;
                         QString note;
                         if (from.kind == programme::ScheduleSource::Kind::Cache) {
                             const auto age = std::chrono::seconds(
@@ -268,12 +303,19 @@ void ProgrammeController::open(const QString& fileOrUrl) {
                         readInBackground({}, bytes, note, networkReload_);
                     });
             connect(loader_, &programme::ScheduleLoader::failed, this,
-                    [this](const QString& message) { failLoading(message); });
+                    [this](const QString& message) {
+                        if (networkReload_ && session_ && !choosing_) return refreshFailed(message);
+                        failLoading(message);
+                    });
         }
         progress_ = -1;
         networkReload_ = reload;
         loader_->load(url);
-        report(tr("Loading %1").arg(url.toDisplayString()), false);
+        if (quietLoad_) {
+            emit statusChanged();  // busy
+        } else {
+            report(tr("Loading %1").arg(url.toDisplayString()), false);
+        }
         return;
 #endif
     }
@@ -292,6 +334,7 @@ void ProgrammeController::open(const QString& fileOrUrl) {
         failLoading(tr("%1 is not a regular file").arg(path));
         return;
     }
+    loadingTime_ = QDateTime::currentDateTime();
     readInBackground(path, {}, {}, reload);
 }
 
@@ -330,7 +373,11 @@ void ProgrammeController::readInBackground(const QString& path, const QByteArray
     const quint64 generation = loadGeneration_;
     parsing_ = true;
     progress_ = -1;
-    report(tr("Reading %1").arg(loadingSource_), false);
+    if (quietLoad_) {
+        emit statusChanged();  // busy
+    } else {
+        report(tr("Reading %1").arg(loadingSource_), false);
+    }
     work_->run<ScheduleRead>(
         [request = std::move(request), latest = latestLoad_, generation]() {
             ScheduleRead read;
@@ -375,6 +422,11 @@ void ProgrammeController::readInBackground(const QString& path, const QByteArray
 // A schedule read: open the room and day asked for (or the ones in use, for a
 // reload), or let the user pick. A bad schedule changes nothing.
 void ProgrammeController::takeSchedule(ScheduleRead read, const QString& note, bool reload) {
+    // The room's programme in use, read again: a new version of it.
+    if (reload && session_ && !choosing_) {
+        takeNewVersion(std::move(read));
+        return;
+    }
     // A run started while it was being read keeps its programme.
     if (!idle() && !reload) {
         report(tr("Stop the run before opening another schedule"), true);
@@ -403,6 +455,7 @@ void ProgrammeController::takeSchedule(ScheduleRead read, const QString& note, b
     }
     schedule_ = std::move(read.schedule);
     source_ = loadingSource_;
+    updates_.setVersionTime(localTime(loadingTime_));
     days_ = toStringList(choice.days);
     rooms_ = toStringList(choice.rooms);
     pendingDay_ = QString::fromStdString(choice.day.value_or(std::string()));
@@ -482,7 +535,11 @@ void ProgrammeController::startRoom(const QString& note, bool reload) {
         talks_.setProgramme(&session->programme());
         session_ = std::move(session);
         followHomeState();
+        // The changes applied so far were another room's or day's.
+        updates_.clear();
+        emit appliedChangesChanged();
     }
+    followSource();
     room_ = pendingRoom_;
     day_ = pendingDay_;
     choosing_ = false;
@@ -636,12 +693,122 @@ void ProgrammeController::openPanel(const QString& page) {
     panelPage_ = page;
     panelOpen_ = true;
     emit panelChanged();
+    // The list shows the changes: the chair has seen them.
+    if (page == QStringLiteral("list") && updates_.markSeen()) emit appliedChangesChanged();
 }
 
 void ProgrammeController::closePanel() {
     if (!panelOpen_) return;
     panelOpen_ = false;
     emit panelChanged();
+}
+
+}  // namespace tockwell
+
+namespace tockwell {
+
+// The schedule in use is followed where it came from, as long as it is in use.
+void ProgrammeController::followSource() {
+    follower_->follow(source_);
+}
+
+void ProgrammeController::askForNewVersion() {
+    // Not over an open, a reload or a choice under way: the next time will do.
+    if (!session_ || choosing_ || busy() || source_.isEmpty()) return;
+    askedQuietly_ = true;
+    reloading_ = true;
+    open(source_);
+}
+
+// The server says the version in use is the newest: nothing to read.
+void ProgrammeController::unchanged() {
+    const bool quiet = std::exchange(quietLoad_, false);
+    refreshWorked();
+    if (!quiet) {
+        report(tr("The schedule has not changed"), false);
+    } else {
+        emit statusChanged();  // no longer busy
+    }
+}
+
+// No new version could be had (no network, an error answer, a version that cannot be
+// taken): the version in use stays. Said once on the standard error stream until a new
+// version can be had again; the chair who asked is told each time.
+void ProgrammeController::refreshFailed(const QString& why) {
+    parsing_ = false;
+    const bool quiet = std::exchange(quietLoad_, false);
+    const auto once = updates_.refreshFailed(why);
+    if (once) identity::writeMessageLine(once->toStdString());
+    if (!quiet || once) {
+        status_ = tr("Could not refresh the schedule, using the version of %1: %2")
+                      .arg(updates_.versionTime(), why);
+        failed_ = true;
+    }
+    emit statusChanged();
+}
+
+void ProgrammeController::refreshWorked() {
+    if (updates_.refreshWorked()) {
+        identity::writeMessageLine("schedule: refreshed again");
+    }
+}
+
+bool ProgrammeController::applyNewVersion(std::vector<programme::Talk> talks,
+                                          const programme::ScheduleChanges& changes) {
+    (void)changes;
+    return session_->programme().replaceTalks(std::move(talks));
+}
+
+void ProgrammeController::takeNewVersion(ScheduleRead read) {
+    const bool quiet = quietLoad_;
+    if (!read.schedule) return refreshFailed(read.error);
+    const std::string day = day_.toStdString();
+    const std::string room = room_.toStdString();
+    NewVersionVerdict verdict = checkNewVersion(*schedule_, *read.schedule, day, room);
+    if (verdict.kind == NewVersionVerdict::Kind::Refuse) return refreshFailed(verdict.problem);
+    quietLoad_ = false;
+    refreshWorked();
+    for (const std::string& problem : read.schedule->problems) {
+        identity::writeMessageLine("schedule: " + problem);
+    }
+    if (verdict.kind == NewVersionVerdict::Kind::PickRoom) {
+        // The talk under way goes on with the version in use; the chair picks the
+        // room in the new one (which starts when no talk runs).
+        schedule_ = std::move(read.schedule);
+        updates_.setVersionTime(localTime(loadingTime_));
+        days_ = toStringList(programme::scheduleDays(*schedule_));
+        rooms_ = toStringList(programme::scheduleRooms(*schedule_, day));
+        pendingDay_ = day_;
+        pendingRoom_.clear();
+        choosing_ = true;
+        report(verdict.problem, true);
+        emit changed();
+        if (idle()) openPanel();
+        return;
+    }
+    auto roomTalks = programme::talksOfRoom(*read.schedule, day, room);
+    const std::size_t count = roomTalks.talks.size();
+    if (!applyNewVersion(std::move(roomTalks.talks), verdict.changes)) {
+        return refreshFailed(tr("the new version no longer has the talk under way"));
+    }
+    schedule_ = std::move(read.schedule);
+    updates_.setVersionTime(localTime(loadingTime_));
+    if (!verdict.changes.empty()) {
+        updates_.applied(verdict.changes, localTime(QDateTime::currentDateTime()));
+        identity::writeMessageLine(
+            "schedule: new version applied: " + programme::changeCountsText(verdict.changes));
+        emit appliedChangesChanged();
+    }
+    applyCurrentProfile();
+    talks_.refresh();
+    if (!verdict.changes.empty()) {
+        report(updates_.notice(), false);
+    } else if (!quiet) {
+        report(loadedText(count, roomTalks.problems.size()), false);
+    } else {
+        emit statusChanged();  // no longer busy
+    }
+    refresh();
 }
 
 }  // namespace tockwell

@@ -2,18 +2,22 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "programme/clock.h"
+#include "programme/schedule_changes.h"
 #include "controllers/programme_talk_model.h"
+#include "controllers/schedule_updates.h"
 #include "timer/tockwell_home_state.h"
 
 namespace tockwell {
@@ -21,6 +25,7 @@ namespace tockwell {
 namespace programme {
 class BackgroundWork;
 class ProgrammeSession;
+class ScheduleFollower;
 class ScheduleLoader;
 class SessionLog;
 struct Schedule;
@@ -78,6 +83,13 @@ class ProgrammeController : public QObject {
     // session log that cannot be written, a schedule that did not open. Empty when all
     // is well.
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
+    // "Schedule changed: 1 moved, 1 cancelled · L for details" while a change of the
+    // published schedule is unseen (opening the panel's list sees it); empty otherwise.
+    Q_PROPERTY(QString changeNotice READ changeNotice NOTIFY appliedChangesChanged)
+    // The changes applied today in words, in order: "10:42 Moved: Title, 10:30 → 10:45".
+    Q_PROPERTY(QStringList changeLines READ changeLines NOTIFY appliedChangesChanged)
+    // "First talk at 09:30" while idle before the day's first talk; empty otherwise.
+    Q_PROPERTY(QString firstTalkText READ firstTalkText NOTIFY changed)
 
 public:
     struct Options {
@@ -86,6 +98,9 @@ public:
         std::optional<QString> day;
         // The programme's time; the system clock when none is given (tests give theirs).
         const programme::Clock* clock = nullptr;
+        // How often a schedule from an address is asked again, about (a spread of 10 %
+        // either way); zero: never, and a schedule file is not watched either.
+        std::chrono::milliseconds scheduleRefresh{std::chrono::minutes(5)};
     };
 
     ProgrammeController(TockwellHomeState& home, Options options, QObject* parent = nullptr);
@@ -116,11 +131,21 @@ public:
     QString panelPage() const { return panelPage_; }
     QString logFolder() const;
     QString problem() const;
+    QString changeNotice() const { return updates_.notice(); }
+    // The notice as the remote page shows it: without the key that opens the list.
+    QString remoteChangeNotice() const { return updates_.notice(false); }
+    QStringList changeLines() const { return updates_.lines(); }
+    QString firstTalkText() const;
+    // The changes of the published schedule applied to this room today, in the order
+    // they were applied; empty again when another room or day is opened.
+    const std::vector<programme::TalkChange>& appliedChanges() const {
+        return updates_.appliedChanges();
+    }
 
     // Opens a schedule: a file path, a file: URL or an http(s) address.
     Q_INVOKABLE void open(const QString& fileOrUrl);
     // Reads the schedule again from where it came from, keeping the current talk and
-    // the log.
+    // the log; what changed is applied as for a new version found by itself.
     Q_INVOKABLE void reload();
     // Copies the session log (the CSV, and the JSON beside it) to `path`.
     Q_INVOKABLE bool exportLog(const QString& path);
@@ -142,6 +167,8 @@ signals:
     void statusChanged();
     void panelChanged();
     void problemChanged();
+    // appliedChanges() (and the notice) changed.
+    void appliedChangesChanged();
 
 private:
     struct ScheduleRead;
@@ -159,6 +186,18 @@ private:
     void report(const QString& message, bool failure);
     QString loadedText(std::size_t talks, std::size_t problems) const;
     void refresh();
+    // The follower says the schedule may have a new version: ask for it quietly.
+    void askForNewVersion();
+    // A new version of the schedule in use, read: checked, compared, applied, logged.
+    void takeNewVersion(ScheduleRead read);
+    // Takes the room's talks of the new version into the programme and writes its
+    // changes to the session log: false when the programme refuses them.
+    bool applyNewVersion(std::vector<programme::Talk> talks,
+                         const programme::ScheduleChanges& changes);
+    void unchanged();
+    void refreshFailed(const QString& why);
+    void refreshWorked();
+    void followSource();
 
     TockwellHomeState& home_;
     Options options_;
@@ -169,6 +208,14 @@ private:
     std::unique_ptr<programme::Schedule> schedule_;
     std::unique_ptr<programme::ProgrammeSession> session_;
     programme::ScheduleLoader* loader_ = nullptr;  // a child, made on the first address
+    programme::ScheduleFollower* follower_ = nullptr;  // a child
+    ScheduleUpdates updates_;
+    // The version being asked for (askedQuietly_: next; quietLoad_: under way) came on
+    // its own, not from the chair's reload: it says nothing while it goes well.
+    bool askedQuietly_ = false;
+    bool quietLoad_ = false;
+    // When the version being read was fetched or read (local time), for "the version of".
+    QDateTime loadingTime_;
     std::optional<TockwellHomeState::StateListenerId> listenerId_;
     // The countdown and the standing move with the clock while nothing else updates.
     QTimer secondTimer_;

@@ -121,8 +121,13 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption day(QStringLiteral("day"),
                                  QStringLiteral("The schedule's day to open (default: today)."),
                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption scheduleRefresh(
+        QStringLiteral("schedule-refresh"),
+        QStringLiteral("Ask a schedule's address again every MINUTES minutes for a new version "
+                       "(default: 5; 0: never)."),
+        QStringLiteral("MINUTES"));
     parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start, flash,
-                       schedule, room, day});
+                       schedule, room, day, scheduleRefresh});
     remote::addRemoteOptions(parser);
 
     if (!parser.parse(QStringList{kProgram} + withoutQtOptions(arguments))) {
@@ -151,7 +156,8 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         return usageError(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     }
-    for (const QCommandLineOption* once : {&screen, &preset, &schedule, &room, &day}) {
+    for (const QCommandLineOption* once :
+         {&screen, &preset, &schedule, &room, &day, &scheduleRefresh}) {
         if (parser.values(*once).size() > 1) {
             return usageError(
                 QStringLiteral("--%1 is given more than once").arg(once->names().first()));
@@ -199,6 +205,19 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
                 QStringLiteral("'%1' is not a day; a day looks like 2026-12-15").arg(value));
         }
         options.day = value;
+    }
+    if (parser.isSet(scheduleRefresh)) {
+        const QString value = parser.value(scheduleRefresh).trimmed();
+        // Whole minutes, at most a day: a longer period is a mistake, not a wish.
+        static const QRegularExpression digits(QStringLiteral("^\\d{1,4}$"));
+        const int minutes = digits.match(value).hasMatch() ? value.toInt() : -1;
+        if (minutes < 0 || minutes > kMaxScheduleRefreshMinutes) {
+            return usageError(QStringLiteral("'%1' is not a number of minutes for "
+                                             "--schedule-refresh; give 0 (never) to %2")
+                                  .arg(parser.value(scheduleRefresh))
+                                  .arg(kMaxScheduleRefreshMinutes));
+        }
+        options.scheduleRefreshMinutes = minutes;
     }
     QString remoteError;
     const auto remoteOptions = remote::readRemoteOptions(parser, &remoteError);

@@ -31,6 +31,8 @@ struct CommandLineOptions {
     std::optional<QString> schedule;
     std::optional<QString> room;
     std::optional<QString> day;
+    // How often a schedule opened from an address is asked again, in minutes; 0 never.
+    int scheduleRefreshMinutes = 5;
     // The remote view: on from the start, and where it listens.
     remote::RemoteOptions remote;
 };
@@ -45,6 +47,9 @@ struct CommandLineExit {
 };
 
 using CommandLineResult = std::variant<CommandLineOptions, CommandLineExit>;
+
+// The longest period of --schedule-refresh: a day.
+inline constexpr int kMaxScheduleRefreshMinutes = 24 * 60;
 
 // Exit code of a bad command line (0 after --help and --version).
 inline constexpr int kCommandLineUsageError = 2;

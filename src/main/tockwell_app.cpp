@@ -225,7 +225,10 @@ void TockwellApp::makeAppObjects() {
         snapshot.talk = programme->currentTitle().toStdString();
         snapshot.nextTalk = programme->nextText().toStdString();
         snapshot.standing = programme->standingText().toStdString();
+        snapshot.scheduleNotice = programme->remoteChangeNotice().toStdString();
     });
+    QObject::connect(programme_.get(), &ProgrammeController::appliedChangesChanged,
+                     remote_.get(), &remote::RemoteControl::programmeChanged);
     // The context menu's "Remote view..." switches it on and shows its links.
     commands_.setHandler(commands::Command::RemoteView,
                          [remote = remote_.get()](const commands::CommandRequest&) {

@@ -31,9 +31,11 @@ public:
     // The session programme's part of the pages: fills in what they show of it.
     using DescribeProgramme = std::function<void(RemoteSnapshot&)>;
     void setProgramme(DescribeProgramme describe) { describeProgramme_ = std::move(describe); }
+    // The programme's part changed by itself (a new version of the schedule): the
+    // pages hear of it as of a state update.
+    void notify();
 
 private:
-    void notify();
 
     TockwellHomeState& home_;
     commands::CommandDispatcher& commands_;

@@ -116,6 +116,10 @@ void RemoteControl::setProgramme(std::function<void(RemoteSnapshot&)> describe) 
     if (link_) link_->setProgramme(describeProgramme_);
 }
 
+void RemoteControl::programmeChanged() {
+    if (link_) link_->notify();
+}
+
 bool RemoteControl::switchOn(const ServerOptions& options) {
     options_ = options;
     server_.reset();

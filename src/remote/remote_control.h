@@ -79,6 +79,8 @@ public:
     Q_INVOKABLE void switchOff();
     // The session programme's part of the pages (see HomeStateLink::setProgramme).
     void setProgramme(std::function<void(RemoteSnapshot&)> describe);
+    // What the programme shows changed without a state update: the pages are told.
+    void programmeChanged();
 
 signals:
     void changed();

@@ -31,6 +31,9 @@ struct RemoteSnapshot {
     std::string talk;
     std::string nextTalk;
     std::string standing;
+    // "Schedule changed: 1 moved, 1 cancelled" until the chair has seen the changes of
+    // the published schedule in the programme panel; empty otherwise.
+    std::string scheduleNotice;
     friend bool operator==(const RemoteSnapshot&, const RemoteSnapshot&) = default;
 };
 

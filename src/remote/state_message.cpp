@@ -34,6 +34,7 @@ std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq) {
         {"talk", snapshot.talk},
         {"nextTalk", snapshot.nextTalk},
         {"standing", snapshot.standing},
+        {"scheduleNotice", snapshot.scheduleNotice},
     };
     // Invalid UTF-8 (never produced by the app) is replaced rather than thrown on.
     return message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

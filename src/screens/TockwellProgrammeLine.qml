@@ -3,8 +3,10 @@ import QtQuick
 import Tockwell
 
 // The programme line: a thin band at the foot of the clock area, the current talk
-// (and, while idle, the countdown to its start) on the left, the next talk on the
-// right, leaving the middle free for the start button. It overlays the clock's margin
+// (and, while idle, the countdown to its start; before the day's first talk "First
+// talk at 09:30" ahead of it) on the left, the next talk on the right (or, until the
+// chair has seen them, the changes of the published schedule), leaving the middle free
+// for the start button. It overlays the clock's margin
 // and never takes room from the header, the clocks or the bar.
 Item {
     id: root
@@ -26,12 +28,26 @@ Item {
         anchors.bottom: parent.bottom
 
         Text {
+            id: firstTalk
+
+            objectName: "programmeFirstTalk"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.programme.firstTalkText.length > 0 ? root.programme.firstTalkText + ":  "
+                                                          : ""
+            textFormat: Text.PlainText
+            color: Theme.onDarkBackground
+            font.pixelSize: root.height * 0.6
+        }
+
+        Text {
             id: currentTalk
 
             objectName: "programmeCurrent"
-            anchors.left: parent.left
+            anchors.left: firstTalk.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, Math.min(implicitWidth, parent.width - countdown.implicitWidth))
+            width: Math.max(0, Math.min(implicitWidth, parent.width - firstTalk.implicitWidth
+                                                       - countdown.implicitWidth))
             text: root.programme.currentText
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -54,17 +70,20 @@ Item {
     }
 
     Text {
+        readonly property bool notice: root.programme.changeNotice.length > 0
+
         objectName: "programmeNext"
         anchors.left: parent.horizontalCenter
         anchors.leftMargin: root.gap / 2
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
-        text: root.programme.nextText
+        text: notice ? root.programme.changeNotice : root.programme.nextText
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.onDarkBackground
-        opacity: 0.75
+        opacity: notice ? 1 : 0.75
+        font.weight: notice ? Font.DemiBold : Font.Normal
         font.pixelSize: root.height * 0.6
     }
 }

@@ -285,6 +285,37 @@ Rectangle {
                 }
             }
 
+            // The changes of the published schedule applied today, each with its old
+            // and new value, the latest last; the list open, the chair has seen them.
+            Label {
+                objectName: "programmeChangesHeading"
+                visible: changeList.count > 0
+                text: qsTr("Schedule changes today")
+                font.weight: Font.Medium
+            }
+            ListView {
+                id: changeList
+
+                objectName: "programmeChanges"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(contentHeight, 96)
+                visible: count > 0
+                clip: true
+                model: root.programme.changeLines
+                onCountChanged: positionViewAtEnd()
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Label {
+                    required property string modelData
+
+                    width: ListView.view.width
+                    text: modelData
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                }
+            }
+
             ListView {
                 id: talkList
 

@@ -48,6 +48,25 @@ TEST(CommandLineTest, TheScheduleWithItsRoomAndDay) {
     EXPECT_EQ(all.day, QStringLiteral("2026-02-28"));
 }
 
+TEST(CommandLineTest, ScheduleRefreshMinutes) {
+    const struct {
+        QStringList arguments;
+        int minutes;
+    } cases[] = {
+        {{}, 5},
+        {{"--schedule-refresh", "0"}, 0},
+        {{"--schedule-refresh=1"}, 1},
+        {{"--schedule-refresh", " 30 "}, 30},
+        {{"--schedule-refresh", "1440"}, 1440},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto result = parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(result));
+        EXPECT_EQ(std::get<CommandLineOptions>(result).scheduleRefreshMinutes, c.minutes);
+    }
+}
+
 TEST(CommandLineTest, QtsOwnOptionsAreLeftToQt) {
     const auto options = std::get<CommandLineOptions>(
         parse({"-platform", "offscreen", "--start", "-style=Fusion", "-reverse"}));
@@ -66,7 +85,8 @@ TEST(CommandLineTest, HelpAndVersionEndWithZero) {
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: tockwell [options]")));
     for (const char* option :
          {"--full-screen", "--compact", "--screen <NAME|NUMBER>", "--preset <KEY>", "--start", "--flash",
-          "--schedule <FILE|URL>", "--room <NAME>", "--day <YYYY-MM-DD>", "--version", "--help"}) {
+          "--schedule <FILE|URL>", "--room <NAME>", "--day <YYYY-MM-DD>", "--schedule-refresh <MINUTES>",
+          "--version", "--help"}) {
         SCOPED_TRACE(option);
         EXPECT_TRUE(help.out.contains(QLatin1String(option)));
     }
@@ -114,6 +134,15 @@ TEST(CommandLineTest, BadCommandLinesEndWithTwoAndOneLineAndTheHint) {
         {{"--day", "15.12.2026"}, "'15.12.2026' is not a day; a day looks like 2026-12-15"},
         {{"--day", "2026-02-30"}, "'2026-02-30' is not a day"},
         {{"--day", "2026-2-3"}, "'2026-2-3' is not a day"},
+        {{"--schedule-refresh", "-1"}, "'-1' is not a number of minutes for --schedule-refresh"},
+        {{"--schedule-refresh", "2.5"}, "'2.5' is not a number of minutes"},
+        {{"--schedule-refresh", "five"}, "'five' is not a number of minutes"},
+        {{"--schedule-refresh", ""}, "'' is not a number of minutes"},
+        {{"--schedule-refresh", "1441"}, "'1441' is not a number of minutes for "
+                                         "--schedule-refresh; give 0 (never) to 1440"},
+        {{"--schedule-refresh", "99999999999"}, "'99999999999' is not a number of minutes"},
+        {{"--schedule-refresh", "5", "--schedule-refresh", "6"},
+         "--schedule-refresh is given more than once"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

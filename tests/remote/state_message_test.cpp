@@ -23,6 +23,7 @@ TEST(StateMessage, CarriesWhatThePageShows) {
         .talk = "Keeping time",
         .nextTalk = "Next: 10:30 Closing words",
         .standing = "6 min behind",
+        .scheduleNotice = "Schedule changed: 1 moved, 1 cancelled",
     };
     const std::string text = stateMessage(snapshot, 42);
     EXPECT_EQ(text.find('\n'), std::string::npos);
@@ -43,6 +44,7 @@ TEST(StateMessage, CarriesWhatThePageShows) {
     EXPECT_EQ(message["talk"], "Keeping time");
     EXPECT_EQ(message["nextTalk"], "Next: 10:30 Closing words");
     EXPECT_EQ(message["standing"], "6 min behind");
+    EXPECT_EQ(message["scheduleNotice"], "Schedule changed: 1 moved, 1 cancelled");
 }
 
 TEST(StateMessage, TextIsEscapedAndBrokenUtf8Replaced) {
