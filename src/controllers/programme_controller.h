@@ -99,8 +99,9 @@ public:
         // The programme's time; the system clock when none is given (tests give theirs).
         const programme::Clock* clock = nullptr;
         // How often a schedule from an address is asked again, about (a spread of 10 %
-        // either way); zero: never, and a schedule file is not watched either.
-        std::chrono::milliseconds scheduleRefresh{std::chrono::minutes(5)};
+        // either way); zero: never, and a schedule file is not watched either. The app
+        // gives the command line's (5 min unless told); zero here, for a bare object.
+        std::chrono::milliseconds scheduleRefresh{0};
     };
 
     ProgrammeController(TockwellHomeState& home, Options options, QObject* parent = nullptr);

@@ -200,6 +200,7 @@ void TockwellApp::makeAppObjects() {
                          .dataFolder = QString::fromStdU16String(dataFolder.path.u16string()),
                          .room = options_.room,
                          .day = options_.day,
+                         .scheduleRefresh = std::chrono::minutes(options_.scheduleRefreshMinutes),
                      });
     wireCommandHandlers(commands_, CommandTargets{
                                        .home = *home_,
