@@ -326,12 +326,17 @@ void ProgrammeController::open(const QString& fileOrUrl) {
     // Only a regular file: a FIFO or a device would block the read or never end it.
     const QString path = url.toLocalFile();
     const QFileInfo info(path);
+    // For the schedule in use, read again, it is a refresh that did not work.
+    const auto fail = [this, reload](const QString& message) {
+        if (reload && session_ && !choosing_) return refreshFailed(message);
+        failLoading(message);
+    };
     if (!info.exists()) {
-        failLoading(tr("Cannot read %1: no such file").arg(path));
+        fail(tr("Cannot read %1: no such file").arg(path));
         return;
     }
     if (!info.isFile()) {
-        failLoading(tr("%1 is not a regular file").arg(path));
+        fail(tr("%1 is not a regular file").arg(path));
         return;
     }
     loadingTime_ = QDateTime::currentDateTime();
