@@ -1,58 +1,121 @@
 // SPDX-License-Identifier: MIT
-// A refresh of the schedule in use as the app does it, while a talk runs: the real
-// programme controller on the real home state (null platform services, the Qt
-// scheduler) asks a loopback HTTP server (on a thread of its own, as a real server is a
-// process of its own) again for a frab JSON schedule of 1000 talks in 20 rooms. Two
-// kinds of refresh, several times each: unchanged (one "304 Not Modified") and changed
-// (a new version: fetched, parsed, compared, applied). For each: the time from the ask
-// to the programme in use, the heap at its highest during it over the heap before, and
-// the longest the window's thread was held up while it ran, which is the most a
-// 1-second tick can be delayed by it (target under 10 ms). The ticks of the running
-// talk are measured against a monotonic clock too.
+// The plain part of a refresh of a large schedule that changed: a generated frab JSON of
+// 1000 talks in 20 rooms over two days, then a new version of it in which a tenth of
+// the talks moved, and in the room in use one talk moved, one was cancelled, one
+// renamed, one grew and one came in from the room beside. Measured, each as the median
+// of several runs:
+//   parse      the new version's bytes to a schedule (on the worker thread in the app;
+//              target under 100 ms, as opening a schedule);
+//   compare    the check for a new version that cannot be taken and the comparison
+//              with the version in use, talk by talk (target under 10 ms);
+//   apply      the room's talks taken into the running programme (on the window's
+//              thread, between two ticks: target under 10 ms);
+// and the heap at its highest during the whole refresh above what was in use before it
+// (the new version's bytes, which the download holds anyway, not counted).
 #include <malloc.h>
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <functional>
-#include <map>
-#include <mutex>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
-#include "controllers/programme_controller.h"
-#include "null_services.h"
-#include "platform/qt/qt_scheduler.h"
-#include "timer/tockwell_home_state.h"
+#include "programme/programme.h"
+#include "programme/schedule/schedule.h"
+#include "programme/schedule_changes.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using namespace std::chrono_literals;
+// The heap in use and its highest point since the last reset, counted by the global
+// operator new and delete below.
+std::atomic<std::size_t> heapNow{0};
+std::atomic<std::size_t> heapPeak{0};
+
+void counted(void* block) {
+    if (!block) throw std::bad_alloc();
+    const std::size_t now = heapNow += malloc_usable_size(block);
+    std::size_t peak = heapPeak.load();
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+    }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* block = std::malloc(size ? size : 1);
+    counted(block);
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    if (!block) return;
+    heapNow -= malloc_usable_size(block);
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
+
+namespace {
+
+using namespace tockwell::programme;
 
 constexpr int kRooms = 20;
 constexpr int kTalks = 1000;
 constexpr int kDays = 2;
-constexpr int kRepeats = 7;
+constexpr int kRoomInUse = 7;
+constexpr const char* kDay = "2026-12-15";
 
-// Version `version` of the schedule: from the second on, every tenth talk starts ten
-// minutes later, every 25th is gone, every seventh has a new title (its text names the
-// version, so each version differs from the one before).
-std::string generatedSchedule(int version) {
-    std::string json = R"({"schedule": {"version": ")" + std::to_string(version) +
+struct Event {
+    int serial;
+    int room;
+    int minutes;  // from 09:00 of its day
+    int length;   // minutes
+    std::string title;
+};
+
+// The talks of the schedule, by day; `changed` gives the new version.
+std::vector<std::vector<Event>> events(bool changed) {
+    const int perRoomAndDay = kTalks / kRooms / kDays;
+    std::vector<std::vector<Event>> days(kDays);
+    int serial = 0;
+    for (int day = 0; day < kDays; ++day) {
+        for (int room = 0; room < kRooms; ++room) {
+            for (int talk = 0; talk < perRoomAndDay; ++talk, ++serial) {
+                Event event{
+                    serial, room, talk * 30, 30,
+                    "A talk about the number " + std::to_string(serial) + " and why it matters"};
+                if (changed) {
+                    // A tenth of all talks moved by five minutes.
+                    if (serial % 10 == 3) event.minutes += 5;
+                    if (day == 0 && room == kRoomInUse) {
+                        if (talk == 2) event.minutes += 15;
+                        if (talk == 4) continue;  // cancelled
+                        if (talk == 6) event.title = "A new title";
+                        if (talk == 8) event.length = 45;
+                    }
+                    // One talk of the room beside comes to the room in use.
+                    if (day == 0 && room == kRoomInUse + 1 && talk == 12) {
+                        event.room = kRoomInUse;
+                        event.minutes = 12 * 30 + 10;
+                    }
+                }
+                days[day].push_back(std::move(event));
+            }
+        }
+    }
+    return days;
+}
+
+std::string generatedSchedule(bool changed) {
+    std::string json = std::string(R"({"schedule": {"version": ")") + (changed ? "2" : "1") +
                        R"(", "conference": {"title": "Bench",)"
                        R"( "time_zone_name": "Europe/Berlin", "days": [)";
-    const int perRoomAndDay = kTalks / kRooms / kDays;
-    int serial = 0;
+    const auto days = events(changed);
     for (int day = 0; day < kDays; ++day) {
         char date[16];
         std::snprintf(date, sizeof date, "2026-12-%02d", 15 + day);
@@ -61,25 +124,24 @@ std::string generatedSchedule(int version) {
         for (int room = 0; room < kRooms; ++room) {
             json += std::string(room ? "," : "") + "\"Room " + std::to_string(room) + "\": [";
             bool first = true;
-            for (int talk = 0; talk < perRoomAndDay; ++talk, ++serial) {
-                const bool changed = version > 1 && talk > 0;
-                if (changed && serial % 25 == version % 25) continue;
-                const int minutes = talk % 2 * 30 + (changed && serial % 10 == version % 10 ? 10 : 0);
+            for (const Event& event : days[day]) {
+                if (event.room != room) continue;
                 char start[64];
-                std::snprintf(start, sizeof start, "%sT%02d:%02d:00+01:00", date, 9 + talk / 2,
-                              minutes);
-                const std::string title =
-                    "A talk about the number " + std::to_string(serial) +
-                    (changed && serial % 7 == version % 7 ? " (version " + std::to_string(version) + ")"
-                                                          : std::string());
+                std::snprintf(start, sizeof start, "%sT%02d:%02d:00+01:00", date,
+                              9 + event.minutes / 60, event.minutes % 60);
+                char length[16];
+                std::snprintf(length, sizeof length, "%02d:%02d", event.length / 60,
+                              event.length % 60);
                 json += std::string(first ? "" : ",") + R"({"guid": "00000000-0000-4000-8000-)" +
-                        std::to_string(100000000000 + serial) + R"(", "id": )" +
-                        std::to_string(serial) + R"(, "date": ")" + start +
-                        R"(", "start": "09:00", "duration": "00:20", "room": "Room )" +
-                        std::to_string(room) + R"(", "title": ")" + title +
-                        R"(", "subtitle": "", "abstract": "Lorem ipsum dolor sit amet.",)" +
+                        std::to_string(100000000000 + event.serial) + R"(", "id": )" +
+                        std::to_string(event.serial) + R"(, "date": ")" + start +
+                        R"(", "start": "09:00", "duration": ")" + length + R"(", "room": "Room )" +
+                        std::to_string(room) + R"(", "title": ")" + event.title +
+                        R"(", "subtitle": "",)" +
+                        R"( "abstract": "Lorem ipsum dolor sit amet, consectetur adipiscing.",)" +
                         R"( "persons": [{"id": 1, "public_name": "Speaker )" +
-                        std::to_string(serial) + R"("}]})";
+                        std::to_string(event.serial) +
+                        R"("}, {"id": 2, "public_name": "Co-speaker"}]})";
                 first = false;
             }
             json += "]";
@@ -89,204 +151,67 @@ std::string generatedSchedule(int version) {
     return json + "]}}}";
 }
 
-// Serves one schedule with its ETag, and a 304 to an ask that names the tag.
-class Server : public QObject {
-public:
-    void serve(std::string body, std::string etag) {
-        const std::lock_guard lock(mutex_);
-        body_ = QByteArray::fromStdString(body);
-        etag_ = QByteArray::fromStdString(etag);
-    }
-    void start() {
-        server_ = new QTcpServer(this);
-        server_->listen(QHostAddress::LocalHost);
-        connect(server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_->nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                    buffers_[socket] += socket->readAll();
-                    if (!buffers_[socket].contains("\r\n\r\n")) return;
-                    answer(socket, buffers_[socket]);
-                    buffers_.erase(socket);
-                });
-            }
-        });
-        port = server_->serverPort();
-    }
-    std::atomic<int> port{0};
-    std::atomic<int> notModified{0};
-
-private:
-    void answer(QTcpSocket* socket, const QByteArray& request) {
-        const std::lock_guard lock(mutex_);
-        if (request.contains("If-None-Match: " + etag_)) {
-            ++notModified;
-            socket->write("HTTP/1.1 304 Not Modified\r\nETag: " + etag_ + "\r\n\r\n");
-            return;
-        }
-        socket->write("HTTP/1.1 200 OK\r\nETag: " + etag_ + "\r\nContent-Type: application/json" +
-                      "\r\nContent-Length: " + QByteArray::number(body_.size()) + "\r\n\r\n" +
-                      body_);
-    }
-    QTcpServer* server_ = nullptr;
-    std::map<QTcpSocket*, QByteArray> buffers_;
-    std::mutex mutex_;
-    QByteArray body_;
-    QByteArray etag_;
-};
-
-std::size_t heapInUse() {
-    return mallinfo2().uordblks;
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
-
-bool waitFor(const std::function<bool()>& done) {
-    const QDeadlineTimer deadline(120s);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return done();
-}
-
-struct Figures {
-    std::vector<double> milliseconds;
-    std::vector<double> peakMebibytes;
-    double longestStall = 0;
-};
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    return values[values.size() / 2];
 }
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir folder;
+int main() {
+    const ParseOptions options{"2026-12-15", std::chrono::seconds(3600), {}};
+    const std::string room = "Room " + std::to_string(kRoomInUse);
+    const Schedule inUse = *parseSchedule(generatedSchedule(false), options).schedule;
+    const std::string newBytes = generatedSchedule(true);
 
-    QThread serverThread;
-    Server server;
-    server.moveToThread(&serverThread);
-    serverThread.start();
-    QMetaObject::invokeMethod(&server, [&] { server.start(); }, Qt::BlockingQueuedConnection);
-    int version = 1;
-    server.serve(generatedSchedule(version), "\"1\"");
+    std::vector<double> parse, compare, apply;
+    std::size_t peakBytes = 0;
+    std::size_t changeCount = 0;
+    std::string counts;
+    for (int run = 0; run < 9; ++run) {
+        // The room runs its third talk when the new version comes.
+        Programme programme(talksOfRoom(inUse, kDay, room).talks);
+        programme.makeCurrent(2);
+        programme.runStarted(programme.talk(2).start);
 
-    tockwell::QtScheduler scheduler;
-    tockwell::bench::MemoryStoreProvider preferences(scheduler);
-    tockwell::bench::NullAudioService audio;
-    tockwell::bench::NullWakeLock wakeLock;
-    tockwell::bench::NullPipService pip;
-    tockwell::bench::NullSystemChrome chrome;
-    tockwell::bench::NullErrorLog errors;
-    tockwell::TockwellHomeState home({scheduler, preferences, audio, wakeLock, pip, chrome,
-                                      errors, tockwell::OperatingSystem::Linux});
-    // The ticks of the running talk against a monotonic clock.
-    Clock::time_point runStart;
-    long long ticks = -1;
-    double worstTick = 0;
-    home.setBuildListener([&] {
-        if (home.state().mode == tockwell::ModeRegister::IDLE) return;
-        if (++ticks == 0) return;
-        const double late =
-            std::chrono::duration<double, std::milli>(Clock::now() - runStart).count() -
-            double(ticks) * 1000.0;
-        worstTick = std::max(worstTick, late);
-    });
-    home.initState();
-    if (!waitFor([&] { return home.ready(); })) {
-        std::fprintf(stderr, "schedule_refresh: settings never applied\n");
-        return 1;
+        const std::size_t before = heapNow.load();
+        heapPeak = before;
+        auto start = std::chrono::steady_clock::now();
+        ScheduleResult result = parseSchedule(newBytes, options);
+        parse.push_back(millisecondsSince(start));
+        if (!result.schedule) return 1;
+
+        start = std::chrono::steady_clock::now();
+        if (newVersionProblem(*result.schedule, kDay, room, &inUse)) return 1;
+        const ScheduleChanges changes = compareSchedules(inUse, *result.schedule, kDay, room);
+        compare.push_back(millisecondsSince(start));
+
+        start = std::chrono::steady_clock::now();
+        programme.takeNewVersion(talksOfRoom(*result.schedule, kDay, room).talks);
+        apply.push_back(millisecondsSince(start));
+        peakBytes = heapPeak.load() - before;
+
+        changeCount = changes.changes.size();
+        counts = changeCountsText(changes);
+        if (!programme.changeWaitsForStop()) return 1;
     }
-
-    tockwell::ProgrammeController programme(
-        home, {.dataFolder = folder.path(),
-               .room = QStringLiteral("Room 7"),
-               .day = QStringLiteral("2026-12-15"),
-               .clock = nullptr,
-               .scheduleRefresh = 0ms});
-    const QString url = QStringLiteral("http://127.0.0.1:%1/schedule.json").arg(server.port.load());
-    programme.open(url);
-    if (!waitFor([&] { return !programme.busy() && programme.loaded(); })) {
-        std::fprintf(stderr, "schedule_refresh: %s\n", qPrintable(programme.status()));
-        return 1;
-    }
-    home.onPlayButtonPressed();
-    runStart = Clock::now();
-
-    // The window's thread is probed every millisecond while a refresh runs: the longest
-    // gap between two probes is the longest it was held up; the heap is sampled too.
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(1);
-    Clock::time_point lastProbe;
-    double stall = 0;
-    std::size_t peakHeap = 0;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const auto now = Clock::now();
-        stall = std::max(stall, std::chrono::duration<double, std::milli>(now - lastProbe).count());
-        lastProbe = now;
-        peakHeap = std::max(peakHeap, heapInUse());
-    });
-    auto refresh = [&](Figures& figures) {
-        const std::size_t before = heapInUse();
-        peakHeap = before;
-        stall = 0;
-        lastProbe = Clock::now();
-        probe.start();
-        const auto start = Clock::now();
-        programme.reload();
-        if (!waitFor([&] { return !programme.busy(); })) {
-            std::fprintf(stderr, "schedule_refresh: no answer\n");
-            std::exit(1);
-        }
-        const auto end = Clock::now();
-        probe.stop();
-        figures.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        figures.peakMebibytes.push_back(double(peakHeap - before) / (1024.0 * 1024.0));
-        figures.longestStall = std::max(figures.longestStall, stall);
-        // A pause between refreshes, so that ticks fall between them too.
-        waitFor([start = Clock::now()] { return Clock::now() - start > 300ms; });
-    };
-
-    Figures unchanged;
-    Figures changed;
-    std::size_t changes = 0;
-    for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        const int before = server.notModified.load();
-        refresh(unchanged);
-        if (server.notModified.load() != before + 1) {
-            std::fprintf(stderr, "schedule_refresh: the unchanged schedule was sent again\n");
-            return 1;
-        }
-        ++version;
-        server.serve(generatedSchedule(version), "\"" + std::to_string(version) + "\"");
-        const std::size_t applied = programme.appliedChanges().size();
-        refresh(changed);
-        changes = programme.appliedChanges().size() - applied;
-        if (programme.failed()) {
-            std::fprintf(stderr, "schedule_refresh: %s\n", qPrintable(programme.status()));
-            return 1;
-        }
-    }
-    serverThread.quit();
-    serverThread.wait();
-
-    std::printf("schedule_refresh: %d talks in %d rooms, %.1f KiB of JSON; a changed version "
-                "changes %zu talks of the room\n",
-                kTalks, kRooms, generatedSchedule(2).size() / 1024.0, changes);
-    std::printf("schedule_refresh: unchanged (304): median %.1f ms, heap at most +%.2f MiB, "
-                "window's thread held up at most %.1f ms (target < 10 ms)\n",
-                median(unchanged.milliseconds), *std::max_element(unchanged.peakMebibytes.begin(),
-                                                                   unchanged.peakMebibytes.end()),
-                unchanged.longestStall);
-    std::printf("schedule_refresh: changed (fetch, parse, compare, apply): median %.1f ms, "
-                "heap at most +%.2f MiB, window's thread held up at most %.1f ms "
-                "(target < 10 ms)\n",
-                median(changed.milliseconds),
-                *std::max_element(changed.peakMebibytes.begin(), changed.peakMebibytes.end()),
-                changed.longestStall);
-    std::printf("schedule_refresh: %lld ticks of the running talk, the latest %.1f ms after "
-                "its time (target < 10 ms)\n",
-                ticks, worstTick);
+    std::printf(
+        "schedule_refresh: %zu talks in %d rooms, %.1f KiB of JSON; the room's changes: "
+        "%s (%zu)\n",
+        inUse.talks.size(), kRooms, newBytes.size() / 1024.0, counts.c_str(), changeCount);
+    std::printf("schedule_refresh: parse the new version: median %.1f ms (target < 100 ms)\n",
+                median(parse));
+    std::printf("schedule_refresh: check and compare: median %.2f ms (target < 10 ms)\n",
+                median(compare));
+    std::printf(
+        "schedule_refresh: apply to the running programme: median %.2f ms (target < 10 ms)\n",
+        median(apply));
+    std::printf("schedule_refresh: heap at its highest during the refresh: +%.2f MiB\n",
+                peakBytes / (1024.0 * 1024.0));
     return 0;
 }

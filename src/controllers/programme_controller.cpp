@@ -758,10 +758,12 @@ void ProgrammeController::refreshWorked() {
     }
 }
 
-bool ProgrammeController::applyNewVersion(std::vector<programme::Talk> talks,
+void ProgrammeController::applyNewVersion(std::vector<programme::Talk> talks,
                                           const programme::ScheduleChanges& changes) {
-    (void)changes;
-    return session_->programme().replaceTalks(std::move(talks));
+    const auto error = session_->takeNewVersion(std::move(talks), changes);
+    // The changes not written stay in memory and are written with the next row.
+    if (error) identity::writeMessageLine("session log: " + *error);
+    setLogProblem(QString::fromStdString(error.value_or(std::string())));
 }
 
 void ProgrammeController::takeNewVersion(ScheduleRead read) {
@@ -793,9 +795,7 @@ void ProgrammeController::takeNewVersion(ScheduleRead read) {
     }
     auto roomTalks = programme::talksOfRoom(*read.schedule, day, room);
     const std::size_t count = roomTalks.talks.size();
-    if (!applyNewVersion(std::move(roomTalks.talks), verdict.changes)) {
-        return refreshFailed(tr("the new version no longer has the talk under way"));
-    }
+    applyNewVersion(std::move(roomTalks.talks), verdict.changes);
     schedule_ = std::move(read.schedule);
     updates_.setVersionTime(localTime(loadingTime_));
     if (!verdict.changes.empty()) {

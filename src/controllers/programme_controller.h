@@ -191,9 +191,9 @@ private:
     void askForNewVersion();
     // A new version of the schedule in use, read: checked, compared, applied, logged.
     void takeNewVersion(ScheduleRead read);
-    // Takes the room's talks of the new version into the programme and writes its
-    // changes to the session log: false when the programme refuses them.
-    bool applyNewVersion(std::vector<programme::Talk> talks,
+    // Takes the room's talks of the new version into the programme (the talk under way
+    // keeps its own until it stops) and writes its changes to the session log.
+    void applyNewVersion(std::vector<programme::Talk> talks,
                          const programme::ScheduleChanges& changes);
     void unchanged();
     void refreshFailed(const QString& why);

@@ -36,7 +36,7 @@ NewVersionVerdict checkNewVersion(const programme::Schedule& inUse,
             return verdict;
         }
     }
-    if (const auto problem = programme::newVersionProblem(newVersion, day, room)) {
+    if (const auto problem = programme::newVersionProblem(newVersion, day, room, &inUse)) {
         verdict.kind = NewVersionVerdict::Kind::Refuse;
         verdict.problem = QString::fromStdString(*problem);
         return verdict;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "programme/slot_rules.h"
 #include "programme/time_text.h"
@@ -18,6 +19,7 @@ Seconds minutes(std::int64_t value) {
 }  // namespace
 
 Programme::Programme(std::vector<Talk> talks) : talks_(std::move(talks)) {
+    std::erase_if(talks_, [](const Talk& talk) { return talk.cancelled; });
     std::stable_sort(talks_.begin(), talks_.end(),
                      [](const Talk& a, const Talk& b) { return a.start < b.start; });
     profiles_.reserve(talks_.size());
@@ -28,7 +30,12 @@ Programme::Programme(std::vector<Talk> talks) : talks_(std::move(talks)) {
 bool Programme::setProfile(std::size_t index, const Profile& profile) {
     if (index >= talks_.size() || (running_ && index == current_)) return false;
     profiles_[index] = profile.clone();
+    setByHand_.insert(talks_[index].key());
     return true;
+}
+
+bool Programme::profileSetByHand(std::size_t index) const {
+    return index < talks_.size() && setByHand_.count(talks_[index].key()) > 0;
 }
 
 const Talk* Programme::next() const {
@@ -87,7 +94,11 @@ std::optional<SessionLogRow> Programme::runStopped(Instant now) {
                       record.discussionEnd,
                       now,
                       record.discussionEnd ? now - *record.discussionEnd : Seconds(0)};
-    ++current_;
+    if (runningTalkWaiting_ != Waiting::Nothing) {
+        applyWaitingVersion();
+    } else {
+        ++current_;
+    }
     return row;
 }
 
@@ -172,8 +183,133 @@ bool Programme::replaceTalks(std::vector<Talk> talks) {
     replacement.current_ = newCurrent;
     replacement.running_ = running_;
     replacement.keepSlotEnd_ = keepSlotEnd_;
+    replacement.setByHand_ = std::move(setByHand_);
     *this = std::move(replacement);
     return true;
+}
+
+void Programme::takeNewVersion(std::vector<Talk> talks) {
+    std::erase_if(talks, [](const Talk& talk) { return talk.cancelled; });
+    std::unordered_map<std::string, std::size_t> newByKey;
+    for (std::size_t i = 0; i < talks.size(); ++i) newByKey.emplace(talks[i].key(), i);
+
+    // The talk under way stays as it is; its new version, or its end, waits for its stop.
+    std::optional<std::string> runningKey;
+    Waiting waiting = Waiting::Nothing;
+    Talk waitingVersion;
+    if (running_ && current_ < talks_.size()) {
+        runningKey = talks_[current_].key();
+        if (const auto found = newByKey.find(*runningKey); found != newByKey.end()) {
+            waiting = Waiting::NewVersion;
+            waitingVersion = talks[found->second];
+        } else {
+            waiting = Waiting::Removal;
+        }
+    }
+    std::vector<Talk> merged;
+    merged.reserve(talks.size() + talks_.size());
+    for (Talk& talk : talks) {
+        if (talk.key() != runningKey) merged.push_back(std::move(talk));
+    }
+    std::unordered_map<std::string, std::size_t> oldByKey;
+    for (std::size_t i = 0; i < talks_.size(); ++i) {
+        const std::string key = talks_[i].key();
+        oldByKey.emplace(key, i);
+        if (key == runningKey || (finished(i) && !newByKey.count(key))) merged.push_back(talks_[i]);
+    }
+
+    Programme replacement(std::move(merged));
+    for (std::size_t i = 0; i < replacement.talks_.size(); ++i) {
+        const std::string key = replacement.talks_[i].key();
+        const auto old = oldByKey.find(key);
+        if (old == oldByKey.end()) continue;
+        replacement.records_[i] = records_[old->second];
+        // The slot rule gave the new profile; the chair's minutes and the talk under
+        // way keep theirs, and so does a finished talk kept as it was.
+        if (key == runningKey || setByHand_.count(key) || !newByKey.count(key)) {
+            replacement.profiles_[i] = profiles_[old->second].clone();
+        }
+        if (setByHand_.count(key)) replacement.setByHand_.insert(key);
+    }
+
+    const Talk* currentTalk = current();
+    const auto indexOf = [&](const std::string& key) {
+        const auto found = std::find_if(replacement.talks_.begin(), replacement.talks_.end(),
+                                        [&](const Talk& talk) { return talk.key() == key; });
+        return static_cast<std::size_t>(found - replacement.talks_.begin());
+    };
+    std::size_t newCurrent = replacement.talks_.size();
+    if (currentTalk && indexOf(currentTalk->key()) < replacement.talks_.size()) {
+        newCurrent = indexOf(currentTalk->key());
+    } else if (currentTalk) {
+        // The current talk is gone: the first one that starts at or after it.
+        const auto later =
+            std::find_if(replacement.talks_.begin(), replacement.talks_.end(),
+                         [&](const Talk& talk) { return talk.start >= currentTalk->start; });
+        newCurrent = static_cast<std::size_t>(later - replacement.talks_.begin());
+    } else {
+        // All talks were done: a talk added after the last one run is the next.
+        for (std::size_t i = replacement.talks_.size(); i > 0; --i) {
+            if (replacement.finished(i - 1)) {
+                newCurrent = i;
+                break;
+            }
+            newCurrent = i - 1;
+        }
+    }
+    replacement.current_ = newCurrent;
+    replacement.running_ = running_;
+    replacement.keepSlotEnd_ = keepSlotEnd_;
+    replacement.runningTalkWaiting_ = waiting;
+    replacement.runningTalkNewVersion_ = std::move(waitingVersion);
+    *this = std::move(replacement);
+}
+
+void Programme::applyWaitingVersion() {
+    const std::size_t stopped = current_;
+    const Waiting waiting = std::exchange(runningTalkWaiting_, Waiting::Nothing);
+    const std::string key = talks_[stopped].key();
+    if (waiting == Waiting::Removal) {
+        // The talks after it move up: the next one is current.
+        talks_.erase(talks_.begin() + static_cast<std::ptrdiff_t>(stopped));
+        profiles_.erase(profiles_.begin() + static_cast<std::ptrdiff_t>(stopped));
+        records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(stopped));
+        setByHand_.erase(key);
+        return;
+    }
+    const std::optional<std::string> nextKey =
+        stopped + 1 < talks_.size() ? std::optional(talks_[stopped + 1].key()) : std::nullopt;
+    talks_[stopped] = std::move(runningTalkNewVersion_);
+    if (!setByHand_.count(key)) profiles_[stopped] = profileOfTalk(talks_[stopped]);
+    sortByStart();
+    current_ = talks_.size();
+    if (nextKey) {
+        for (std::size_t i = 0; i < talks_.size(); ++i) {
+            if (talks_[i].key() == *nextKey) current_ = i;
+        }
+    }
+}
+
+void Programme::sortByStart() {
+    std::vector<std::size_t> order(talks_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return talks_[a].start < talks_[b].start;
+    });
+    std::vector<Talk> talks;
+    std::vector<Profile> profiles;
+    std::vector<TalkRecord> records;
+    talks.reserve(order.size());
+    profiles.reserve(order.size());
+    records.reserve(order.size());
+    for (const std::size_t i : order) {
+        talks.push_back(std::move(talks_[i]));
+        profiles.push_back(std::move(profiles_[i]));
+        records.push_back(records_[i]);
+    }
+    talks_ = std::move(talks);
+    profiles_ = std::move(profiles);
+    records_ = std::move(records);
 }
 
 }  // namespace tockwell::programme

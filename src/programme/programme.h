@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ struct SessionLogRow {
 // arguments.
 class Programme {
 public:
-    // Sorts the talks by start; talks that start together keep their order.
+    // Sorts the talks by start; talks that start together keep their order. Talks the
+    // schedule marks cancelled are left out.
     explicit Programme(std::vector<Talk> talks);
 
     std::size_t size() const { return talks_.size(); }
@@ -55,8 +57,11 @@ public:
 
     // The profile talk `index` runs with; the chair may change it (see setProfile).
     Profile profile(std::size_t index) const { return profiles_.at(index).clone(); }
-    // Changes the profile of talk `index`; refused (false) for the talk under way.
+    // Changes the profile of talk `index`; refused (false) for the talk under way. The
+    // talk keeps the chair's minutes through new versions of the schedule.
     bool setProfile(std::size_t index, const Profile& profile);
+    // The chair set the profile of talk `index` by hand.
+    bool profileSetByHand(std::size_t index) const;
 
     // The current talk: the one under way, or the one the next start begins. Equal to
     // size() once the last talk has been stopped (nothing is current then).
@@ -101,9 +106,31 @@ public:
     // way and its talk is not in the new list.
     bool replaceTalks(std::vector<Talk> talks);
 
+    // Takes the room's talks from a new version of the published schedule (matched by
+    // key), never refused:
+    // - talks to come take their new start, length and profile (the slot rule, or the
+    //   minutes the schedule gives), except that a talk whose profile the chair set by
+    //   hand keeps the chair's minutes;
+    // - the talk under way keeps its slot, title and profile until it stops; then its
+    //   new version applies, or, when the new version cancelled it or has it no more,
+    //   it leaves the programme (its log row is made first);
+    // - cancelled talks are left out; finished talks keep their records, and stay (as
+    //   they were) when the new version has them no more: they happened;
+    // - the current talk while idle stays current if it is still there, else the first
+    //   one that starts at or after it.
+    void takeNewVersion(std::vector<Talk> talks);
+    // The talk under way has a new version (or its end) waiting for its stop.
+    bool changeWaitsForStop() const { return runningTalkWaiting_ != Waiting::Nothing; }
+
 private:
     // The end of talk `index` if it starts at `start` and runs to its profile.
     Instant plannedEnd(std::size_t index, Instant start) const;
+    // Applies the new version the talk under way waited for, once it has stopped
+    // (current_ still names it); makes the talk after it current.
+    void applyWaitingVersion();
+    // Sorts talks, profiles and records together by start, keeping the order of talks
+    // that start together.
+    void sortByStart();
     Seconds discussionAfter(std::size_t index, Instant talkEnd) const;
 
     std::vector<Talk> talks_;
@@ -112,6 +139,12 @@ private:
     std::size_t current_ = 0;
     bool running_ = false;
     bool keepSlotEnd_ = true;
+    // The keys of talks whose profile the chair set by hand.
+    std::set<std::string> setByHand_;
+    // What a new version holds for the talk under way, applied when it stops.
+    enum class Waiting { Nothing, NewVersion, Removal };
+    Waiting runningTalkWaiting_ = Waiting::Nothing;
+    Talk runningTalkNewVersion_;
 };
 
 }  // namespace tockwell::programme

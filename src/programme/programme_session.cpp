@@ -45,6 +45,12 @@ std::optional<std::string> ProgrammeSession::onMode(const Mode& mode) {
     return log_.unwritten() ? log_.retry() : std::nullopt;
 }
 
+std::optional<std::string> ProgrammeSession::takeNewVersion(std::vector<Talk> talks,
+                                                            const ScheduleChanges& changes) {
+    programme_.takeNewVersion(std::move(talks));
+    return log_.recordChanges(clock_.now(), changes);
+}
+
 std::optional<Profile> ProgrammeSession::profileToUse() const {
     if (programme_.running() || !programme_.current()) return std::nullopt;
     return programme_.profile(programme_.currentIndex());

@@ -7,6 +7,7 @@
 
 #include "programme/clock.h"
 #include "programme/programme.h"
+#include "programme/schedule_changes.h"
 #include "programme/session_log.h"
 #include "state/mode.h"
 
@@ -33,6 +34,11 @@ public:
     // writes the talk's row to the log. Returns the log's write error, if any. Rows a
     // failed write left in memory are written again at every change of phase.
     std::optional<std::string> onMode(const Mode& mode);
+
+    // Takes the room's talks of a new schedule version (Programme::takeNewVersion) and
+    // writes its changes to the log at the clock's time. Returns the log's write error.
+    std::optional<std::string> takeNewVersion(std::vector<Talk> talks,
+                                              const ScheduleChanges& changes);
 
     // The profile the next run should use: the current talk's, while idle.
     std::optional<Profile> profileToUse() const;

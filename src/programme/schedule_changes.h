@@ -60,17 +60,27 @@ ScheduleChanges compareSchedules(const Schedule& inUse, const Schedule& newVersi
                                  std::string_view day, std::string_view room);
 
 // Why a new version cannot replace the one in use, or nothing when it can: it has no
-// talks in `room` on `day` any more, or two talks share a guid.
+// talks in `room` on `day` any more (cancelled ones do not count), or two talks share a
+// guid. A guid the version in use (`inUse`, where given) already shared is no new
+// problem: some calendars repeat one id on every event of a series, and their talks
+// are told apart as before (see finish() in schedule/schedule_building.h).
 std::optional<std::string> newVersionProblem(const Schedule& newVersion, std::string_view day,
-                                             std::string_view room);
+                                             std::string_view room,
+                                             const Schedule* inUse = nullptr);
 
 // "1 moved, 1 cancelled": the changes counted by kind, in the order of ChangeKind, for
-// the notice on the programme line.
+// the notice on the programme line ("2 new", "1 moved in", "2 speaker changes"); empty
+// when nothing changed.
 std::string changeCountsText(const ScheduleChanges& changes);
-// One change in words with its old and new value, for the panel, the remote page and
-// the log: "Moved: Title, 10:30 → 10:45", "Cancelled: Title (10:30)".
+// One change in words with its old and new value, for the panel and the remote page:
+// "Moved: Title, 10:30 → 10:45", "Longer: Title, 30 min → 45 min", "Moved in: Title,
+// 10:30, from Room B", "Moved out: Title, 10:30, to Room B", "Cancelled: Title (10:30)",
+// "New: Title (10:30)", "Retitled: Old → New", "Speakers: Title, Ada → Ada, Grace"; a
+// note follows after "; ". Times in the talk's UTC offset. Titles, rooms and speakers
+// come from outside and each stands in a Unicode isolate (outside_text.h).
 std::string changeText(const TalkChange& change);
-// "moved", "cancelled", …: the kind as a word for the log's files.
+// "moved", "longer", "shorter", "moved_in", "moved_out", "cancelled", "added",
+// "retitled", "speakers_changed": the kind as a word for the log's files.
 std::string_view changeKindName(ChangeKind kind);
 
 }  // namespace tockwell::programme

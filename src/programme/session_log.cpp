@@ -21,7 +21,7 @@ using nlohmann::ordered_json;
 
 constexpr const char* kCsvHeader =
     "guid,title,scheduled_start,scheduled_length_s,actual_start,talk_end,discussion_end,stop,"
-    "overtime_s\r\n";
+    "overtime_s,changes\r\n";
 
 std::string csvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -100,6 +100,7 @@ struct LogOnDisk {
     enum class Kind { Missing, Rows, Damaged, Unreadable };
     Kind kind = Kind::Missing;
     std::vector<SessionLogRow> rows;
+    std::vector<LoggedChange> changes;
     std::string problem;
 };
 
@@ -108,16 +109,51 @@ LogOnDisk readLog(const std::filesystem::path& path) {
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) return {};
     if (status.type() != std::filesystem::file_type::regular) {
-        return {LogOnDisk::Kind::Unreadable, {}, path.string() + " is not a regular file"};
+        return {LogOnDisk::Kind::Unreadable, {}, {}, path.string() + " is not a regular file"};
     }
     std::ifstream file(path, std::ios::binary);
-    if (!file) return {LogOnDisk::Kind::Unreadable, {}, "cannot read " + path.string()};
+    if (!file) return {LogOnDisk::Kind::Unreadable, {}, {}, "cannot read " + path.string()};
     std::stringstream content;
     content << file.rdbuf();
-    if (auto rows = parseSessionLogJson(content.str())) {
-        return {LogOnDisk::Kind::Rows, std::move(*rows), {}};
+    auto rows = parseSessionLogJson(content.str());
+    auto changes = rows ? parseSessionLogChanges(content.str()) : std::nullopt;
+    if (rows && changes) {
+        return {LogOnDisk::Kind::Rows, std::move(*rows), std::move(*changes), {}};
     }
-    return {LogOnDisk::Kind::Damaged, {}, {}};
+    return {LogOnDisk::Kind::Damaged, {}, {}, {}};
+}
+
+// One change taken by two windows of the same room is one change: the same kind of
+// change of the same talk to the same values in the same schedule version. Without a
+// version text only the same moment tells that it is the same.
+bool sameChange(const LoggedChange& a, const LoggedChange& b) {
+    return a.kind == b.kind && a.key == b.key && a.before == b.before && a.after == b.after &&
+           a.note == b.note && a.version == b.version && (!a.version.empty() || a.at == b.at);
+}
+
+// Adds `change` unless the list has it; the list stays in the order the changes were
+// taken (changes taken together keep their order).
+void putChange(std::vector<LoggedChange>& changes, const LoggedChange& change) {
+    if (std::any_of(changes.begin(), changes.end(),
+                    [&](const LoggedChange& c) { return sameChange(c, change); })) {
+        return;
+    }
+    const auto later =
+        std::upper_bound(changes.begin(), changes.end(), change.at,
+                         [](Instant at, const LoggedChange& c) { return at < c.at; });
+    changes.insert(later, change);
+}
+
+// "10:42 moved 10:30→10:45": one change in the CSV's changes column. Only starts and
+// lengths are written there with their values (our own texts, without the column's
+// "; "); titles, rooms and speakers are in the JSON form.
+std::string csvChange(const LoggedChange& change) {
+    std::string text = timeOfDay(change.at, change.utcOffset) + " " + change.kind;
+    const bool withValues = change.kind == changeKindName(ChangeKind::Moved) ||
+                            change.kind == changeKindName(ChangeKind::Longer) ||
+                            change.kind == changeKindName(ChangeKind::Shorter);
+    if (withValues) text += " " + change.before + "\u2192" + change.after;
+    return text;
 }
 
 // Renames a damaged log to "<name>.bad" so that no write loses it; says what happened.
@@ -175,6 +211,7 @@ std::optional<std::string> SessionLog::load() {
             return std::nullopt;
         case LogOnDisk::Kind::Rows:
             rows_ = std::move(file.rows);
+            changes_ = std::move(file.changes);
             return std::nullopt;
         case LogOnDisk::Kind::Damaged:
             return setAside(*path);
@@ -190,8 +227,26 @@ std::optional<std::string> SessionLog::record(const SessionLogRow& row) {
     return write();
 }
 
+std::optional<std::string> SessionLog::recordChanges(Instant at, const ScheduleChanges& changes) {
+    if (changes.empty()) return std::nullopt;
+    for (const TalkChange& change : changes.changes) {
+        const LoggedChange logged{at,
+                                  change.utcOffset,
+                                  changes.versionAfter,
+                                  std::string(changeKindName(change.kind)),
+                                  change.key,
+                                  change.title,
+                                  change.before,
+                                  change.after,
+                                  change.note};
+        putChange(changes_, logged);
+        putChange(pendingChanges_, logged);
+    }
+    return write();
+}
+
 std::optional<std::string> SessionLog::retry() {
-    if (pending_.empty()) return std::nullopt;
+    if (!unwritten()) return std::nullopt;
     return write();
 }
 
@@ -211,46 +266,63 @@ std::optional<std::string> SessionLog::write() {
     // read stay.
     LogOnDisk file = readLog(*json);
     std::vector<SessionLogRow> merged;
+    std::vector<LoggedChange> mergedChanges;
     switch (file.kind) {
         case LogOnDisk::Kind::Rows:
             merged = std::move(file.rows);
+            mergedChanges = std::move(file.changes);
             break;
         case LogOnDisk::Kind::Missing:
             merged = rows_;
+            mergedChanges = changes_;
             break;
         case LogOnDisk::Kind::Damaged:
             setAside(*json);
             merged = rows_;
+            mergedChanges = changes_;
             break;
         case LogOnDisk::Kind::Unreadable:
             // Not written over: it may hold rows that are not ours.
             return file.problem;
     }
     for (const SessionLogRow& row : pending_) putRow(merged, row);
+    for (const LoggedChange& change : pendingChanges_) putChange(mergedChanges, change);
     // The JSON first: it is the one a write reads back.
-    if (auto failed = replaceFileAtomically(*json, sessionLogJson(merged))) return failed;
+    if (auto failed = replaceFileAtomically(*json, sessionLogJson(merged, mergedChanges))) {
+        return failed;
+    }
     rows_ = std::move(merged);
+    changes_ = std::move(mergedChanges);
     // Ours stay pending until the CSV is written too: the next write makes both again.
-    if (auto failed = replaceFileAtomically(*csv, sessionLogCsv(rows_))) return failed;
+    if (auto failed = replaceFileAtomically(*csv, sessionLogCsv(rows_, changes_))) return failed;
     pending_.clear();
+    pendingChanges_.clear();
     return std::nullopt;
 }
 
-std::string sessionLogCsv(const std::vector<SessionLogRow>& rows) {
+std::string sessionLogCsv(const std::vector<SessionLogRow>& rows,
+                          const std::vector<LoggedChange>& changes) {
     std::string text = kCsvHeader;
     for (const SessionLogRow& row : rows) {
         const Seconds offset = row.utcOffset;
+        std::string rowChanges;
+        for (const LoggedChange& change : changes) {
+            if (change.key != row.key) continue;
+            if (!rowChanges.empty()) rowChanges += "; ";
+            rowChanges += csvChange(change);
+        }
         text += csvField(row.guid) + ',' + csvField(row.title) + ',' +
                 isoDateTime(row.scheduledStart, offset) + ',' +
                 std::to_string(row.scheduledLength.count()) + ',' +
                 isoDateTime(row.actualStart, offset) + ',' + timeField(row.talkEnd, offset) + ',' +
                 timeField(row.discussionEnd, offset) + ',' + isoDateTime(row.stop, offset) + ',' +
-                std::to_string(row.overtime.count()) + "\r\n";
+                std::to_string(row.overtime.count()) + ',' + csvField(rowChanges) + "\r\n";
     }
     return text;
 }
 
-std::string sessionLogJson(const std::vector<SessionLogRow>& rows) {
+std::string sessionLogJson(const std::vector<SessionLogRow>& rows,
+                           const std::vector<LoggedChange>& changes) {
     ordered_json talks = ordered_json::array();
     for (const SessionLogRow& row : rows) {
         const Seconds offset = row.utcOffset;
@@ -267,7 +339,20 @@ std::string sessionLogJson(const std::vector<SessionLogRow>& rows) {
             {"overtime_s", row.overtime.count()},
         });
     }
-    return ordered_json{{"talks", talks}}.dump(2) + "\n";
+    ordered_json changeList = ordered_json::array();
+    for (const LoggedChange& change : changes) {
+        changeList.push_back({
+            {"at", isoDateTime(change.at, change.utcOffset)},
+            {"version", change.version},
+            {"kind", change.kind},
+            {"key", change.key},
+            {"title", change.title},
+            {"before", change.before},
+            {"after", change.after},
+            {"note", change.note},
+        });
+    }
+    return ordered_json{{"talks", talks}, {"changes", changeList}}.dump(2) + "\n";
 }
 
 std::optional<std::vector<SessionLogRow>> parseSessionLogJson(std::string_view text) {
@@ -317,6 +402,43 @@ std::optional<std::vector<SessionLogRow>> parseSessionLogJson(std::string_view t
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::optional<std::vector<LoggedChange>> parseSessionLogChanges(std::string_view text) {
+    const ordered_json document = ordered_json::parse(text, nullptr, false);
+    if (!document.is_object()) return std::nullopt;
+    std::vector<LoggedChange> changes;
+    const auto list = document.find("changes");
+    if (list == document.end()) return changes;  // a log from before changes were kept
+    if (!list->is_array()) return std::nullopt;
+    for (const ordered_json& item : *list) {
+        if (!item.is_object()) return std::nullopt;
+        const auto text = [&](const char* name) -> std::optional<std::string> {
+            const auto found = item.find(name);
+            if (found == item.end() || !found->is_string()) return std::nullopt;
+            return found->get<std::string>();
+        };
+        LoggedChange change;
+        const auto atValue = item.find("at");
+        const auto at =
+            atValue == item.end() ? std::nullopt : readTime(*atValue, &change.utcOffset);
+        const auto version = text("version"), kind = text("kind"), key = text("key"),
+                   title = text("title"), before = text("before"), after = text("after"),
+                   note = text("note");
+        if (!at || !version || !kind || !key || !title || !before || !after || !note) {
+            return std::nullopt;
+        }
+        change.at = *at;
+        change.version = *version;
+        change.kind = *kind;
+        change.key = *key;
+        change.title = *title;
+        change.before = *before;
+        change.after = *after;
+        change.note = *note;
+        changes.push_back(std::move(change));
+    }
+    return changes;
 }
 
 }  // namespace tockwell::programme

@@ -8,11 +8,27 @@
 #include <vector>
 
 #include "programme/programme.h"
+#include "programme/schedule_changes.h"
 
 namespace tockwell::programme {
 
+// One change of a new schedule version that the room took, as the log keeps it.
+struct LoggedChange {
+    Instant at{};          // when the room took the new version
+    Seconds utcOffset{0};  // the talk's, for writing `at` as the room read its clock
+    std::string version;   // the schedule's version text after the change, may be empty
+    std::string kind;      // changeKindName()
+    std::string key;       // Talk::key() of the talk
+    std::string title;
+    std::string before;  // TalkChange's values, raw text
+    std::string after;
+    std::string note;
+    friend bool operator==(const LoggedChange&, const LoggedChange&) = default;
+};
+
 // The record of one room's day: a row per talk, in scheduled order, one row per talk
-// key (a talk run again replaces its row). Kept as two files side by side in
+// key (a talk run again replaces its row), and the changes of the schedule the room
+// took during the day, in the order they were taken. Kept as two files side by side in
 // `directory`, a CSV for spreadsheets and a JSON for programs, both rewritten
 // atomically after every talk, so a crash loses at most the talk under way.
 //
@@ -34,12 +50,17 @@ public:
     // of a write that failed (the row is kept in memory and written by the next write).
     std::optional<std::string> record(const SessionLogRow& row);
 
-    // A write failed and rows recorded here are not on the disk yet.
-    bool unwritten() const { return !pending_.empty(); }
+    // Adds each change of a new schedule version the room took at `at` and writes both
+    // files; an error as record() has it. Nothing to write for no changes.
+    std::optional<std::string> recordChanges(Instant at, const ScheduleChanges& changes);
+
+    // A write failed and rows or changes recorded here are not on the disk yet.
+    bool unwritten() const { return !pending_.empty() || !pendingChanges_.empty(); }
     // Writes again when rows are unwritten; the error when it fails again.
     std::optional<std::string> retry();
 
     const std::vector<SessionLogRow>& rows() const { return rows_; }
+    const std::vector<LoggedChange>& changes() const { return changes_; }
     const std::filesystem::path& csvPath() const { return csvPath_; }
     const std::filesystem::path& jsonPath() const { return jsonPath_; }
 
@@ -53,6 +74,9 @@ private:
     std::vector<SessionLogRow> rows_;
     // The rows recorded here that no write has put on the disk yet (one per key).
     std::vector<SessionLogRow> pending_;
+    // The same for the changes: all of them as last read or written, and ours unwritten.
+    std::vector<LoggedChange> changes_;
+    std::vector<LoggedChange> pendingChanges_;
 };
 
 // The file name stem of a room's day: "session-log-2026-12-15-Room_A". Characters
@@ -63,9 +87,17 @@ std::string sessionLogStem(std::string_view room, std::string_view day);
 
 // The two file forms. Times are ISO 8601 in the talk's UTC offset, lengths and
 // overtime in whole seconds; a phase that never came is empty (CSV) or null (JSON).
-std::string sessionLogCsv(const std::vector<SessionLogRow>& rows);
-std::string sessionLogJson(const std::vector<SessionLogRow>& rows);
+// The JSON has the changes as a list of their own beside the talks; the CSV, in its
+// last column, each talk's changes in short: "10:42 moved 10:30→10:45; 11:02 retitled"
+// (the time taken, the kind, and the old and new value for a start or a length).
+std::string sessionLogCsv(const std::vector<SessionLogRow>& rows,
+                          const std::vector<LoggedChange>& changes = {});
+std::string sessionLogJson(const std::vector<SessionLogRow>& rows,
+                           const std::vector<LoggedChange>& changes = {});
 // Reads sessionLogJson's form; nothing when it is not that form.
 std::optional<std::vector<SessionLogRow>> parseSessionLogJson(std::string_view text);
+// The changes of sessionLogJson's form: none in a log written before they were kept;
+// nothing when the text is not that form.
+std::optional<std::vector<LoggedChange>> parseSessionLogChanges(std::string_view text);
 
 }  // namespace tockwell::programme

@@ -2,6 +2,9 @@
 // A session driven the way the home state drives it, on a clock the test moves.
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "programme/programme_session.h"
@@ -67,6 +70,57 @@ TEST(ProgrammeSession, ThreeShortTalksTheFirstRunningOver) {
     EXPECT_EQ(row.stop, at("2026-12-15T10:05:21+01:00"));
     EXPECT_EQ(row.overtime, 20s);
     EXPECT_TRUE(std::filesystem::exists(session.log().csvPath()));
+    std::filesystem::remove_all(directory);
+}
+
+// A new version of the schedule arrives during "One": the talk under way waits for its
+// stop, the others change at once, and the log has the changes by the talk's row.
+TEST(ProgrammeSession, ANewVersionTakenDuringATalk) {
+    const auto directory = std::filesystem::temp_directory_path() /
+                           ("tockwell-new-version-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(directory);
+    const auto schedule = [](const char* version, std::vector<Talk> talks) {
+        Schedule result;
+        result.version = version;
+        result.talks = std::move(talks);
+        return result;
+    };
+    const Schedule inUse =
+        schedule("1", {makeTalk("one", "2026-12-15T10:00:00+01:00", 5, "One"),
+                       makeTalk("two", "2026-12-15T10:05:00+01:00", 5, "Two"),
+                       makeTalk("three", "2026-12-15T10:10:00+01:00", 5, "Three")});
+    Schedule newVersion = inUse;
+    newVersion.version = "2";
+    newVersion.talks[0].start += 1min;
+    newVersion.talks[1].cancelled = true;
+    newVersion.talks[2].length = 10min;
+    ManualClock clock;
+    ProgrammeSession session(Programme(inUse.talks), SessionLog(directory, "Hall 1", "2026-12-15"),
+                             clock);
+
+    clock.set("10:00:00");
+    session.onMode(ModeRegister::TALK);
+    clock.set("10:02:00");
+    const ScheduleChanges changes = compareSchedules(inUse, newVersion, "2026-12-15", "Hall 1");
+    EXPECT_EQ(changeCountsText(changes), "1 moved, 1 longer, 1 cancelled");
+    EXPECT_EQ(session.takeNewVersion(newVersion.talks, changes), std::nullopt);
+    EXPECT_EQ(session.programme().current()->start, at("2026-12-15T10:00:00+01:00"));
+    EXPECT_EQ(session.nextLine(), "Next: 10:10 \u2068Three\u2069");
+    ASSERT_EQ(session.log().changes().size(), 3u);
+    EXPECT_EQ(session.log().changes()[0].at, at("2026-12-15T10:02:00+01:00"));
+    EXPECT_EQ(session.log().changes()[0].version, "2");
+
+    clock.set("10:04:00");
+    EXPECT_EQ(session.onMode(ModeRegister::IDLE), std::nullopt);
+    EXPECT_EQ(session.log().rows().at(0).scheduledStart, at("2026-12-15T10:00:00+01:00"));
+    EXPECT_EQ(session.programme().talk(0).start, at("2026-12-15T10:01:00+01:00"));
+    EXPECT_EQ(session.programme().current()->guid, "three");
+    EXPECT_EQ(session.profileToUse(), Profile(8, 2));
+    std::ifstream csv(session.log().csvPath(), std::ios::binary);
+    std::stringstream text;
+    text << csv.rdbuf();
+    EXPECT_NE(text.str().find(",10:02 moved 10:00\u219210:01\r\n"), std::string::npos)
+        << text.str();
     std::filesystem::remove_all(directory);
 }
 

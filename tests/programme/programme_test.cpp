@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -223,6 +226,254 @@ TEST(Programme, ReloadKeepsTheCurrentTalkAndRecordsByKey) {
     noC.push_back(makeTalk("d", "2026-12-15T12:00:00+01:00", 30));
     ASSERT_TRUE(programme.replaceTalks(noC));
     EXPECT_EQ(programme.current()->guid, "d");
+}
+
+// A new version of the schedule arrives while talk "a" (10:00-10:30, 24+6) is under
+// way; its changes wait for its stop, the other talks take theirs at once.
+TEST(Programme, ANewVersionWhileATalkRuns) {
+    const auto t = [](const char* time) {
+        return at(std::string("2026-12-15T") + time + "+01:00");
+    };
+    const auto talkOf = [](std::vector<Talk>& talks, const char* guid) -> Talk& {
+        return *std::find_if(talks.begin(), talks.end(),
+                             [&](const Talk& talk) { return talk.guid == guid; });
+    };
+    const struct {
+        const char* what;
+        std::function<void(std::vector<Talk>&)> edit;
+        std::vector<std::string> afterStop;  // the programme's talks
+        const char* currentAfterStop;
+        // "a" once stopped: its start, minutes and profile; unused when it is gone.
+        const char* aStart;
+        int aMinutes;
+        Profile aProfile;
+    } cases[] = {
+        {"moved and longer",
+         [&](std::vector<Talk>& v) {
+             talkOf(v, "a").start = t("10:15:00");
+             talkOf(v, "a").length = 45min;
+         },
+         {"a", "b", "c"},
+         "b",
+         "10:15:00",
+         45,
+         Profile(36, 9)},
+        {"shortened",
+         [&](std::vector<Talk>& v) { talkOf(v, "a").length = 20min; },
+         {"a", "b", "c"},
+         "b",
+         "10:00:00",
+         20,
+         Profile(16, 4)},
+        {"retitled",
+         [&](std::vector<Talk>& v) { talkOf(v, "a").title = "Renamed"; },
+         {"a", "b", "c"},
+         "b",
+         "10:00:00",
+         30,
+         Profile(24, 6)},
+        {"moved after the next talk: the next talk is still the next",
+         [&](std::vector<Talk>& v) { talkOf(v, "a").start = t("12:00:00"); },
+         {"b", "c", "a"},
+         "b",
+         "12:00:00",
+         30,
+         Profile(24, 6)},
+        {"cancelled",
+         [&](std::vector<Talk>& v) { talkOf(v, "a").cancelled = true; },
+         {"b", "c"},
+         "b",
+         "",
+         0,
+         Profile(0, 0)},
+        {"gone (moved to another room)",
+         [&](std::vector<Talk>& v) { v.erase(v.begin() + 1); },
+         {"b", "c"},
+         "b",
+         "",
+         0,
+         Profile(0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Programme programme(morning());
+        programme.runStarted(t("10:02:00"));
+        std::vector<Talk> newVersion = morning();
+        // Beside it, "b" grows to 45 minutes: it is to come, so it takes them now.
+        talkOf(newVersion, "b").length = 45min;
+        c.edit(newVersion);
+        programme.takeNewVersion(newVersion);
+
+        // Under the speaker's feet nothing moves.
+        ASSERT_TRUE(programme.running());
+        ASSERT_EQ(programme.current()->guid, "a");
+        EXPECT_TRUE(programme.changeWaitsForStop());
+        EXPECT_EQ(programme.current()->start, t("10:00:00"));
+        EXPECT_EQ(programme.current()->length, 30min);
+        EXPECT_EQ(programme.current()->title, "Talk a");
+        EXPECT_EQ(programme.profile(programme.currentIndex()), Profile(24, 6));
+        EXPECT_EQ(programme.talkEnded(t("10:26:00")), 4min);
+        EXPECT_EQ(programme.record(programme.currentIndex()).actualStart, t("10:02:00"));
+        const auto b = std::find_if(programme.talks().begin(), programme.talks().end(),
+                                    [](const Talk& talk) { return talk.guid == "b"; });
+        EXPECT_EQ(programme.profile(b - programme.talks().begin()), Profile(36, 9));
+
+        // The log row is of the talk as it ran.
+        const auto row = programme.runStopped(t("10:31:00"));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->key, "a");
+        EXPECT_EQ(row->title, "Talk a");
+        EXPECT_EQ(row->scheduledStart, t("10:00:00"));
+        EXPECT_EQ(row->scheduledLength, 30min);
+
+        EXPECT_FALSE(programme.changeWaitsForStop());
+        EXPECT_EQ(guids(programme), c.afterStop);
+        ASSERT_NE(programme.current(), nullptr);
+        EXPECT_EQ(programme.current()->guid, c.currentAfterStop);
+        for (std::size_t i = 0; i < programme.size(); ++i) {
+            if (programme.talk(i).guid != "a") continue;
+            EXPECT_EQ(programme.talk(i).start, t(c.aStart));
+            EXPECT_EQ(programme.talk(i).length, Seconds(c.aMinutes * 60));
+            EXPECT_EQ(programme.profile(i), c.aProfile);
+            EXPECT_EQ(programme.talk(i).title, talkOf(newVersion, "a").title);
+            EXPECT_TRUE(programme.finished(i));
+        }
+    }
+}
+
+TEST(Programme, ANewVersionWhileIdle) {
+    const auto t = [](const char* time) {
+        return at(std::string("2026-12-15T") + time + "+01:00");
+    };
+    const auto talkOf = [](std::vector<Talk>& talks, const char* guid) -> Talk& {
+        return *std::find_if(talks.begin(), talks.end(),
+                             [&](const Talk& talk) { return talk.guid == guid; });
+    };
+    const auto indexOf = [](const Programme& programme, const std::string& guid) {
+        for (std::size_t i = 0; i < programme.size(); ++i) {
+            if (programme.talk(i).guid == guid) return i;
+        }
+        return programme.size();
+    };
+    const struct {
+        const char* what;
+        std::function<void(Programme&)> before;  // from "a" current, nothing run
+        std::function<void(std::vector<Talk>&)> edit;
+        std::vector<std::string> talks;
+        const char* current;  // empty: none
+        const char* profileOf;
+        Profile profile;
+        std::vector<std::string> finished;
+    } cases[] = {
+        {"a talk to come takes its new slot's profile",
+         [](Programme&) {},
+         [&](std::vector<Talk>& v) { talkOf(v, "b").length = 45min; },
+         {"a", "b", "c"},
+         "a",
+         "b",
+         Profile(36, 9),
+         {}},
+        {"minutes the schedule gives are taken",
+         [](Programme&) {},
+         [&](std::vector<Talk>& v) { talkOf(v, "b").givenProfile = Profile(20, 10); },
+         {"a", "b", "c"},
+         "a",
+         "b",
+         Profile(20, 10),
+         {}},
+        {"the chair's minutes stay, the new slot is taken",
+         [](Programme& p) { p.setProfile(1, Profile(20, 5)); },
+         [&](std::vector<Talk>& v) {
+             talkOf(v, "b").length = 45min;
+             talkOf(v, "b").start = t("10:45:00");
+         },
+         {"a", "b", "c"},
+         "a",
+         "b",
+         Profile(20, 5),
+         {}},
+        {"the current talk stays current where it moved",
+         [](Programme&) {},
+         [&](std::vector<Talk>& v) { talkOf(v, "a").start = t("12:30:00"); },
+         {"b", "c", "a"},
+         "a",
+         "a",
+         Profile(24, 6),
+         {}},
+        {"the current talk gone: the next by start",
+         [&](Programme& p) {
+             p.runStarted(t("10:00:00"));
+             p.runStopped(t("10:30:00"));
+         },
+         [&](std::vector<Talk>& v) { talkOf(v, "b").cancelled = true; },
+         {"a", "c"},
+         "c",
+         "c",
+         Profile(24, 6),
+         {"a"}},
+        {"a cancelled talk is no talk of the programme",
+         [](Programme&) {},
+         [&](std::vector<Talk>& v) { talkOf(v, "c").cancelled = true; },
+         {"a", "b"},
+         "a",
+         "b",
+         Profile(24, 6),
+         {}},
+        {"a finished talk the new version dropped stays with its record",
+         [&](Programme& p) {
+             p.runStarted(t("10:00:00"));
+             p.runStopped(t("10:30:00"));
+         },
+         [&](std::vector<Talk>& v) { v.erase(v.begin() + 1); },
+         {"a", "b", "c"},
+         "b",
+         "a",
+         Profile(24, 6),
+         {"a"}},
+        {"all done: a talk added after the last is the next",
+         [&](Programme& p) {
+             for (const char* start : {"10:00:00", "10:30:00", "11:30:00"}) {
+                 p.runStarted(t(start));
+                 p.runStopped(t(start) + 20min);
+             }
+         },
+         [&](std::vector<Talk>& v) { v.push_back(makeTalk("d", "2026-12-15T12:00:00+01:00", 30)); },
+         {"a", "b", "c", "d"},
+         "d",
+         "d",
+         Profile(24, 6),
+         {"a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Programme programme(morning());
+        c.before(programme);
+        std::vector<Talk> newVersion = morning();
+        c.edit(newVersion);
+        programme.takeNewVersion(newVersion);
+        EXPECT_FALSE(programme.changeWaitsForStop());
+        EXPECT_EQ(guids(programme), c.talks);
+        ASSERT_NE(programme.current(), nullptr);
+        EXPECT_EQ(programme.current()->guid, c.current);
+        EXPECT_EQ(programme.profile(indexOf(programme, c.profileOf)), c.profile);
+        std::vector<std::string> finished;
+        for (std::size_t i = 0; i < programme.size(); ++i) {
+            if (programme.finished(i)) finished.push_back(programme.talk(i).guid);
+        }
+        EXPECT_EQ(finished, c.finished);
+    }
+
+    // The chair's minutes also outlast a talk under way whose new version waited.
+    Programme programme(morning());
+    programme.setProfile(0, Profile(10, 10));
+    programme.runStarted(t("10:00:00"));
+    std::vector<Talk> longer = morning();
+    talkOf(longer, "a").length = 45min;
+    programme.takeNewVersion(longer);
+    programme.runStopped(t("10:20:00"));
+    EXPECT_EQ(programme.talk(0).length, 45min);
+    EXPECT_EQ(programme.profile(0), Profile(10, 10));
+    EXPECT_TRUE(programme.profileSetByHand(0));
 }
 
 }  // namespace

@@ -316,6 +316,69 @@ TEST(ScheduleKeys, TalksThatShareAGuidStayDistinct) {
     EXPECT_TRUE(programme.finished(1));
 }
 
+TEST(ScheduleFormats, VersionAndCancelledTalks) {
+    const std::string json =
+        R"j({"schedule": {"version": "2.7 (hexdump)", "conference": {"days": [{"date": )j"
+        R"j("2026-12-15", "rooms": {"A": [{"guid": "g1", "title": "T", "date": )j"
+        R"j("2026-12-15T10:00:00+01:00", "duration": "00:30", "version": "not ours"}]}}]}}})j";
+    const std::string xml =
+        "<schedule><conference><title>C</title></conference>"
+        "<day date=\"2026-12-15\"><room name=\"A\"><event guid=\"g1\">"
+        "<date>2026-12-15T10:00:00+01:00</date><duration>00:30</duration><title>T</title>"
+        "<version>not ours</version></event></room></day></schedule>";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* version;
+        std::vector<bool> cancelled;  // of each talk, in order
+    } cases[] = {
+        {"frab JSON fixture", fixture("schedule.json"), "1.0", {}},
+        {"frab XML fixture", fixture("schedule.xml"), "1.0", {}},
+        {"JSON: the schedule's version, not an event's", json, "2.7 (hexdump)", {false}},
+        {"JSON without a version",
+         std::string(json).replace(json.find("\"version\""), 28, ""),
+         "",
+         {false}},
+        {"XML: the version before the conference, not an event's",
+         std::string(xml).insert(10, "<version> 3 </version>"),
+         "3",
+         {false}},
+        {"XML without a version", xml, "", {false}},
+        {"iCalendar: STATUS:CANCELLED; the format's own VERSION is no schedule version",
+         calendar(
+             "",
+             {event("u1", "20240914T070000Z", "20240914T073000Z", "Off") + "STATUS:CANCELLED\r\n",
+              event("u2", "20240914T080000Z", "20240914T083000Z", "On") + "STATUS:CONFIRMED\r\n",
+              event("u3", "20240914T090000Z", "20240914T093000Z", "Plain")}),
+         "",
+         {true, false, false}},
+        {"CSV: a status column",
+         "start,length,title,status\n10:00,30,Off,Cancelled\n10:30,30,Also off,canceled\n"
+         "11:00,30,On,confirmed\n11:30,30,Plain,\n",
+         "",
+         {true, true, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScheduleResult result = parseSchedule(c.bytes, kOptions);
+        ASSERT_TRUE(result.schedule) << result.error;
+        EXPECT_EQ(result.schedule->version, c.version);
+        if (c.cancelled.empty()) {
+            for (const Talk& talk : result.schedule->talks) EXPECT_FALSE(talk.cancelled);
+            continue;
+        }
+        std::vector<bool> cancelled;
+        for (const Talk& talk : result.schedule->talks) cancelled.push_back(talk.cancelled);
+        EXPECT_EQ(cancelled, c.cancelled);
+    }
+
+    // A cancelled talk is listed, but never becomes a talk of the programme.
+    const Schedule csv = *parseSchedule(cases[7].bytes, kOptions).schedule;
+    const Programme programme(talksOfRoom(csv, "2026-12-15", "").talks);
+    ASSERT_EQ(programme.size(), 2u);
+    EXPECT_EQ(programme.talk(0).title, "On");
+}
+
 TEST(ScheduleFormats, OrganizerWithoutACommonName) {
     const struct {
         const char* organizer;

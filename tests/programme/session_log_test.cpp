@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "programme/schedule_changes.h"
 #include "programme/session_log.h"
 #include "talk_builder.h"
 
@@ -63,12 +65,12 @@ TEST_F(SessionLogTest, WritesBothFilesAndReadsThemBack) {
 
     EXPECT_EQ(readFile(log.csvPath()),
               "guid,title,scheduled_start,scheduled_length_s,actual_start,talk_end,"
-              "discussion_end,stop,overtime_s\r\n"
+              "discussion_end,stop,overtime_s,changes\r\n"
               "a,A talk,2026-12-15T10:00:00+01:00,1800,2026-12-15T10:01:00+01:00,"
               "2026-12-15T10:26:00+01:00,2026-12-15T10:30:00+01:00,2026-12-15T10:32:00+01:00,"
-              "120\r\n"
+              "120,\r\n"
               "b,\"Quotes \"\"and\"\", commas\",2026-12-15T10:30:00+01:00,1800,"
-              "2026-12-15T10:31:00+01:00,,,2026-12-15T11:02:00+01:00,0\r\n");
+              "2026-12-15T10:31:00+01:00,,,2026-12-15T11:02:00+01:00,0,\r\n");
 
     SessionLog again(directory, "Hall 1", "2026-12-15");
     ASSERT_EQ(again.load(), std::nullopt);
@@ -211,6 +213,194 @@ TEST_F(SessionLogTest, UnwrittenRowsAreWrittenOnceTheFolderWorks) {
     EXPECT_EQ((*rows)[1].key, "b");
     // Nothing left to write: a retry writes nothing and says nothing.
     EXPECT_EQ(log.retry(), std::nullopt);
+}
+
+// A new version taken at 09:42 (+01:00) moved "a" and renamed it, and cancelled "c".
+ScheduleChanges versionChanges(const char* version = "1.1") {
+    ScheduleChanges changes;
+    changes.versionBefore = "1.0";
+    changes.versionAfter = version;
+    const Seconds offset = 1h;
+    changes.changes = {
+        {ChangeKind::Moved, "a", "A talk", "10:00", "10:15", at("2026-12-15T10:15:00+01:00"),
+         offset, ""},
+        {ChangeKind::Retitled, "a", "A talk", "Old; title", "A talk",
+         at("2026-12-15T10:15:00+01:00"), offset, ""},
+        {ChangeKind::Cancelled, "c", "Gone, \"sadly\"", "11:30", "",
+         at("2026-12-15T11:30:00+01:00"), offset, "its id changed: listed again as new"},
+    };
+    return changes;
+}
+
+TEST_F(SessionLogTest, ChangesAreWrittenInBothFormsAndReadBack) {
+    SessionLog log(directory, "Hall 1", "2026-12-15");
+    ASSERT_EQ(log.recordChanges(at("2026-12-15T09:42:00+01:00"), versionChanges()), std::nullopt);
+    // Taken again later: one more move of "a".
+    ScheduleChanges later;
+    later.versionAfter = "1.2";
+    later.changes = {{ChangeKind::Longer, "a", "A talk", "30 min", "45 min",
+                      at("2026-12-15T10:15:00+01:00"), 1h, ""}};
+    ASSERT_EQ(log.recordChanges(at("2026-12-15T09:55:00+01:00"), later), std::nullopt);
+    // Nothing changed: nothing is written.
+    EXPECT_EQ(log.recordChanges(at("2026-12-15T10:00:00+01:00"), ScheduleChanges{}), std::nullopt);
+    ASSERT_EQ(log.record(row("a", "2026-12-15T10:15:00+01:00")), std::nullopt);
+
+    // The CSV: the changes of each talk with a row, in its last column.
+    EXPECT_EQ(readFile(log.csvPath()),
+              "guid,title,scheduled_start,scheduled_length_s,actual_start,talk_end,"
+              "discussion_end,stop,overtime_s,changes\r\n"
+              "a,A talk,2026-12-15T10:15:00+01:00,1800,2026-12-15T10:16:00+01:00,"
+              "2026-12-15T10:41:00+01:00,2026-12-15T10:45:00+01:00,2026-12-15T10:47:00+01:00,"
+              "120,09:42 moved 10:00\u219210:15; 09:42 retitled; 09:55 longer 30 min\u219245 min"
+              "\r\n");
+
+    // The JSON: every change, with the raw texts.
+    const std::string json = readFile(log.jsonPath());
+    const auto changes = parseSessionLogChanges(json);
+    ASSERT_TRUE(changes);
+    ASSERT_EQ(changes->size(), 4u);
+    const LoggedChange& cancelled = (*changes)[2];
+    EXPECT_EQ(cancelled.at, at("2026-12-15T09:42:00+01:00"));
+    EXPECT_EQ(cancelled.utcOffset, 1h);
+    EXPECT_EQ(cancelled.version, "1.1");
+    EXPECT_EQ(cancelled.kind, "cancelled");
+    EXPECT_EQ(cancelled.key, "c");
+    EXPECT_EQ(cancelled.title, "Gone, \"sadly\"");
+    EXPECT_EQ(cancelled.before, "11:30");
+    EXPECT_EQ(cancelled.after, "");
+    EXPECT_EQ(cancelled.note, "its id changed: listed again as new");
+    EXPECT_NE(json.find("\"at\": \"2026-12-15T09:42:00+01:00\""), std::string::npos) << json;
+    EXPECT_EQ((*changes)[1].before, "Old; title");
+    EXPECT_EQ((*changes)[3].version, "1.2");
+
+    SessionLog again(directory, "Hall 1", "2026-12-15");
+    ASSERT_EQ(again.load(), std::nullopt);
+    EXPECT_EQ(again.changes(), *changes);
+    EXPECT_EQ(again.rows(), log.rows());
+}
+
+TEST_F(SessionLogTest, ChangesOfTwoWritersAreKeptOnceEach) {
+    SessionLog a(directory, "Hall 1", "2026-12-15");
+    SessionLog b(directory, "Hall 1", "2026-12-15");
+    ASSERT_EQ(a.load(), std::nullopt);
+    ASSERT_EQ(b.load(), std::nullopt);
+    const struct {
+        char writer;
+        std::function<std::optional<std::string>(SessionLog&)> write;
+        std::vector<std::string> kindsAfter;  // of the changes on the disk
+        std::size_t rowsAfter;
+    } steps[] = {
+        {'A',
+         [](SessionLog& log) {
+             return log.recordChanges(at("2026-12-15T09:42:00+01:00"), versionChanges());
+         },
+         {"moved", "retitled", "cancelled"},
+         0},
+        // B knows nothing of A's changes: its row keeps them.
+        {'B',
+         [](SessionLog& log) { return log.record(row("b", "2026-12-15T10:30:00+01:00")); },
+         {"moved", "retitled", "cancelled"},
+         1},
+        // B takes the same version a little later: the same changes, kept once.
+        {'B',
+         [](SessionLog& log) {
+             return log.recordChanges(at("2026-12-15T09:43:00+01:00"), versionChanges());
+         },
+         {"moved", "retitled", "cancelled"},
+         1},
+        // A later version's cancelling, taken by B, stays with A's next write.
+        {'B',
+         [](SessionLog& log) {
+             ScheduleChanges next = versionChanges("1.2");
+             next.changes.erase(next.changes.begin(), next.changes.begin() + 2);
+             return log.recordChanges(at("2026-12-15T09:50:00+01:00"), next);
+         },
+         {"moved", "retitled", "cancelled", "cancelled"},
+         1},
+        {'A',
+         [](SessionLog& log) { return log.record(row("a", "2026-12-15T10:00:00+01:00")); },
+         {"moved", "retitled", "cancelled", "cancelled"},
+         2},
+    };
+    for (const auto& step : steps) {
+        SessionLog& writer = step.writer == 'A' ? a : b;
+        SCOPED_TRACE(std::string(1, step.writer) + " after " +
+                     std::to_string(writer.changes().size()) + " changes");
+        ASSERT_EQ(step.write(writer), std::nullopt);
+        const std::string json = readFile(writer.jsonPath());
+        const auto changes = parseSessionLogChanges(json);
+        ASSERT_TRUE(changes);
+        std::vector<std::string> kinds;
+        for (const LoggedChange& change : *changes) kinds.push_back(change.kind);
+        EXPECT_EQ(kinds, step.kindsAfter);
+        EXPECT_EQ(writer.changes(), *changes);
+        const auto rows = parseSessionLogJson(json);
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->size(), step.rowsAfter);
+        EXPECT_EQ(readFile(writer.csvPath()), sessionLogCsv(*rows, *changes));
+    }
+}
+
+TEST_F(SessionLogTest, LogsWithoutChangesAndDamagedChanges) {
+    const std::string talks =
+        R"("talks": [{"key": "a", "guid": "a", "title": "A talk",)"
+        R"( "scheduled_start": "2026-12-15T10:00:00+01:00", "scheduled_length_s": 1800,)"
+        R"( "actual_start": "2026-12-15T10:01:00+01:00", "talk_end": null,)"
+        R"( "discussion_end": null, "stop": "2026-12-15T10:20:00+01:00", "overtime_s": 0}])";
+    const std::string change =
+        R"({"at": "2026-12-15T09:42:00+01:00", "version": "", "kind": "moved", "key": "a",)"
+        R"( "title": "A talk", "before": "09:45", "after": "10:00", "note": ""})";
+    const struct {
+        const char* what;
+        std::string file;
+        bool damaged;
+        std::size_t changes;
+    } cases[] = {
+        {"written before changes were kept", "{" + talks + "}", false, 0},
+        {"with a change", "{" + talks + R"(, "changes": [)" + change + "]}", false, 1},
+        {"changes not a list", "{" + talks + R"(, "changes": {}})", true, 0},
+        {"a change without its time",
+         "{" + talks + R"(, "changes": [)" + std::string(change).replace(1, 35, "") + "]}", true,
+         0},
+        {"a change without an offset",
+         "{" + talks + R"(, "changes": [)" +
+             std::string(change).replace(change.find("+01:00"), 6, "") + "]}",
+         true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directories(directory);
+        SessionLog log(directory, "Hall 1", "2026-12-15");
+        std::ofstream(log.jsonPath()) << c.file;
+        const auto error = log.load();
+        EXPECT_EQ(error.has_value(), c.damaged) << error.value_or("");
+        EXPECT_EQ(log.rows().size(), c.damaged ? 0u : 1u);
+        EXPECT_EQ(log.changes().size(), c.changes);
+        if (c.damaged) continue;
+        // The next write keeps what was there and adds the list.
+        ASSERT_EQ(log.recordChanges(at("2026-12-15T10:30:00+01:00"), versionChanges()),
+                  std::nullopt);
+        const auto changes = parseSessionLogChanges(readFile(log.jsonPath()));
+        ASSERT_TRUE(changes);
+        EXPECT_EQ(changes->size(), c.changes + 3);
+        EXPECT_EQ(parseSessionLogJson(readFile(log.jsonPath()))->size(), 1u);
+    }
+}
+
+TEST_F(SessionLogTest, UnwrittenChangesAreWrittenOnceTheFolderWorks) {
+    std::filesystem::create_directories(directory);
+    const auto logs = directory / "logs";
+    std::ofstream(logs) << "a file where the folder should be";
+    SessionLog log(logs, "Hall 1", "2026-12-15");
+    EXPECT_TRUE(log.recordChanges(at("2026-12-15T09:42:00+01:00"), versionChanges()));
+    EXPECT_TRUE(log.unwritten());
+    std::filesystem::remove(logs);
+    EXPECT_EQ(log.retry(), std::nullopt);
+    EXPECT_FALSE(log.unwritten());
+    const auto changes = parseSessionLogChanges(readFile(log.jsonPath()));
+    ASSERT_TRUE(changes);
+    EXPECT_EQ(changes->size(), 3u);
 }
 
 TEST(SessionLogStem, RoomNamesStayInsideTheFolder) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A hand-written schedule: a header line naming the columns, then one talk a line.
 // Columns (any order, any case): start, length or end, title, speaker; optionally
-// talk and discussion (minutes), room, guid, date. See docs/programme.md for an example.
+// talk and discussion (minutes), room, guid, date, and status ("cancelled" marks a
+// cancelled talk). See docs/programme.md for an example.
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -94,6 +95,8 @@ ScheduleResult parseCsvSchedule(std::string_view bytes, const ParseOptions& opti
         talk.speakers = splitSpeakers(field("speaker"));
         talk.room = field("room");
         talk.guid = field("guid");
+        const std::string status = lowerCase(field("status"));
+        talk.cancelled = status == "cancelled" || status == "canceled";
         const std::string line = "line " + std::to_string(csv.lines[r]);
         if (talk.title.empty()) talk.title = line;
 

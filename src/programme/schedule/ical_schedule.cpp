@@ -4,7 +4,8 @@
 // common names its speakers (an ORGANIZER without one: its address's name part). Times
 // with a TZID take the calendar's VTIMEZONE of that name, else libical's built-in zone of
 // that name; floating times take X-WR-TIMEZONE, else the machine's zone; UTC times are
-// shown in X-WR-TIMEZONE, else the calendar's VTIMEZONE, else the machine's zone.
+// shown in X-WR-TIMEZONE, else the calendar's VTIMEZONE, else the machine's zone. An
+// event with STATUS:CANCELLED is a cancelled talk.
 #include <libical/ical.h>
 
 #include <cctype>
@@ -189,6 +190,8 @@ ScheduleResult parseICalendarSchedule(std::string_view bytes, const ParseOptions
         talk.title = propertyText(event, ICAL_SUMMARY_PROPERTY);
         talk.room = propertyText(event, ICAL_LOCATION_PROPERTY);
         talk.speakers = speakersOf(event);
+        // A published calendar keeps a cancelled event with this status.
+        talk.cancelled = icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED;
         const auto start =
             timeOf(event, ICAL_DTSTART_PROPERTY, icalcomponent_get_dtstart(event), zones);
         std::optional<Seconds> length;

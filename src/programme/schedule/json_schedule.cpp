@@ -49,6 +49,7 @@ ScheduleResult parseJsonSchedule(std::string_view bytes) {
     }
     Schedule schedule;
     schedule.format = "frab JSON";
+    schedule.version = textOf(document["schedule"], "version");
     schedule.timeZone = textOf(*conference, "time_zone_name");
     for (const json& day : (*conference)["days"]) {
         if (!day.is_object() || !day.contains("rooms") || !day["rooms"].is_object()) continue;

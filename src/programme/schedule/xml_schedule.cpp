@@ -72,6 +72,10 @@ ScheduleResult parseXmlSchedule(std::string_view bytes) {
             if (!sawSchedule) {
                 if (name != u"schedule") break;
                 sawSchedule = true;
+            } else if (name == u"version" && !event && day.date.empty() &&
+                       schedule.version.empty()) {
+                // The schedule's own version, before its conference and days.
+                schedule.version = reader.readElementText().trimmed().toStdString();
             } else if (name == u"time_zone_name" && !event) {
                 schedule.timeZone = reader.readElementText().toStdString();
             } else if (name == u"day") {
