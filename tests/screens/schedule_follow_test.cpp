@@ -261,11 +261,24 @@ TEST_F(ScheduleFollowTest, ANewVersionIsAppliedTheTalkUnderWayKeptAndAnUnchanged
         << programme->nextText().toStdString();
 
     // The notice until the chair opens the list; the list says each change in words.
-    const QString notice = programme->changeNotice();
-    EXPECT_TRUE(notice.startsWith(QStringLiteral("Schedule changed: "))) << notice.toStdString();
-    EXPECT_TRUE(notice.endsWith(QStringLiteral(" · L for details"))) << notice.toStdString();
-    EXPECT_EQ(programme->remoteChangeNotice() + QStringLiteral(" · L for details"), notice);
+    EXPECT_EQ(programme->changeNotice(),
+              QStringLiteral("Schedule changed: 1 moved, 1 moved in, 1 cancelled, 1 retitled"
+                             " · L for details"));
+    EXPECT_EQ(programme->remoteChangeNotice(),
+              QStringLiteral("Schedule changed: 1 moved, 1 moved in, 1 cancelled, 1 retitled"));
     EXPECT_EQ(programme->changeLines().size(), 4);
+
+    // The session log has each change (its JSON form: a list beside the talks).
+    QDirIterator logs(programme->logFolder(), {QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_TRUE(logs.hasNext());
+    QFile log(logs.next());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QStringList logged;
+    for (const QJsonValue change : QJsonDocument::fromJson(log.readAll())["changes"].toArray()) {
+        logged += change["kind"].toString() + QLatin1Char(' ') + change["key"].toString();
+    }
+    logged.sort();
+    EXPECT_EQ(logged, (QStringList{"cancelled t3", "moved t2", "moved_in t5", "retitled t1"}));
 
     // An unchanged version costs one small answer and nothing more: the copy kept by
     // the loader is spoilt, and is not read.
@@ -287,10 +300,12 @@ TEST_F(ScheduleFollowTest, ANewVersionIsAppliedTheTalkUnderWayKeptAndAnUnchanged
     EXPECT_EQ(programme->changeLines().size(), 4);
     programme->closePanel();
 
-    // The talk stopped, its new title is the one the log and the list keep.
+    // The talk stopped, its change comes: the list has its new title.
     home->onPlayButtonPressed();
     ASSERT_EQ(state().mode, ModeRegister::IDLE);
     EXPECT_EQ(programme->currentTitle(), QStringLiteral("Keeping time"));
+    EXPECT_EQ(titles(), (QStringList{"Opening the big box", "Keeping time", "Late talk",
+                                     "Visitor talk"}));
 }
 
 // No network, an error answer, a version that cannot be taken: the version in use
