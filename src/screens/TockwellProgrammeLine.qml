@@ -19,6 +19,7 @@ Item {
 
     // The current talk, and while idle the countdown to its start. The title and the
     // speakers give way to the countdown: they are cut short, the countdown never is.
+    // "First talk at 10:00" ahead of them gives way to both.
     Item {
         objectName: "programmeCurrentArea"
         anchors.left: parent.left
@@ -33,9 +34,13 @@ Item {
             objectName: "programmeFirstTalk"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
+            // It gives way first: to the title, then to the countdown.
+            width: Math.max(0, Math.min(implicitWidth, parent.width - currentTalk.implicitWidth
+                                                       - countdown.implicitWidth))
             text: root.programme.firstTalkText.length > 0 ? root.programme.firstTalkText + ":  "
                                                           : ""
             textFormat: Text.PlainText
+            elide: Text.ElideRight
             color: Theme.onDarkBackground
             font.pixelSize: root.height * 0.6
         }
@@ -46,7 +51,7 @@ Item {
             objectName: "programmeCurrent"
             anchors.left: firstTalk.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, Math.min(implicitWidth, parent.width - firstTalk.implicitWidth
+            width: Math.max(0, Math.min(implicitWidth, parent.width - firstTalk.width
                                                        - countdown.implicitWidth))
             text: root.programme.currentText
             textFormat: Text.PlainText
