@@ -10,6 +10,7 @@
 // 1-second tick can be delayed by it (target under 10 ms). The ticks of the running
 // talk are measured against a monotonic clock too.
 #include <malloc.h>
+#include <time.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -150,7 +151,15 @@ struct Figures {
     std::vector<double> milliseconds;
     std::vector<double> peakMebibytes;
     double longestStall = 0;
+    double longestWork = 0;
 };
+
+// The CPU time of the calling thread, in milliseconds.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -219,19 +228,28 @@ int main(int argc, char* argv[]) {
     probe.setTimerType(Qt::PreciseTimer);
     probe.setInterval(1);
     Clock::time_point lastProbe;
+    double lastWork = 0;
     double stall = 0;
+    // The same in the thread's own CPU time: the longest piece of work the thread did
+    // without coming back to its event loop, whatever else the machine runs.
+    double work = 0;
     std::size_t peakHeap = 0;
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const auto now = Clock::now();
         stall = std::max(stall, std::chrono::duration<double, std::milli>(now - lastProbe).count());
         lastProbe = now;
+        const double cpu = threadMilliseconds();
+        work = std::max(work, cpu - lastWork);
+        lastWork = cpu;
         peakHeap = std::max(peakHeap, heapInUse());
     });
     auto refresh = [&](Figures& figures) {
         const std::size_t before = heapInUse();
         peakHeap = before;
         stall = 0;
+        work = 0;
         lastProbe = Clock::now();
+        lastWork = threadMilliseconds();
         probe.start();
         const auto start = Clock::now();
         programme.reload();
@@ -244,6 +262,7 @@ int main(int argc, char* argv[]) {
         figures.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         figures.peakMebibytes.push_back(double(peakHeap - before) / (1024.0 * 1024.0));
         figures.longestStall = std::max(figures.longestStall, stall);
+        figures.longestWork = std::max(figures.longestWork, work);
         // A pause between refreshes, so that ticks fall between them too.
         waitFor([start = Clock::now()] { return Clock::now() - start > 300ms; });
     };
@@ -274,17 +293,18 @@ int main(int argc, char* argv[]) {
     std::printf("schedule_follow: %d talks in %d rooms, %.1f KiB of JSON; a changed version "
                 "changes %zu talks of the room\n",
                 kTalks, kRooms, generatedSchedule(2).size() / 1024.0, changes);
-    std::printf("schedule_follow: unchanged (304): median %.1f ms, heap at most +%.2f MiB, "
-                "window's thread held up at most %.1f ms (target < 10 ms)\n",
-                median(unchanged.milliseconds), *std::max_element(unchanged.peakMebibytes.begin(),
-                                                                   unchanged.peakMebibytes.end()),
-                unchanged.longestStall);
-    std::printf("schedule_follow: changed (fetch, parse, compare, apply): median %.1f ms, "
-                "heap at most +%.2f MiB, window's thread held up at most %.1f ms "
-                "(target < 10 ms)\n",
-                median(changed.milliseconds),
-                *std::max_element(changed.peakMebibytes.begin(), changed.peakMebibytes.end()),
-                changed.longestStall);
+    for (const auto& [name, figures] :
+         {std::pair<const char*, const Figures&>{"unchanged (304)", unchanged},
+          std::pair<const char*, const Figures&>{"changed (fetch, parse, compare, apply)",
+                                                 changed}}) {
+        std::printf("schedule_follow: %s: median %.1f ms, heap at most +%.2f MiB; the window's "
+                    "thread busy at most %.1f ms at a stretch (CPU time; target < 10 ms), "
+                    "held up at most %.1f ms by the clock on the wall (with the machine's "
+                    "load)\n",
+                    name, median(figures.milliseconds),
+                    *std::max_element(figures.peakMebibytes.begin(), figures.peakMebibytes.end()),
+                    figures.longestWork, figures.longestStall);
+    }
     std::printf("schedule_follow: %lld ticks of the running talk, the latest %.1f ms after "
                 "its time (target < 10 ms)\n",
                 ticks, worstTick);

@@ -796,6 +796,14 @@ void ProgrammeController::takeNewVersion(ScheduleRead read) {
     auto roomTalks = programme::talksOfRoom(*read.schedule, day, room);
     const std::size_t count = roomTalks.talks.size();
     applyNewVersion(std::move(roomTalks.talks), verdict.changes);
+    // The version left behind is freed on the worker: a large schedule takes a few
+    // milliseconds to free, which a tick due then would wait for.
+    work_->run<bool>(
+        [old = std::shared_ptr<programme::Schedule>(std::move(schedule_))]() mutable {
+            old.reset();
+            return true;
+        },
+        [](bool) {});
     schedule_ = std::move(read.schedule);
     updates_.setVersionTime(localTime(loadingTime_));
     if (!verdict.changes.empty()) {

@@ -48,6 +48,12 @@ std::optional<std::string> ProgrammeSession::onMode(const Mode& mode) {
 std::optional<std::string> ProgrammeSession::takeNewVersion(std::vector<Talk> talks,
                                                             const ScheduleChanges& changes) {
     programme_.takeNewVersion(std::move(talks));
+    // During a run the changes are written with the next change of phase (just after a
+    // tick) or the stop: a write now could hold up the next tick.
+    if (programme_.running()) {
+        log_.addChanges(clock_.now(), changes);
+        return std::nullopt;
+    }
     return log_.recordChanges(clock_.now(), changes);
 }
 

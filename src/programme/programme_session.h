@@ -36,7 +36,8 @@ public:
     std::optional<std::string> onMode(const Mode& mode);
 
     // Takes the room's talks of a new schedule version (Programme::takeNewVersion) and
-    // writes its changes to the log at the clock's time. Returns the log's write error.
+    // writes its changes to the log at the clock's time (during a run, with the next
+    // change of phase). Returns the log's write error.
     std::optional<std::string> takeNewVersion(std::vector<Talk> talks,
                                               const ScheduleChanges& changes);
 

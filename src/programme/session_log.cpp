@@ -229,6 +229,11 @@ std::optional<std::string> SessionLog::record(const SessionLogRow& row) {
 
 std::optional<std::string> SessionLog::recordChanges(Instant at, const ScheduleChanges& changes) {
     if (changes.empty()) return std::nullopt;
+    addChanges(at, changes);
+    return write();
+}
+
+void SessionLog::addChanges(Instant at, const ScheduleChanges& changes) {
     for (const TalkChange& change : changes.changes) {
         const LoggedChange logged{at,
                                   change.utcOffset,
@@ -242,7 +247,6 @@ std::optional<std::string> SessionLog::recordChanges(Instant at, const ScheduleC
         putChange(changes_, logged);
         putChange(pendingChanges_, logged);
     }
-    return write();
 }
 
 std::optional<std::string> SessionLog::retry() {

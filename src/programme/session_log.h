@@ -53,6 +53,9 @@ public:
     // Adds each change of a new schedule version the room took at `at` and writes both
     // files; an error as record() has it. Nothing to write for no changes.
     std::optional<std::string> recordChanges(Instant at, const ScheduleChanges& changes);
+    // The same without writing: the changes are written by the next write (a row's, or
+    // retry()), so that a run's ticks never wait for the disk.
+    void addChanges(Instant at, const ScheduleChanges& changes);
 
     // A write failed and rows or changes recorded here are not on the disk yet.
     bool unwritten() const { return !pending_.empty() || !pendingChanges_.empty(); }

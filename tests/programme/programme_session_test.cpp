@@ -109,6 +109,10 @@ TEST(ProgrammeSession, ANewVersionTakenDuringATalk) {
     ASSERT_EQ(session.log().changes().size(), 3u);
     EXPECT_EQ(session.log().changes()[0].at, at("2026-12-15T10:02:00+01:00"));
     EXPECT_EQ(session.log().changes()[0].version, "2");
+    // Nothing is written while the talk runs: a write could hold up its next tick. The
+    // changes go to the disk with the next change of phase.
+    EXPECT_FALSE(std::filesystem::exists(session.log().jsonPath()));
+    EXPECT_TRUE(session.log().unwritten());
 
     clock.set("10:04:00");
     EXPECT_EQ(session.onMode(ModeRegister::IDLE), std::nullopt);

@@ -268,18 +268,6 @@ TEST_F(ScheduleFollowTest, ANewVersionIsAppliedTheTalkUnderWayKeptAndAnUnchanged
               QStringLiteral("Schedule changed: 1 moved, 1 moved in, 1 cancelled, 1 retitled"));
     EXPECT_EQ(programme->changeLines().size(), 4);
 
-    // The session log has each change (its JSON form: a list beside the talks).
-    QDirIterator logs(programme->logFolder(), {QStringLiteral("*.json")}, QDir::Files);
-    ASSERT_TRUE(logs.hasNext());
-    QFile log(logs.next());
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    QStringList logged;
-    for (const QJsonValue change : QJsonDocument::fromJson(log.readAll())["changes"].toArray()) {
-        logged += change["kind"].toString() + QLatin1Char(' ') + change["key"].toString();
-    }
-    logged.sort();
-    EXPECT_EQ(logged, (QStringList{"cancelled t3", "moved t2", "moved_in t5", "retitled t1"}));
-
     // An unchanged version costs one small answer and nothing more: the copy kept by
     // the loader is spoilt, and is not read.
     const QString cache =
@@ -306,6 +294,18 @@ TEST_F(ScheduleFollowTest, ANewVersionIsAppliedTheTalkUnderWayKeptAndAnUnchanged
     EXPECT_EQ(programme->currentTitle(), QStringLiteral("Keeping time"));
     EXPECT_EQ(titles(), (QStringList{"Opening the big box", "Keeping time", "Late talk",
                                      "Visitor talk"}));
+    // The session log has each change (its JSON form: a list beside the talks), written
+    // once the talk under way no longer needs every tick on time.
+    QDirIterator logs(programme->logFolder(), {QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_TRUE(logs.hasNext());
+    QFile log(logs.next());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QStringList logged;
+    for (const QJsonValue change : QJsonDocument::fromJson(log.readAll())["changes"].toArray()) {
+        logged += change["kind"].toString() + QLatin1Char(' ') + change["key"].toString();
+    }
+    logged.sort();
+    EXPECT_EQ(logged, (QStringList{"cancelled t3", "moved t2", "moved_in t5", "retitled t1"}));
 }
 
 // No network, an error answer, a version that cannot be taken: the version in use
