@@ -65,14 +65,15 @@ std::string generatedSchedule(int version) {
             for (int talk = 0; talk < perRoomAndDay; ++talk, ++serial) {
                 const bool changed = version > 1 && talk > 0;
                 if (changed && serial % 25 == version % 25) continue;
-                const int minutes = talk % 2 * 30 + (changed && serial % 10 == version % 10 ? 10 : 0);
+                const int minutes =
+                    talk % 2 * 30 + (changed && serial % 10 == version % 10 ? 10 : 0);
                 char start[64];
                 std::snprintf(start, sizeof start, "%sT%02d:%02d:00+01:00", date, 9 + talk / 2,
                               minutes);
-                const std::string title =
-                    "A talk about the number " + std::to_string(serial) +
-                    (changed && serial % 7 == version % 7 ? " (version " + std::to_string(version) + ")"
-                                                          : std::string());
+                const std::string title = "A talk about the number " + std::to_string(serial) +
+                                          (changed && serial % 7 == version % 7
+                                               ? " (version " + std::to_string(version) + ")"
+                                               : std::string());
                 json += std::string(first ? "" : ",") + R"({"guid": "00000000-0000-4000-8000-)" +
                         std::to_string(100000000000 + serial) + R"(", "id": )" +
                         std::to_string(serial) + R"(, "date": ")" + start +
@@ -176,7 +177,8 @@ int main(int argc, char* argv[]) {
     Server server;
     server.moveToThread(&serverThread);
     serverThread.start();
-    QMetaObject::invokeMethod(&server, [&] { server.start(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &server, [&] { server.start(); }, Qt::BlockingQueuedConnection);
     int version = 1;
     server.serve(generatedSchedule(version), "\"1\"");
 
@@ -187,8 +189,8 @@ int main(int argc, char* argv[]) {
     tockwell::bench::NullPipService pip;
     tockwell::bench::NullSystemChrome chrome;
     tockwell::bench::NullErrorLog errors;
-    tockwell::TockwellHomeState home({scheduler, preferences, audio, wakeLock, pip, chrome,
-                                      errors, tockwell::OperatingSystem::Linux});
+    tockwell::TockwellHomeState home({scheduler, preferences, audio, wakeLock, pip, chrome, errors,
+                                      tockwell::OperatingSystem::Linux});
     // The ticks of the running talk against a monotonic clock.
     Clock::time_point runStart;
     long long ticks = -1;
@@ -207,12 +209,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    tockwell::ProgrammeController programme(
-        home, {.dataFolder = folder.path(),
-               .room = QStringLiteral("Room 7"),
-               .day = QStringLiteral("2026-12-15"),
-               .clock = nullptr,
-               .scheduleRefresh = 0ms});
+    tockwell::ProgrammeController programme(home, {.dataFolder = folder.path(),
+                                                   .room = QStringLiteral("Room 7"),
+                                                   .day = QStringLiteral("2026-12-15"),
+                                                   .clock = nullptr,
+                                                   .scheduleRefresh = 0ms});
     const QString url = QStringLiteral("http://127.0.0.1:%1/schedule.json").arg(server.port.load());
     programme.open(url);
     if (!waitFor([&] { return !programme.busy() && programme.loaded(); })) {
@@ -259,7 +260,8 @@ int main(int argc, char* argv[]) {
         }
         const auto end = Clock::now();
         probe.stop();
-        figures.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        figures.milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(end - start).count());
         figures.peakMebibytes.push_back(double(peakHeap - before) / (1024.0 * 1024.0));
         figures.longestStall = std::max(figures.longestStall, stall);
         figures.longestWork = std::max(figures.longestWork, work);
@@ -290,23 +292,26 @@ int main(int argc, char* argv[]) {
     serverThread.quit();
     serverThread.wait();
 
-    std::printf("schedule_follow: %d talks in %d rooms, %.1f KiB of JSON; a changed version "
-                "changes %zu talks of the room\n",
-                kTalks, kRooms, generatedSchedule(2).size() / 1024.0, changes);
+    std::printf(
+        "schedule_follow: %d talks in %d rooms, %.1f KiB of JSON; a changed version "
+        "changes %zu talks of the room\n",
+        kTalks, kRooms, generatedSchedule(2).size() / 1024.0, changes);
     for (const auto& [name, figures] :
          {std::pair<const char*, const Figures&>{"unchanged (304)", unchanged},
           std::pair<const char*, const Figures&>{"changed (fetch, parse, compare, apply)",
                                                  changed}}) {
-        std::printf("schedule_follow: %s: median %.1f ms, heap at most +%.2f MiB; the window's "
-                    "thread busy at most %.1f ms at a stretch (CPU time; target < 10 ms), "
-                    "held up at most %.1f ms by the clock on the wall (with the machine's "
-                    "load)\n",
-                    name, median(figures.milliseconds),
-                    *std::max_element(figures.peakMebibytes.begin(), figures.peakMebibytes.end()),
-                    figures.longestWork, figures.longestStall);
+        std::printf(
+            "schedule_follow: %s: median %.1f ms, heap at most +%.2f MiB; the window's "
+            "thread busy at most %.1f ms at a stretch (CPU time; target < 10 ms), "
+            "held up at most %.1f ms by the clock on the wall (with the machine's "
+            "load)\n",
+            name, median(figures.milliseconds),
+            *std::max_element(figures.peakMebibytes.begin(), figures.peakMebibytes.end()),
+            figures.longestWork, figures.longestStall);
     }
-    std::printf("schedule_follow: %lld ticks of the running talk, the latest %.1f ms after "
-                "its time (target < 10 ms)\n",
-                ticks, worstTick);
+    std::printf(
+        "schedule_follow: %lld ticks of the running talk, the latest %.1f ms after "
+        "its time (target < 10 ms)\n",
+        ticks, worstTick);
     return 0;
 }

@@ -808,8 +808,8 @@ void ProgrammeController::takeNewVersion(ScheduleRead read) {
     updates_.setVersionTime(localTime(loadingTime_));
     if (!verdict.changes.empty()) {
         updates_.applied(verdict.changes, localTime(QDateTime::currentDateTime()));
-        identity::writeMessageLine(
-            "schedule: new version applied: " + programme::changeCountsText(verdict.changes));
+        identity::writeMessageLine("schedule: new version applied: " +
+                                   programme::changeCountsText(verdict.changes));
         emit appliedChangesChanged();
     }
     applyCurrentProfile();

@@ -208,7 +208,7 @@ private:
     const programme::Clock* clock_;
     std::unique_ptr<programme::Schedule> schedule_;
     std::unique_ptr<programme::ProgrammeSession> session_;
-    programme::ScheduleLoader* loader_ = nullptr;  // a child, made on the first address
+    programme::ScheduleLoader* loader_ = nullptr;      // a child, made on the first address
     programme::ScheduleFollower* follower_ = nullptr;  // a child
     ScheduleUpdates updates_;
     // The version being asked for (askedQuietly_: next; quietLoad_: under way) came on

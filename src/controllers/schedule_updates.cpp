@@ -21,18 +21,17 @@ NewVersionVerdict checkNewVersion(const programme::Schedule& inUse,
         for (const programme::Talk& talk : inUse.talks) {
             if (talk.day == day && talk.room == room) keys.insert(talk.key());
         }
-        const bool elsewhere =
-            std::any_of(newVersion.talks.begin(), newVersion.talks.end(),
-                        [&](const programme::Talk& talk) {
-                            return talk.day == day && !talk.cancelled && keys.contains(talk.key());
-                        });
+        const bool elsewhere = std::any_of(
+            newVersion.talks.begin(), newVersion.talks.end(), [&](const programme::Talk& talk) {
+                return talk.day == day && !talk.cancelled && keys.contains(talk.key());
+            });
         if (elsewhere) {
             verdict.kind = NewVersionVerdict::Kind::PickRoom;
-            verdict.problem =
-                QStringLiteral("the new version of the schedule has no room %1 on %2 any more; "
-                               "pick the room")
-                    .arg(QString::fromUtf8(room.data(), qsizetype(room.size())),
-                         QString::fromUtf8(day.data(), qsizetype(day.size())));
+            verdict.problem = QStringLiteral(
+                                  "the new version of the schedule has no room %1 on %2 any more; "
+                                  "pick the room")
+                                  .arg(QString::fromUtf8(room.data(), qsizetype(room.size())),
+                                       QString::fromUtf8(day.data(), qsizetype(day.size())));
             return verdict;
         }
     }

@@ -228,8 +228,8 @@ void TockwellApp::makeAppObjects() {
         snapshot.standing = programme->standingText().toStdString();
         snapshot.scheduleNotice = programme->remoteChangeNotice().toStdString();
     });
-    QObject::connect(programme_.get(), &ProgrammeController::appliedChangesChanged,
-                     remote_.get(), &remote::RemoteControl::programmeChanged);
+    QObject::connect(programme_.get(), &ProgrammeController::appliedChangesChanged, remote_.get(),
+                     &remote::RemoteControl::programmeChanged);
     // The context menu's "Remote view..." switches it on and shows its links.
     commands_.setHandler(commands::Command::RemoteView,
                          [remote = remote_.get()](const commands::CommandRequest&) {

@@ -36,7 +36,6 @@ public:
     void notify();
 
 private:
-
     TockwellHomeState& home_;
     commands::CommandDispatcher& commands_;
     cues::CueBoard* cues_;

@@ -84,9 +84,9 @@ TEST(CommandLineTest, HelpAndVersionEndWithZero) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: tockwell [options]")));
     for (const char* option :
-         {"--full-screen", "--compact", "--screen <NAME|NUMBER>", "--preset <KEY>", "--start", "--flash",
-          "--schedule <FILE|URL>", "--room <NAME>", "--day <YYYY-MM-DD>", "--schedule-refresh <MINUTES>",
-          "--version", "--help"}) {
+         {"--full-screen", "--compact", "--screen <NAME|NUMBER>", "--preset <KEY>", "--start",
+          "--flash", "--schedule <FILE|URL>", "--room <NAME>", "--day <YYYY-MM-DD>",
+          "--schedule-refresh <MINUTES>", "--version", "--help"}) {
         SCOPED_TRACE(option);
         EXPECT_TRUE(help.out.contains(QLatin1String(option)));
     }
@@ -138,8 +138,8 @@ TEST(CommandLineTest, BadCommandLinesEndWithTwoAndOneLineAndTheHint) {
         {{"--schedule-refresh", "2.5"}, "'2.5' is not a number of minutes"},
         {{"--schedule-refresh", "five"}, "'five' is not a number of minutes"},
         {{"--schedule-refresh", ""}, "'' is not a number of minutes"},
-        {{"--schedule-refresh", "1441"}, "'1441' is not a number of minutes for "
-                                         "--schedule-refresh; give 0 (never) to 1440"},
+        {{"--schedule-refresh", "1441"},
+         "'1441' is not a number of minutes for --schedule-refresh; give 0 (never) to 1440"},
         {{"--schedule-refresh", "99999999999"}, "'99999999999' is not a number of minutes"},
         {{"--schedule-refresh", "5", "--schedule-refresh", "6"},
          "--schedule-refresh is given more than once"},

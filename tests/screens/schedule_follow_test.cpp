@@ -28,11 +28,11 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/home_controller.h"
+#include "controllers/programme_controller.h"
 #include "programme/clock.h"
 #include "programme/data_folders.h"
 #include "programme/schedule_changes.h"
-#include "controllers/home_controller.h"
-#include "controllers/programme_controller.h"
 #include "support/fake_services.h"
 
 Q_IMPORT_QML_PLUGIN(TockwellPlugin)
@@ -120,15 +120,14 @@ private:
         }
         QByteArray response;
         if (status != 200) {
-            response = "HTTP/1.1 " + QByteArray::number(status) +
-                       " Trouble\r\nContent-Length: 0\r\n\r\n";
+            response =
+                "HTTP/1.1 " + QByteArray::number(status) + " Trouble\r\nContent-Length: 0\r\n\r\n";
         } else if (!etag.isEmpty() && request.contains("If-None-Match: " + etag)) {
             ++notModified;
             response = "HTTP/1.1 304 Not Modified\r\nETag: " + etag + "\r\n\r\n";
         } else {
             response = "HTTP/1.1 200 OK\r\nETag: " + etag +
-                       "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
-                       body;
+                       "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
         }
         socket->write(response);
     }
@@ -148,7 +147,8 @@ protected:
         ASSERT_TRUE(home->ready());
     }
 
-    void make(std::chrono::milliseconds refresh, std::optional<QString> room = QStringLiteral("Room A")) {
+    void make(std::chrono::milliseconds refresh,
+              std::optional<QString> room = QStringLiteral("Room A")) {
         clock.now_ = kTen;
         programme = std::make_unique<ProgrammeController>(
             home->homeState(), ProgrammeController::Options{.dataFolder = folder.path(),
@@ -255,8 +255,8 @@ TEST_F(ScheduleFollowTest, ANewVersionIsAppliedTheTalkUnderWayKeptAndAnUnchanged
     // The talk under way goes on as it was; the rest follows the new version.
     EXPECT_EQ(state().mode, ModeRegister::TALK);
     EXPECT_EQ(programme->currentTitle(), QStringLiteral("Opening the box"));
-    EXPECT_EQ(titles(), (QStringList{"Opening the box", "Keeping time", "Late talk",
-                                     "Visitor talk"}));
+    EXPECT_EQ(titles(),
+              (QStringList{"Opening the box", "Keeping time", "Late talk", "Visitor talk"}));
     EXPECT_EQ(programme->nextText().contains(QStringLiteral("10:40")), true)
         << programme->nextText().toStdString();
 
@@ -271,8 +271,9 @@ TEST_F(ScheduleFollowTest, ANewVersionIsAppliedTheTalkUnderWayKeptAndAnUnchanged
     // An unchanged version costs one small answer and nothing more: the copy kept by
     // the loader is spoilt, and is not read.
     const QString cache =
-        QDir(folder.path()).filePath(QString::fromUtf8(programme::kScheduleCacheFolder.data(),
-                                                       qsizetype(programme::kScheduleCacheFolder.size())));
+        QDir(folder.path())
+            .filePath(QString::fromUtf8(programme::kScheduleCacheFolder.data(),
+                                        qsizetype(programme::kScheduleCacheFolder.size())));
     QDirIterator copies(cache, {QStringLiteral("*.data")}, QDir::Files);
     ASSERT_TRUE(copies.hasNext());
     write(copies.next(), "not a schedule at all");
@@ -292,8 +293,8 @@ TEST_F(ScheduleFollowTest, ANewVersionIsAppliedTheTalkUnderWayKeptAndAnUnchanged
     home->onPlayButtonPressed();
     ASSERT_EQ(state().mode, ModeRegister::IDLE);
     EXPECT_EQ(programme->currentTitle(), QStringLiteral("Keeping time"));
-    EXPECT_EQ(titles(), (QStringList{"Opening the big box", "Keeping time", "Late talk",
-                                     "Visitor talk"}));
+    EXPECT_EQ(titles(),
+              (QStringList{"Opening the big box", "Keeping time", "Late talk", "Visitor talk"}));
     // The session log has each change (its JSON form: a list beside the talks), written
     // once the talk under way no longer needs every tick on time.
     QDirIterator logs(programme->logFolder(), {QStringLiteral("*.json")}, QDir::Files);
@@ -320,8 +321,7 @@ TEST_F(ScheduleFollowTest, AFailedRefreshKeepsTheVersionInUseAndSaysSoOnce) {
         {"an error answer", 503, false, ""},
         {"no answer at all", 200, true, ""},
         {"not a schedule", 200, false, "<html>Maintenance</html>"},
-        {"no talks in the room any more",
-         200, false,
+        {"no talks in the room any more", 200, false,
          "start,length,title,speaker,room,guid\n"
          "2026-12-15T12:00:00Z,30,Visitor talk,Barbara Liskov,Room B,t5\n"},
         {"two talks with one guid", 200, false,
@@ -396,8 +396,8 @@ TEST_F(ScheduleFollowTest, TheProgrammeLineShowsTheNoticeAndTheFirstTalk) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
-    component.setData("import Tockwell\nTockwellProgrammeLine { height: 30; gap: 120; width: 1600 }\n",
-                      QUrl());
+    component.setData(
+        "import Tockwell\nTockwellProgrammeLine { height: 30; gap: 120; width: 1600 }\n", QUrl());
     const QString path = folder.filePath(QStringLiteral("schedule.csv"));
     write(path, kVersion1);
     make(0ms);
