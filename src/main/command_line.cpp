@@ -123,8 +123,8 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
                                  QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption scheduleRefresh(
         QStringLiteral("schedule-refresh"),
-        QStringLiteral("Ask a schedule's address again every MINUTES minutes for a new version "
-                       "(default: 5; 0: never)."),
+        QStringLiteral("Follow the schedule's new versions: ask its address again every "
+                       "MINUTES minutes, watch its file (default: 5; 0: neither)."),
         QStringLiteral("MINUTES"));
     parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start, flash,
                        schedule, room, day, scheduleRefresh});

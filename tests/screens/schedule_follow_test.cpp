@@ -367,6 +367,23 @@ TEST_F(ScheduleFollowTest, AFailedRefreshKeepsTheVersionInUseAndSaysSoOnce) {
     }
 }
 
+// A schedule file is followed too: written again (here by renaming a new file over it,
+// as editors save), its new version is taken without anyone asking.
+TEST_F(ScheduleFollowTest, AWatchedFileIsTakenWhenItChanges) {
+    const QString path = folder.filePath(QStringLiteral("schedule.csv"));
+    write(path, kVersion1);
+    make(5min);
+    open(path);
+    write(path + QStringLiteral(".new"), kVersion2);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(path + QStringLiteral(".new"), path));
+    ASSERT_TRUE(waitFor([&] { return !programme->appliedChanges().empty(); }))
+        << programme->status().toStdString();
+    EXPECT_EQ(programme->appliedChanges().size(), 4u);
+    EXPECT_EQ(titles(), (QStringList{"Opening the big box", "Keeping time", "Late talk",
+                                     "Visitor talk"}));
+}
+
 // The room's name is gone from the new version, its talks under another name: the
 // chair picks the room again, and the talk under way goes on.
 TEST_F(ScheduleFollowTest, ARenamedRoomIsPickedAgainWhileTheTalkGoesOn) {
