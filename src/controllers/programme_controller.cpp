@@ -284,6 +284,10 @@ void ProgrammeController::open(const QString& fileOrUrl) {
                         // read again, and the saved copy is no new version.
                         if (networkReload_ && session_ && !choosing_) {
                             if (from.kind == programme::ScheduleSource::Kind::NotModified) {
+                                // Unchanged since a version that was refused: still that.
+                                if (!refusedVersion_.isEmpty()) {
+                                    return refreshFailed(refusedVersion_);
+                                }
                                 unchanged();
                                 return;
                             }
@@ -542,6 +546,7 @@ void ProgrammeController::startRoom(const QString& note, bool reload) {
         followHomeState();
         // The changes applied so far were another room's or day's.
         updates_.clear();
+        refusedVersion_.clear();
         emit appliedChangesChanged();
     }
     followSource();
@@ -755,6 +760,9 @@ void ProgrammeController::refreshFailed(const QString& why) {
 void ProgrammeController::refreshWorked() {
     if (updates_.refreshWorked()) {
         identity::writeMessageLine("schedule: refreshed again");
+        // The failure said in the status line is over (what the new version did, if
+        // anything, is said next).
+        report(tr("The schedule is refreshed again"), false);
     }
 }
 
@@ -772,7 +780,13 @@ void ProgrammeController::takeNewVersion(ScheduleRead read) {
     const std::string day = day_.toStdString();
     const std::string room = room_.toStdString();
     NewVersionVerdict verdict = checkNewVersion(*schedule_, *read.schedule, day, room);
-    if (verdict.kind == NewVersionVerdict::Kind::Refuse) return refreshFailed(verdict.problem);
+    if (verdict.kind == NewVersionVerdict::Kind::Refuse) {
+        // The loader keeps it as the last good copy (it is a schedule): the server's
+        // "not modified" means this version from now on.
+        refusedVersion_ = verdict.problem;
+        return refreshFailed(verdict.problem);
+    }
+    refusedVersion_.clear();
     quietLoad_ = false;
     refreshWorked();
     for (const std::string& problem : read.schedule->problems) {

@@ -217,6 +217,8 @@ private:
     bool quietLoad_ = false;
     // When the version being read was fetched or read (local time), for "the version of".
     QDateTime loadingTime_;
+    // Why the last version fetched was refused, while the server still has it.
+    QString refusedVersion_;
     std::optional<TockwellHomeState::StateListenerId> listenerId_;
     // The countdown and the standing move with the clock while nothing else updates.
     QTimer secondTimer_;

@@ -357,11 +357,13 @@ TEST_F(ScheduleFollowTest, AFailedRefreshKeepsTheVersionInUseAndSaysSoOnce) {
         ::testing::internal::CaptureStderr();
         server.serve(kVersion1, "\"v1\"");
         waitForAnswers(1);
+        EXPECT_FALSE(programme->failed()) << programme->status().toStdString();
         server.serve(c.body, "\"bad\"");
         server.status = c.status;
         server.hangUp = c.hangUp;
         waitForAnswers(2);
         const std::string again = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(again.find("schedule: refreshed again"), std::string::npos) << again;
         EXPECT_NE(again.find(line), std::string::npos) << again;
         programme.reset();
     }
