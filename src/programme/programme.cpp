@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "programme/slot_rules.h"
@@ -190,58 +191,61 @@ bool Programme::replaceTalks(std::vector<Talk> talks) {
 
 void Programme::takeNewVersion(std::vector<Talk> talks) {
     std::erase_if(talks, [](const Talk& talk) { return talk.cancelled; });
-    std::unordered_map<std::string, std::size_t> newByKey;
-    for (std::size_t i = 0; i < talks.size(); ++i) newByKey.emplace(talks[i].key(), i);
+    const std::vector<std::optional<std::size_t>> counterpart = counterparts(talks);
 
     // The talk under way stays as it is; its new version, or its end, waits for its stop.
-    std::optional<std::string> runningKey;
+    const bool underWay = running_ && current_ < talks_.size();
     Waiting waiting = Waiting::Nothing;
     Talk waitingVersion;
-    if (running_ && current_ < talks_.size()) {
-        runningKey = talks_[current_].key();
-        if (const auto found = newByKey.find(*runningKey); found != newByKey.end()) {
-            waiting = Waiting::NewVersion;
-            waitingVersion = talks[found->second];
-        } else {
-            waiting = Waiting::Removal;
+    std::optional<std::size_t> waitingIndex;  // in `talks`
+    if (underWay) {
+        waitingIndex = counterpart[current_];
+        waiting = waitingIndex ? Waiting::NewVersion : Waiting::Removal;
+        if (waitingIndex) waitingVersion = talks[*waitingIndex];
+    }
+    // Each talk of the merged list by key, with the programme's talk it continues.
+    std::unordered_map<std::string, std::size_t> previous;
+    for (std::size_t i = 0; i < talks_.size(); ++i) {
+        if (counterpart[i] && !(underWay && i == current_)) {
+            previous.emplace(talks[*counterpart[i]].key(), i);
         }
     }
     std::vector<Talk> merged;
     merged.reserve(talks.size() + talks_.size());
-    for (Talk& talk : talks) {
-        if (talk.key() != runningKey) merged.push_back(std::move(talk));
+    for (std::size_t i = 0; i < talks.size(); ++i) {
+        if (i != waitingIndex) merged.push_back(std::move(talks[i]));
     }
-    std::unordered_map<std::string, std::size_t> oldByKey;
+    // Kept as they are: the talk under way, and finished talks the new version lacks.
+    std::unordered_set<std::string> keptAsTheyWere;
     for (std::size_t i = 0; i < talks_.size(); ++i) {
-        const std::string key = talks_[i].key();
-        oldByKey.emplace(key, i);
-        if (key == runningKey || (finished(i) && !newByKey.count(key))) merged.push_back(talks_[i]);
+        if ((underWay && i == current_) || (finished(i) && !counterpart[i])) {
+            merged.push_back(talks_[i]);
+            keptAsTheyWere.insert(talks_[i].key());
+            previous.emplace(talks_[i].key(), i);
+        }
     }
 
     Programme replacement(std::move(merged));
+    std::optional<std::size_t> currentIndex;
     for (std::size_t i = 0; i < replacement.talks_.size(); ++i) {
         const std::string key = replacement.talks_[i].key();
-        const auto old = oldByKey.find(key);
-        if (old == oldByKey.end()) continue;
+        const auto old = previous.find(key);
+        if (old == previous.end()) continue;
         replacement.records_[i] = records_[old->second];
-        // The slot rule gave the new profile; the chair's minutes and the talk under
-        // way keep theirs, and so does a finished talk kept as it was.
-        if (key == runningKey || setByHand_.count(key) || !newByKey.count(key)) {
+        const bool byHand = setByHand_.count(talks_[old->second].key()) > 0;
+        // The slot rule gave the new profile; the chair's minutes keep theirs, and so
+        // do the talk under way and a finished talk kept as it was.
+        if (byHand || keptAsTheyWere.count(key)) {
             replacement.profiles_[i] = profiles_[old->second].clone();
         }
-        if (setByHand_.count(key)) replacement.setByHand_.insert(key);
+        if (byHand) replacement.setByHand_.insert(key);
+        if (old->second == current_) currentIndex = i;
     }
 
-    const Talk* currentTalk = current();
-    const auto indexOf = [&](const std::string& key) {
-        const auto found = std::find_if(replacement.talks_.begin(), replacement.talks_.end(),
-                                        [&](const Talk& talk) { return talk.key() == key; });
-        return static_cast<std::size_t>(found - replacement.talks_.begin());
-    };
     std::size_t newCurrent = replacement.talks_.size();
-    if (currentTalk && indexOf(currentTalk->key()) < replacement.talks_.size()) {
-        newCurrent = indexOf(currentTalk->key());
-    } else if (currentTalk) {
+    if (currentIndex) {
+        newCurrent = *currentIndex;
+    } else if (const Talk* currentTalk = current()) {
         // The current talk is gone: the first one that starts at or after it.
         const auto later =
             std::find_if(replacement.talks_.begin(), replacement.talks_.end(),
@@ -265,6 +269,33 @@ void Programme::takeNewVersion(std::vector<Talk> talks) {
     *this = std::move(replacement);
 }
 
+std::vector<std::optional<std::size_t>> Programme::counterparts(
+    const std::vector<Talk>& talks) const {
+    std::vector<std::optional<std::size_t>> counterpart(talks_.size());
+    std::vector<bool> taken(talks.size(), false);
+    std::unordered_map<std::string, std::size_t> byKey;
+    for (std::size_t i = 0; i < talks.size(); ++i) byKey.emplace(talks[i].key(), i);
+    for (std::size_t i = 0; i < talks_.size(); ++i) {
+        if (const auto found = byKey.find(talks_[i].key()); found != byKey.end()) {
+            counterpart[i] = found->second;
+            taken[found->second] = true;
+        }
+    }
+    // A talk without a guid is known by its start and title: moved, it has a new key.
+    // Left over on both sides, the same title makes it the same talk.
+    for (std::size_t i = 0; i < talks_.size(); ++i) {
+        if (counterpart[i] || !talks_[i].guid.empty()) continue;
+        for (std::size_t j = 0; j < talks.size(); ++j) {
+            if (!taken[j] && talks[j].guid.empty() && talks[j].title == talks_[i].title) {
+                counterpart[i] = j;
+                taken[j] = true;
+                break;
+            }
+        }
+    }
+    return counterpart;
+}
+
 void Programme::applyWaitingVersion() {
     const std::size_t stopped = current_;
     const Waiting waiting = std::exchange(runningTalkWaiting_, Waiting::Nothing);
@@ -280,7 +311,12 @@ void Programme::applyWaitingVersion() {
     const std::optional<std::string> nextKey =
         stopped + 1 < talks_.size() ? std::optional(talks_[stopped + 1].key()) : std::nullopt;
     talks_[stopped] = std::move(runningTalkNewVersion_);
-    if (!setByHand_.count(key)) profiles_[stopped] = profileOfTalk(talks_[stopped]);
+    if (setByHand_.erase(key)) {
+        // A talk without a guid that moved has a new key.
+        setByHand_.insert(talks_[stopped].key());
+    } else {
+        profiles_[stopped] = profileOfTalk(talks_[stopped]);
+    }
     sortByStart();
     current_ = talks_.size();
     if (nextKey) {

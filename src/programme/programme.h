@@ -107,7 +107,8 @@ public:
     bool replaceTalks(std::vector<Talk> talks);
 
     // Takes the room's talks from a new version of the published schedule (matched by
-    // key), never refused:
+    // key; talks without a guid, whose key is their start and title, by title), never
+    // refused:
     // - talks to come take their new start, length and profile (the slot rule, or the
     //   minutes the schedule gives), except that a talk whose profile the chair set by
     //   hand keeps the chair's minutes;
@@ -128,6 +129,9 @@ private:
     // Applies the new version the talk under way waited for, once it has stopped
     // (current_ still names it); makes the talk after it current.
     void applyWaitingVersion();
+    // For each talk of the programme, the same talk in `talks` (a new version): the one
+    // of its key, or for a talk without a guid, one of the same title left over.
+    std::vector<std::optional<std::size_t>> counterparts(const std::vector<Talk>& talks) const;
     // Sorts talks, profiles and records together by start, keeping the order of talks
     // that start together.
     void sortByStart();

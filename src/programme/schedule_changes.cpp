@@ -145,12 +145,22 @@ ScheduleChanges compareSchedules(const Schedule& inUse, const Schedule& newVersi
         }
     }
 
+    // A talk without a guid is known by its start and title, so one that moved has a
+    // new key: the same title on both sides makes it the same talk. With guids, the
+    // same title under another guid is a talk whose id changed.
     std::unordered_set<const Talk*> renamed;
+    std::unordered_set<const Talk*> continued;
     for (const Talk* was : gone) {
         const bool unlisted = !newKeys.count(was->key());
         const auto same = std::find_if(arrived.begin(), arrived.end(), [&](const Talk* is) {
-            return unlisted && is->title == was->title && !renamed.count(is);
+            return unlisted && is->title == was->title && !renamed.count(is) &&
+                   !continued.count(is);
         });
+        if (same != arrived.end() && was->guid.empty() && (*same)->guid.empty()) {
+            continued.insert(*same);
+            compareTalk(*was, **same, changes);
+            continue;
+        }
         TalkChange cancelled =
             change(ChangeKind::Cancelled, *was, timeOfDay(was->start, was->utcOffset), {});
         if (same != arrived.end()) {
@@ -160,6 +170,7 @@ ScheduleChanges compareSchedules(const Schedule& inUse, const Schedule& newVersi
         changes.push_back(std::move(cancelled));
     }
     for (const Talk* is : arrived) {
+        if (continued.count(is)) continue;
         changes.push_back(change(ChangeKind::Added, *is, {}, timeOfDay(is->start, is->utcOffset)));
         if (renamed.count(is)) changes.back().note = "its id changed: listed before under another";
     }

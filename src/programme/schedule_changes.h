@@ -13,7 +13,9 @@ namespace tockwell::programme {
 
 // What a new version of a published schedule did to the talks of the room in use.
 // Talks are matched by key (the schedule's guid); a talk whose guid changed is a
-// cancelled talk and a new one, and the change says so in its `note`.
+// cancelled talk and a new one, and the change says so in its `note`. Talks without a
+// guid (whose key is their start and title) are matched by title where their key
+// changed, so a moved one is a moved talk.
 
 enum class ChangeKind {
     Moved,            // a new start, same room

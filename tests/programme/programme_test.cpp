@@ -341,6 +341,51 @@ TEST(Programme, ANewVersionWhileATalkRuns) {
     }
 }
 
+// Talks without a guid are known by start and title; moved, they are still the same
+// talk: the chair's minutes, the record and the talk under way follow them.
+TEST(Programme, ANewVersionOfTalksWithoutAGuid) {
+    const auto t = [](const char* time) {
+        return at(std::string("2026-12-15T") + time + "+01:00");
+    };
+    const auto handWritten = [&](int welcomeDelay, int clocksDelay) {
+        std::vector<Talk> talks = {makeTalk("", "2026-12-15T10:00:00+01:00", 30, "Welcome"),
+                                   makeTalk("", "2026-12-15T10:30:00+01:00", 30, "Clocks"),
+                                   makeTalk("", "2026-12-15T11:00:00+01:00", 30, "Bells")};
+        talks[0].start += std::chrono::minutes(welcomeDelay);
+        talks[1].start += std::chrono::minutes(clocksDelay);
+        return talks;
+    };
+    const auto titles = [](const Programme& programme) {
+        std::vector<std::string> result;
+        for (const Talk& talk : programme.talks()) result.push_back(talk.title);
+        return result;
+    };
+
+    Programme programme(handWritten(0, 0));
+    programme.setProfile(1, Profile(20, 5));
+    programme.runStarted(t("10:00:00"));
+    programme.takeNewVersion(handWritten(10, 10));
+    EXPECT_THAT(titles(programme), ::testing::ElementsAre("Welcome", "Clocks", "Bells"));
+    EXPECT_EQ(programme.talk(0).start, t("10:00:00"));
+    EXPECT_EQ(programme.talk(1).start, t("10:40:00"));
+    EXPECT_EQ(programme.profile(1), Profile(20, 5));
+    EXPECT_TRUE(programme.profileSetByHand(1));
+
+    // Stopped, "Welcome" takes its new start and is not listed twice; "Clocks" is next.
+    ASSERT_TRUE(programme.runStopped(t("10:30:00")));
+    EXPECT_THAT(titles(programme), ::testing::ElementsAre("Welcome", "Clocks", "Bells"));
+    EXPECT_EQ(programme.talk(0).start, t("10:10:00"));
+    EXPECT_TRUE(programme.finished(0));
+    EXPECT_EQ(programme.current()->title, "Clocks");
+
+    // Idle, the current talk moved again stays current, with the chair's minutes.
+    programme.takeNewVersion(handWritten(10, 20));
+    EXPECT_EQ(programme.current()->title, "Clocks");
+    EXPECT_EQ(programme.current()->start, t("10:50:00"));
+    EXPECT_EQ(programme.profile(programme.currentIndex()), Profile(20, 5));
+    EXPECT_TRUE(programme.finished(0));
+}
+
 TEST(Programme, ANewVersionWhileIdle) {
     const auto t = [](const char* time) {
         return at(std::string("2026-12-15T") + time + "+01:00");

@@ -173,6 +173,55 @@ TEST(ScheduleChanges, EachKindOfChangeInTheRoom) {
     }
 }
 
+// A hand-written schedule without guids: a talk's key is its start and title.
+TEST(ScheduleChanges, TalksWithoutAGuidAreFollowedByTitle) {
+    const auto handWritten = [] {
+        Schedule schedule;
+        schedule.talks = {talkIn("", "2026-12-15T10:00:00+01:00", 30, kRoom, "Welcome"),
+                          talkIn("", "2026-12-15T10:30:00+01:00", 30, kRoom, "Clocks")};
+        return schedule;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Schedule&)> edit;
+        std::vector<Expected> changes;
+    } cases[] = {
+        {"moved: a moved talk, under its new key",
+         [](Schedule& s) { s.talks[0].start += std::chrono::minutes(15); },
+         {{ChangeKind::Moved, "2026-12-15T09:15:00Z Welcome", "10:00", "10:15"}}},
+        {"moved and shorter",
+         [](Schedule& s) {
+             s.talks[1].start += std::chrono::minutes(5);
+             s.talks[1].length = std::chrono::minutes(25);
+         },
+         {{ChangeKind::Moved, "2026-12-15T09:35:00Z Clocks", "10:30", "10:35"},
+          {ChangeKind::Shorter, "2026-12-15T09:35:00Z Clocks", "30 min", "25 min"}}},
+        {"removed",
+         [](Schedule& s) { s.talks.erase(s.talks.begin()); },
+         {{ChangeKind::Cancelled, "2026-12-15T09:00:00Z Welcome", "10:00", ""}}},
+        // Its key and its title both changed: nothing tells it is the same talk.
+        {"retitled: cancelled and new",
+         [](Schedule& s) { s.talks[0].title = "Hello"; },
+         {{ChangeKind::Cancelled, "2026-12-15T09:00:00Z Welcome", "10:00", ""},
+          {ChangeKind::Added, "2026-12-15T09:00:00Z Hello", "", "10:00"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Schedule newVersion = handWritten();
+        c.edit(newVersion);
+        const ScheduleChanges result = compareSchedules(handWritten(), newVersion, kDay, kRoom);
+        ASSERT_EQ(result.changes.size(), c.changes.size());
+        for (std::size_t i = 0; i < c.changes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(result.changes[i].kind, c.changes[i].kind);
+            EXPECT_EQ(result.changes[i].key, c.changes[i].key);
+            EXPECT_EQ(result.changes[i].before, c.changes[i].before);
+            EXPECT_EQ(result.changes[i].after, c.changes[i].after);
+            EXPECT_EQ(result.changes[i].note, "");
+        }
+    }
+}
+
 TEST(ScheduleChanges, ATalkCancelledBeforeAndListedAgainIsNew) {
     Schedule inUse = firstVersion();
     find(inUse, "c").cancelled = true;
