@@ -406,6 +406,41 @@ ScreenTestCase {
         compare(talks.contentY, scrolled)
     }
 
+    // A new version read again: the programme line says so in place of the next talk
+    // until the panel is opened, which lists each change as plain text.
+    function test_the_changes_are_noticed_then_listed() {
+        const app = makeApp(1280, 720, {programme: true})
+        const header = "start,length,title,speaker,room,guid\n"
+        load(app, "changing.csv", header
+             + "2026-12-15T10:00:00Z,20,Opening,Ada Byron,Room A,t1\n"
+             + "2026-12-15T10:20:00Z,20,Keeping time,Grace Hopper,Room A,t2\n")
+        TestPlatform.latest().writeSchedule("changing.csv", header
+             + "2026-12-15T10:00:00Z,20,Opening,Ada Byron,Room A,t1\n"
+             + "2026-12-15T10:30:00Z,20,Keeping <b>time</b>,Grace Hopper,Room A,t2\n")
+        app.programme.reload()
+        tryVerify(() => app.programme.changeNotice.length > 0, 10000,
+                  "the new version is taken: " + app.programme.status)
+        compare(findChild(app, "programmeNext").text, app.programme.changeNotice)
+        verify(app.programme.changeNotice.endsWith(" · L for details"))
+
+        open(app, "panel")
+        compare(app.programme.changeNotice, "")
+        const changes = findChild(app, "programmeChanges")
+        compare(changes.count, 2)
+        verify(findChild(app, "programmeChangesHeading").visible)
+        for (let i = 0; i < changes.count; ++i) {
+            const line = changes.itemAtIndex(i)
+            verify(line !== null)
+            compare(line.textFormat, Text.PlainText)
+        }
+        // The new title as it came, its markup shown as the characters it is.
+        const lines = changes.itemAtIndex(0).text + "\n" + changes.itemAtIndex(1).text
+        verify(lines.indexOf("Keeping <b>time</b>") >= 0, lines)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => panelOf(app) === null, 5000, "the panel closes")
+        compare(findChild(app, "programmeNext").text, app.programme.nextText)
+    }
+
     // A file picked in the dialog goes into the typed field as a path, and acts as if
     // typed: a schedule is opened, the log is saved there.
     function test_the_file_dialog_fills_the_field_data() {
