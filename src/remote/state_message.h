@@ -12,7 +12,10 @@ namespace tockwell::remote {
 // {"type":"state","seq":12,"ready":true,"mode":"Talk","color":"#4caf50",
 //  "primary":"19:59","secondary":"00:01","showSecondary":false,"remindMe":true,
 //  "running":true,"colorBlindSafe":false,"cardStatus":"seen","card":"Wrap up",
-//  "cardSeen":"Seen at 10:42:13"}
+//  "cardSeen":"Seen at 10:42:13", ...}
+// and, where the app makes a sign for the door, "sign": {"room", "now": {"title",
+// "speakers", "status", "mark", "markText"} or null, "next": [{"time", "title",
+// "speakers", "mark", "markText", ...}], "localTime", "notice"}.
 // `seq` numbers the app's state updates, so a page (and the latency benchmark) can
 // tell a new state from the same one sent again as a heartbeat.
 std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq);

@@ -45,6 +45,43 @@ TEST(StateMessage, CarriesWhatThePageShows) {
     EXPECT_EQ(message["standing"], "6 min behind");
 }
 
+TEST(StateMessage, CarriesTheDoorSignWhereThereIsOne) {
+    RemoteSnapshot snapshot;
+    EXPECT_FALSE(nlohmann::json::parse(stateMessage(snapshot, 1)).contains("sign"));
+
+    snapshot.sign = RemoteSign{
+        .room = "Hall 1",
+        .now = RemoteSignTalk{.title = "Keeping time", .speakers = "Ada, Grace",
+                              .status = "12 min left", .mark = "moved", .markText = "moved"},
+        .next = {{.time = "10:30", .title = "Closing words", .mark = "cancelled",
+                  .markText = "cancelled"},
+                 {.time = "11:00", .title = "Coffee"}},
+        .localTime = "10:12",
+        .notice = "",
+    };
+    const auto sign = nlohmann::json::parse(stateMessage(snapshot, 2))["sign"];
+    EXPECT_EQ(sign["room"], "Hall 1");
+    EXPECT_EQ(sign["localTime"], "10:12");
+    EXPECT_EQ(sign["now"]["title"], "Keeping time");
+    EXPECT_EQ(sign["now"]["speakers"], "Ada, Grace");
+    EXPECT_EQ(sign["now"]["status"], "12 min left");
+    EXPECT_EQ(sign["now"]["mark"], "moved");
+    ASSERT_EQ(sign["next"].size(), 2u);
+    EXPECT_EQ(sign["next"][0]["time"], "10:30");
+    EXPECT_EQ(sign["next"][0]["mark"], "cancelled");
+    EXPECT_EQ(sign["next"][1]["title"], "Coffee");
+    EXPECT_EQ(sign["next"][1]["mark"], "");
+
+    // After the last talk: no talk now, the notice instead, and an empty list.
+    snapshot.sign = RemoteSign{.room = "Hall 1", .localTime = "18:00",
+                               .notice = "No more talks today"};
+    const auto closed = nlohmann::json::parse(stateMessage(snapshot, 3))["sign"];
+    EXPECT_TRUE(closed["now"].is_null());
+    EXPECT_TRUE(closed["next"].is_array());
+    EXPECT_TRUE(closed["next"].empty());
+    EXPECT_EQ(closed["notice"], "No more talks today");
+}
+
 TEST(StateMessage, TextIsEscapedAndBrokenUtf8Replaced) {
     RemoteSnapshot snapshot;
     snapshot.modeName = "a\"b</script>\\";
