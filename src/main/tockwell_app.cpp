@@ -62,8 +62,10 @@ remote::RemoteSignTalk remoteSignTalk(const programme::DoorSignTalk& talk) {
 
 // The door sign in the remote pages' words.
 remote::RemoteSign remoteSign(const programme::DoorSign& sign) {
-    remote::RemoteSign shown{.room = sign.room, .localTime = sign.localTime,
-                             .notice = sign.notice};
+    remote::RemoteSign shown;
+    shown.room = sign.room;
+    shown.localTime = sign.localTime;
+    shown.notice = sign.notice;
     if (sign.now) shown.now = remoteSignTalk(*sign.now);
     for (const programme::DoorSignTalk& talk : sign.next) shown.next.push_back(remoteSignTalk(talk));
     return shown;

@@ -69,11 +69,10 @@ void markTalk(DoorSignTalk& shown, const Talk& talk, std::span<const TalkChange>
 }
 
 DoorSignTalk shownTalk(const Talk& talk, std::span<const TalkChange> changes, Instant now) {
-    DoorSignTalk shown{
-        .time = startText(talk.start, talk.utcOffset, now),
-        .title = talk.title,
-        .speakers = joined(talk.speakers),
-    };
+    DoorSignTalk shown;
+    shown.time = startText(talk.start, talk.utcOffset, now);
+    shown.title = talk.title;
+    shown.speakers = joined(talk.speakers);
     markTalk(shown, talk, changes);
     return shown;
 }
@@ -144,10 +143,9 @@ DoorSign makeDoorSign(std::string_view room, const Programme& programme, const S
         if (change.start <= now) continue;
         if (std::find(listed.begin(), listed.end(), change.key) != listed.end()) continue;
         listed.push_back(change.key);
-        DoorSignTalk gone{
-            .time = startText(change.start, change.utcOffset, now),
-            .title = change.title,
-        };
+        DoorSignTalk gone;
+        gone.time = startText(change.start, change.utcOffset, now);
+        gone.title = change.title;
         if (cancelled) {
             gone.mark = SignMark::Cancelled;
             gone.markText = "cancelled";

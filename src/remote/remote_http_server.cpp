@@ -225,8 +225,7 @@ QHttpServerResponse RemoteHttpServer::answerPage(const QHttpServerRequest& reque
     if (!link || link->api) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
     if (!link->hasQuery) return pageResponse(page_);
     if (link->query == kOverlayQuery) return pageResponse(overlayPage_);
-    // The sign hangs where anyone passes: it is the view link's only, so the control
-    // link's token is never left on a hallway screen.
+    // The view link's only, as the gate says.
     if (link->query == kSignQuery && link->access == Access::View) return pageResponse(signPage_);
     return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
 }
