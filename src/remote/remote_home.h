@@ -55,7 +55,7 @@ struct RemoteSnapshot {
     std::string nextTalk;
     std::string standing;
     // The sign beside the door, where the app makes one.
-    std::optional<RemoteSign> sign;
+    std::optional<RemoteSign> sign{};
     friend bool operator==(const RemoteSnapshot&, const RemoteSnapshot&) = default;
 };
 

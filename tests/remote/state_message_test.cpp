@@ -49,32 +49,46 @@ TEST(StateMessage, CarriesTheDoorSignWhereThereIsOne) {
     RemoteSnapshot snapshot;
     EXPECT_FALSE(nlohmann::json::parse(stateMessage(snapshot, 1)).contains("sign"));
 
-    snapshot.sign = RemoteSign{
-        .room = "Hall 1",
-        .now = RemoteSignTalk{.title = "Keeping time", .speakers = "Ada, Grace",
-                              .status = "12 min left", .mark = "moved", .markText = "moved"},
-        .next = {{.time = "10:30", .title = "Closing words", .mark = "cancelled",
-                  .markText = "cancelled"},
-                 {.time = "11:00", .title = "Coffee"}},
-        .localTime = "10:12",
-        .notice = "",
-    };
-    const auto sign = nlohmann::json::parse(stateMessage(snapshot, 2))["sign"];
-    EXPECT_EQ(sign["room"], "Hall 1");
-    EXPECT_EQ(sign["localTime"], "10:12");
-    EXPECT_EQ(sign["now"]["title"], "Keeping time");
-    EXPECT_EQ(sign["now"]["speakers"], "Ada, Grace");
-    EXPECT_EQ(sign["now"]["status"], "12 min left");
-    EXPECT_EQ(sign["now"]["mark"], "moved");
-    ASSERT_EQ(sign["next"].size(), 2u);
-    EXPECT_EQ(sign["next"][0]["time"], "10:30");
-    EXPECT_EQ(sign["next"][0]["mark"], "cancelled");
-    EXPECT_EQ(sign["next"][1]["title"], "Coffee");
-    EXPECT_EQ(sign["next"][1]["mark"], "");
+    RemoteSign sign;
+    sign.room = "Hall 1";
+    sign.localTime = "10:12";
+    RemoteSignTalk now;
+    now.title = "Keeping time";
+    now.speakers = "Ada, Grace";
+    now.status = "12 min left";
+    now.mark = "moved";
+    now.markText = "moved";
+    sign.now = now;
+    RemoteSignTalk next;
+    next.time = "10:30";
+    next.title = "Closing words";
+    next.mark = "cancelled";
+    next.markText = "cancelled";
+    sign.next.push_back(next);
+    next = RemoteSignTalk();
+    next.time = "11:00";
+    next.title = "Coffee";
+    sign.next.push_back(next);
+    snapshot.sign = sign;
+    const auto shown = nlohmann::json::parse(stateMessage(snapshot, 2))["sign"];
+    EXPECT_EQ(shown["room"], "Hall 1");
+    EXPECT_EQ(shown["localTime"], "10:12");
+    EXPECT_EQ(shown["now"]["title"], "Keeping time");
+    EXPECT_EQ(shown["now"]["speakers"], "Ada, Grace");
+    EXPECT_EQ(shown["now"]["status"], "12 min left");
+    EXPECT_EQ(shown["now"]["mark"], "moved");
+    ASSERT_EQ(shown["next"].size(), 2u);
+    EXPECT_EQ(shown["next"][0]["time"], "10:30");
+    EXPECT_EQ(shown["next"][0]["mark"], "cancelled");
+    EXPECT_EQ(shown["next"][1]["title"], "Coffee");
+    EXPECT_EQ(shown["next"][1]["mark"], "");
 
     // After the last talk: no talk now, the notice instead, and an empty list.
-    snapshot.sign = RemoteSign{.room = "Hall 1", .localTime = "18:00",
-                               .notice = "No more talks today"};
+    sign = RemoteSign();
+    sign.room = "Hall 1";
+    sign.localTime = "18:00";
+    sign.notice = "No more talks today";
+    snapshot.sign = sign;
     const auto closed = nlohmann::json::parse(stateMessage(snapshot, 3))["sign"];
     EXPECT_TRUE(closed["now"].is_null());
     EXPECT_TRUE(closed["next"].is_array());
