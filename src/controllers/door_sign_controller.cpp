@@ -54,6 +54,11 @@ DoorSignController::DoorSignController(ProgrammeController& programme, HomeContr
     update();
 }
 
+void DoorSignController::setChangesSource(ChangesSource source) {
+    changes_ = std::move(source);
+    update();
+}
+
 programme::DoorSign DoorSignController::makeSign() const {
     const programme::Programme* programme = programme_.programmeInUse();
     if (programme == nullptr) {
@@ -65,9 +70,8 @@ programme::DoorSign DoorSignController::makeSign() const {
     }
     programme::SignRun run = signRunOf(home_.homeState().state());
     run.byTheClock = byTheClock_;
-    // The schedule's changes applied today come with the schedule's refresh; until
-    // then the sign shows the programme as it is.
-    const std::vector<programme::TalkChange> changes;
+    const std::vector<programme::TalkChange> changes =
+        changes_ ? changes_() : std::vector<programme::TalkChange>();
     return programme::makeDoorSign(programme_.room().toStdString(), *programme, run, changes,
                                    programme_.now());
 }

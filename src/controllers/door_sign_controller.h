@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 #include <QVariantList>
+#include <functional>
+#include <vector>
 
 #include "controllers/home_controller.h"
 #include "controllers/programme_controller.h"
@@ -52,6 +54,11 @@ public:
     DoorSignController(ProgrammeController& programme, HomeController& home, bool byTheClock,
                        QObject* parent = nullptr);
 
+    // Where the schedule's changes applied today come from (the programme's refresh of
+    // its schedule); none until one is set.
+    using ChangesSource = std::function<std::vector<programme::TalkChange>()>;
+    void setChangesSource(ChangesSource source);
+
     // The sign as it stands now (the remote page's copy).
     const programme::DoorSign& sign() const { return sign_; }
     // Makes the sign again; changed() when it reads differently.
@@ -80,6 +87,7 @@ private:
     ProgrammeController& programme_;
     HomeController& home_;
     bool byTheClock_;
+    ChangesSource changes_;
     programme::DoorSign sign_;
     // The status colour and the moved mark's colour the screens last heard of.
     QRgb shownColours_[2] = {0, 0};

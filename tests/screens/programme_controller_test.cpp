@@ -707,6 +707,35 @@ TEST_F(ProgrammeControllerTest, DoorSignFollowsTheRoomOrTheClock) {
     const int settled = roomChanges;
     room.update();
     EXPECT_EQ(roomChanges, settled);
+
+    // The schedule's changes mark the talks they concern; a cancelled talk is listed
+    // from its change.
+    programme::TalkChange moved;
+    moved.kind = programme::ChangeKind::Moved;
+    moved.key = "t3";
+    moved.start = kTen + Seconds(4 * 60);
+    programme::TalkChange cancelled;
+    cancelled.kind = programme::ChangeKind::Cancelled;
+    cancelled.key = "t9";
+    cancelled.title = "Gone";
+    cancelled.start = kTen + Seconds(5 * 60);
+    room.setChangesSource([&] { return std::vector<programme::TalkChange>{moved, cancelled}; });
+    EXPECT_GT(roomChanges, settled);
+    const QVariantList next = room.next();
+    ASSERT_EQ(next.size(), 2);
+    EXPECT_EQ(next[0].toMap().value("title"), QStringLiteral("Keeping time"));
+    EXPECT_EQ(next[0].toMap().value("mark"), QString());
+    EXPECT_EQ(next[1].toMap().value("title"), QStringLiteral("Closing words"));
+    EXPECT_EQ(next[1].toMap().value("mark"), QStringLiteral("moved"));
+    EXPECT_EQ(next[1].toMap().value("time"), QStringLiteral("10:04"));
+    // Once talk 1 is stopped the room has room for the cancelled talk too.
+    home->onPlayButtonPressed();
+    ASSERT_EQ(state().mode, ModeRegister::IDLE);
+    const QVariantList after = room.next();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[1].toMap().value("title"), QStringLiteral("Gone"));
+    EXPECT_EQ(after[1].toMap().value("mark"), QStringLiteral("cancelled"));
+    EXPECT_EQ(after[1].toMap().value("markText"), QStringLiteral("cancelled"));
 }
 
 }  // namespace
