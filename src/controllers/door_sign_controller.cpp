@@ -37,7 +37,8 @@ programme::SignRun signRunOf(const ApplicationState& state) {
         return {SignPhase::Talk,
                 Seconds(state.seconds + minutesToSeconds(state.profile.discussion))};
     }
-    if (state.mode == ModeRegister::DISCUSSION) return {SignPhase::Discussion, Seconds(state.seconds)};
+    if (state.mode == ModeRegister::DISCUSSION)
+        return {SignPhase::Discussion, Seconds(state.seconds)};
     if (state.mode == ModeRegister::OVERTIME) return {SignPhase::Overtime, Seconds(0)};
     return {};
 }
@@ -80,8 +81,7 @@ void DoorSignController::update() {
     programme::DoorSign sign = makeSign();
     // The colours follow the run's phase and the colour-blind safe switch.
     const QRgb colours[] = {statusColor().rgba(), movedColor().rgba()};
-    if (sign == sign_ && colours[0] == shownColours_[0] && colours[1] == shownColours_[1])
-        return;
+    if (sign == sign_ && colours[0] == shownColours_[0] && colours[1] == shownColours_[1]) return;
     sign_ = std::move(sign);
     shownColours_[0] = colours[0];
     shownColours_[1] = colours[1];

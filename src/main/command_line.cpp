@@ -125,8 +125,8 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption day(QStringLiteral("day"),
                                  QStringLiteral("The schedule's day to open (default: today)."),
                                  QStringLiteral("YYYY-MM-DD"));
-    parser.addOptions({help, versionOption, fullScreen, compact, sign, screen, preset, start,
-                       flash, schedule, room, day});
+    parser.addOptions({help, versionOption, fullScreen, compact, sign, screen, preset, start, flash,
+                       schedule, room, day});
     remote::addRemoteOptions(parser);
 
     if (!parser.parse(QStringList{kProgram} + withoutQtOptions(arguments))) {

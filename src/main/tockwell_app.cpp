@@ -67,7 +67,8 @@ remote::RemoteSign remoteSign(const programme::DoorSign& sign) {
     shown.localTime = sign.localTime;
     shown.notice = sign.notice;
     if (sign.now) shown.now = remoteSignTalk(*sign.now);
-    for (const programme::DoorSignTalk& talk : sign.next) shown.next.push_back(remoteSignTalk(talk));
+    for (const programme::DoorSignTalk& talk : sign.next)
+        shown.next.push_back(remoteSignTalk(talk));
     return shown;
 }
 

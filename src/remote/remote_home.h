@@ -13,7 +13,7 @@ namespace tockwell::remote {
 
 // One talk on the sign beside the door (programme/door_sign.h, in the app's words).
 struct RemoteSignTalk {
-    std::string time;      // "10:30"; empty for the talk now
+    std::string time;  // "10:30"; empty for the talk now
     std::string title;
     std::string speakers;  // "Ada, Grace"
     std::string status;    // the talk now: "12 min left", "starting", "starts 10:30"

@@ -18,8 +18,8 @@ namespace {
 
 nlohmann::ordered_json signTalk(const RemoteSignTalk& talk) {
     return {
-        {"time", talk.time},         {"title", talk.title}, {"speakers", talk.speakers},
-        {"status", talk.status},     {"mark", talk.mark},   {"markText", talk.markText},
+        {"time", talk.time},     {"title", talk.title}, {"speakers", talk.speakers},
+        {"status", talk.status}, {"mark", talk.mark},   {"markText", talk.markText},
     };
 }
 

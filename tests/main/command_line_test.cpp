@@ -76,9 +76,9 @@ TEST(CommandLineTest, HelpAndVersionEndWithZero) {
     const auto help = std::get<CommandLineExit>(parse({"--full-screen", "--help"}));
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: tockwell [options]")));
-    for (const char* option :
-         {"--full-screen", "--compact", "--sign", "--screen <NAME|NUMBER>", "--preset <KEY>", "--start", "--flash",
-          "--schedule <FILE|URL>", "--room <NAME>", "--day <YYYY-MM-DD>", "--version", "--help"}) {
+    for (const char* option : {"--full-screen", "--compact", "--sign", "--screen <NAME|NUMBER>",
+                               "--preset <KEY>", "--start", "--flash", "--schedule <FILE|URL>",
+                               "--room <NAME>", "--day <YYYY-MM-DD>", "--version", "--help"}) {
         SCOPED_TRACE(option);
         EXPECT_TRUE(help.out.contains(QLatin1String(option)));
     }

@@ -130,7 +130,8 @@ TEST(ServedPage, TheSignKeepsItsLinkForEveryReconnect) {
         var sockets = [], pending = null;
         function WebSocket(url) { this.url = url; sockets.push(this); }
         function setTimeout(run, wait) { pending = run; }
-        )") + page.mid(start, end + 4 - start) + QStringLiteral(R"(
+        )") + page.mid(start, end + 4 - start) +
+                                            QStringLiteral(R"(
         followState({path: "/view/abc"});
         sockets[0].onclose();
         pending();

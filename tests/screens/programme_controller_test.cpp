@@ -23,12 +23,12 @@
 #include <sys/stat.h>
 #endif
 
-#include "programme/clock.h"
-#include "programme/outside_text.h"
-#include "programme/time_text.h"
 #include "controllers/door_sign_controller.h"
 #include "controllers/home_controller.h"
 #include "controllers/programme_controller.h"
+#include "programme/clock.h"
+#include "programme/outside_text.h"
+#include "programme/time_text.h"
 #include "state/colors.h"
 #include "support/fake_services.h"
 
@@ -659,18 +659,48 @@ TEST_F(ProgrammeControllerTest, DoorSignFollowsTheRoomOrTheClock) {
         const char* status;
         QStringList next;
     } cases[] = {
-        {"room, idle at 10:00", room, false, 0, "Opening the box", "starting",
+        {"room, idle at 10:00",
+         room,
+         false,
+         0,
+         "Opening the box",
+         "starting",
          {"Keeping time", "Closing words"}},
-        {"kiosk at 10:00", kiosk, false, 0, "Opening the box", "2 min left",
+        {"kiosk at 10:00",
+         kiosk,
+         false,
+         0,
+         "Opening the box",
+         "2 min left",
          {"Keeping time", "Closing words"}},
-        {"room, talk 1 late", room, false, 150, "Opening the box", "starting",
+        {"room, talk 1 late",
+         room,
+         false,
+         150,
+         "Opening the box",
+         "starting",
          {"Keeping time", "Closing words"}},
-        {"kiosk in talk 2's slot", kiosk, false, 150, "Keeping time", "1 min left",
+        {"kiosk in talk 2's slot",
+         kiosk,
+         false,
+         150,
+         "Keeping time",
+         "1 min left",
          {"Closing words"}},
-        {"room, talk 1 under way: talk and discussion", room, true, 151, "Opening the box",
-         "1 min left", {"Keeping time", "Closing words"}},
-        {"kiosk, talk 1's run is not its concern", kiosk, false, 151, "Keeping time",
-         "1 min left", {"Closing words"}},
+        {"room, talk 1 under way: talk and discussion",
+         room,
+         true,
+         151,
+         "Opening the box",
+         "1 min left",
+         {"Keeping time", "Closing words"}},
+        {"kiosk, talk 1's run is not its concern",
+         kiosk,
+         false,
+         151,
+         "Keeping time",
+         "1 min left",
+         {"Closing words"}},
     };
     int passed = 0;
     for (const auto& c : cases) {
