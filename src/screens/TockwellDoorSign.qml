@@ -66,7 +66,6 @@ Rectangle {
                 text: root.sign.localTime
                 font.pixelSize: 8 * root.unit
                 font.weight: Font.Medium
-                font.features: {"tnum": 1}
             }
         }
 
@@ -184,7 +183,6 @@ Rectangle {
                         opacity: row.cancelled ? 0.6 : 1
                         font.pixelSize: 6.5 * root.unit
                         font.weight: Font.Medium
-                        font.features: {"tnum": 1}
                     }
 
                     Column {
