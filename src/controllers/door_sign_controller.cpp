@@ -66,7 +66,11 @@ programme::DoorSign DoorSignController::makeSign() const {
         // No talks, so no conference time either: the machine's own.
         programme::DoorSign sign;
         sign.localTime = QTime::currentTime().toString(QStringLiteral("HH:mm")).toStdString();
-        sign.notice = programme_.busy() ? "Loading the programme" : "No programme";
+        // A schedule that did not open says why: the kiosk has no other place to say it.
+        const QString problem = programme_.problem();
+        sign.notice = programme_.busy()   ? "Loading the programme"
+                      : problem.isEmpty() ? "No programme"
+                                          : problem.toStdString();
         return sign;
     }
     programme::SignRun run = signRunOf(home_.homeState().state());
