@@ -42,6 +42,9 @@ class DoorSignController : public QObject {
     Q_PROPERTY(QString localTime READ localTime NOTIFY changed)
     // In place of the talk now when there is none: "No more talks today".
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
+    // The headings: "Now" / "Up next" over the talk now, "Next" / "Later" over the list.
+    Q_PROPERTY(QString nowHeading READ nowHeading NOTIFY changed)
+    Q_PROPERTY(QString nextHeading READ nextHeading NOTIFY changed)
     // The run's phase colour for the status, and the marks' colours: the discussion's
     // and the overtime's, from the colour-blind safe palette when it is on.
     Q_PROPERTY(QColor statusColor READ statusColor NOTIFY changed)
@@ -74,6 +77,8 @@ public:
     QVariantList next() const;
     QString localTime() const;
     QString notice() const;
+    QString nowHeading() const { return QString::fromStdString(sign_.nowHeading); }
+    QString nextHeading() const { return QString::fromStdString(sign_.nextHeading); }
     QColor statusColor() const;
     QColor movedColor() const;
     QColor cancelledColor() const;

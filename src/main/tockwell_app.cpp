@@ -66,6 +66,8 @@ remote::RemoteSign remoteSign(const programme::DoorSign& sign) {
     shown.room = sign.room;
     shown.localTime = sign.localTime;
     shown.notice = sign.notice;
+    shown.nowHeading = sign.nowHeading;
+    shown.nextHeading = sign.nextHeading;
     if (sign.now) shown.now = remoteSignTalk(*sign.now);
     for (const programme::DoorSignTalk& talk : sign.next)
         shown.next.push_back(remoteSignTalk(talk));

@@ -163,6 +163,9 @@ DoorSign makeDoorSign(std::string_view room, const Programme& programme, const S
     }
 
     if (!sign.now) sign.notice = "No more talks today";
+    const bool later = sign.now && sign.now->status.starts_with("starts ");
+    sign.nowHeading = sign.now ? (later ? "Up next" : "Now") : "";
+    sign.nextHeading = later ? "Later" : "Next";
     return sign;
 }
 

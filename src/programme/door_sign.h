@@ -64,6 +64,10 @@ struct DoorSign {
     std::string localTime;
     // Said in place of the talk now when there is none: "No more talks today".
     std::string notice;
+    // The headings over the talk now and over the list: "Now" and "Next" once the talk
+    // now is under way or starting, "Up next" and "Later" while it is further off.
+    std::string nowHeading;
+    std::string nextHeading;
     friend bool operator==(const DoorSign&, const DoorSign&) = default;
 };
 

@@ -29,6 +29,8 @@ struct RemoteSign {
     std::vector<RemoteSignTalk> next;
     std::string localTime;  // the conference's time of day, "10:42"
     std::string notice;     // in place of the talk now when there is none
+    std::string nowHeading;   // "Now" or "Up next"
+    std::string nextHeading;  // "Next" or "Later"
     friend bool operator==(const RemoteSign&, const RemoteSign&) = default;
 };
 

@@ -32,6 +32,8 @@ nlohmann::ordered_json signObject(const RemoteSign& sign) {
         {"next", std::move(next)},
         {"localTime", sign.localTime},
         {"notice", sign.notice},
+        {"nowHeading", sign.nowHeading},
+        {"nextHeading", sign.nextHeading},
     };
 }
 

@@ -15,7 +15,7 @@ namespace tockwell::remote {
 //  "cardSeen":"Seen at 10:42:13", ...}
 // and, where the app makes a sign for the door, "sign": {"room", "now": {"title",
 // "speakers", "status", "mark", "markText"} or null, "next": [{"time", "title",
-// "speakers", "mark", "markText", ...}], "localTime", "notice"}.
+// "speakers", "mark", "markText", ...}], "localTime", "notice", "nowHeading", "nextHeading"}.
 // `seq` numbers the app's state updates, so a page (and the latency benchmark) can
 // tell a new state from the same one sent again as a heartbeat.
 std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq);

@@ -77,7 +77,8 @@ Rectangle {
             visible: root.sign.hasTalkNow
 
             SignText {
-                text: qsTr("NOW")
+                objectName: "signNowHeading"
+                text: root.sign.nowHeading.toUpperCase()
                 opacity: 0.7
                 font.pixelSize: 3.5 * root.unit
                 font.letterSpacing: 0.4 * root.unit
@@ -155,7 +156,8 @@ Rectangle {
             }
 
             SignText {
-                text: qsTr("NEXT")
+                objectName: "signNextHeading"
+                text: root.sign.nextHeading.toUpperCase()
                 opacity: 0.7
                 font.pixelSize: 3.5 * root.unit
                 font.letterSpacing: 0.4 * root.unit

@@ -259,8 +259,9 @@ def check_page(tockwell, artifacts, tmp):
         if text("nowSpeakers") != TALKS[0][2]:
             raise Failure(f"the talk now's speakers read {text('nowSpeakers')!r}")
         # Talk 1 is the room's current talk and is late: the room has not started it.
-        if text("nowStatus") != "starting":
-            raise Failure(f"the talk now's status reads {text('nowStatus')!r}, not 'starting'")
+        if text("nowStatus") != "starting" or text("nowHeading") != "Now":
+            raise Failure(f"the talk now reads {text('nowHeading')!r}, {text('nowStatus')!r}, "
+                          "not 'Now', 'starting'")
         if view_token in driver.current_url:
             raise Failure(f"the token is still in the address: {driver.current_url}")
         if view_token in driver.page_source or view_token in driver.execute_script(

@@ -260,6 +260,10 @@ TEST(DoorSign, TalkNowNextTalksAndChanges) {
         EXPECT_EQ(sign.room, "Hall 1");
         EXPECT_EQ(sign.now ? line(*sign.now) : "", c.nowLine);
         EXPECT_EQ(sign.notice, sign.now ? "" : "No more talks today");
+        // A talk still a while off is "up next", and what follows it "later".
+        const bool later = std::string(c.nowLine).starts_with("starts ");
+        EXPECT_EQ(sign.nowHeading, sign.now ? (later ? "Up next" : "Now") : "");
+        EXPECT_EQ(sign.nextHeading, later ? "Later" : "Next");
         EXPECT_EQ(lines(sign.next), c.next);
     }
 }

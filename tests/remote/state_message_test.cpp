@@ -52,6 +52,8 @@ TEST(StateMessage, CarriesTheDoorSignWhereThereIsOne) {
     RemoteSign sign;
     sign.room = "Hall 1";
     sign.localTime = "10:12";
+    sign.nowHeading = "Now";
+    sign.nextHeading = "Next";
     RemoteSignTalk now;
     now.title = "Keeping time";
     now.speakers = "Ada, Grace";
@@ -73,6 +75,8 @@ TEST(StateMessage, CarriesTheDoorSignWhereThereIsOne) {
     const auto shown = nlohmann::json::parse(stateMessage(snapshot, 2))["sign"];
     EXPECT_EQ(shown["room"], "Hall 1");
     EXPECT_EQ(shown["localTime"], "10:12");
+    EXPECT_EQ(shown["nowHeading"], "Now");
+    EXPECT_EQ(shown["nextHeading"], "Next");
     EXPECT_EQ(shown["now"]["title"], "Keeping time");
     EXPECT_EQ(shown["now"]["speakers"], "Ada, Grace");
     EXPECT_EQ(shown["now"]["status"], "12 min left");
