@@ -652,7 +652,7 @@ TEST_F(ProgrammeControllerTest, DoorSignFollowsTheRoomOrTheClock) {
     };
     const struct {
         const char* what;
-        const DoorSignController& sign;
+        DoorSignController& sign;
         bool startRun;  // the room starts its talk first
         int after;      // seconds after 10:00
         const char* title;
@@ -708,6 +708,8 @@ TEST_F(ProgrammeControllerTest, DoorSignFollowsTheRoomOrTheClock) {
         if (c.startRun) home->onPlayButtonPressed();
         pass(c.after - passed);
         passed = c.after;
+        // The test's clock moves without the second timer: the sign is asked to look.
+        c.sign.update();
         ASSERT_TRUE(c.sign.hasTalkNow());
         EXPECT_EQ(c.sign.room(), QStringLiteral("Room A"));
         EXPECT_EQ(c.sign.nowTitle(), QLatin1String(c.title));
