@@ -51,7 +51,7 @@ DoorSignController::DoorSignController(ProgrammeController& programme, HomeContr
     connect(&home_, &HomeController::changed, this, &DoorSignController::update);
     secondTimer_.setInterval(1000);
     connect(&secondTimer_, &QTimer::timeout, this, &DoorSignController::update);
-    secondTimer_.start();
+    if (byTheClock_) secondTimer_.start();
     update();
 }
 

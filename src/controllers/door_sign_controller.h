@@ -17,9 +17,11 @@
 namespace tockwell {
 
 // The sign beside the room's door (programme/door_sign.h) as the screens and the remote
-// page see it: made from the same programme as the room's and kept up to date with it,
-// with the run and once a second for the time of day. Texts only, and the colours to
-// show them in; the sign has no control. The app makes it and hands it to the root.
+// page see it: made from the same programme as the room's and kept up to date with it
+// and with the run. The kiosk's sign (the window) also looks again once a second, for
+// the time of day; the room's is asked by the remote view each time it makes its state.
+// Texts only, and the colours to show them in; the sign has no control. The app makes
+// it and hands it to the root.
 class DoorSignController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -96,7 +98,7 @@ private:
     programme::DoorSign sign_;
     // The status colour and the moved mark's colour the screens last heard of.
     QRgb shownColours_[2] = {0, 0};
-    // The time of day moves with the clock while nothing else updates.
+    // The kiosk's time of day moves with the clock while nothing else updates.
     QTimer secondTimer_;
 };
 
