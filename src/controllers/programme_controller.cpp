@@ -137,6 +137,10 @@ QString ProgrammeController::currentTitle() const {
     return QString::fromStdString(session_->programme().current()->title);
 }
 
+const programme::Programme* ProgrammeController::programmeInUse() const {
+    return session_ ? &session_->programme() : nullptr;
+}
+
 QString ProgrammeController::currentText() const {
     if (!session_ || !session_->programme().current()) return {};
     const programme::Talk& talk = *session_->programme().current();

@@ -24,6 +24,7 @@ namespace tockwell {
 
 namespace programme {
 class BackgroundWork;
+class Programme;
 class ProgrammeSession;
 class ScheduleFollower;
 class ScheduleLoader;
@@ -162,6 +163,10 @@ public:
 
     // For the remote page: the current talk's title and the next talk line.
     QString currentTitle() const;
+    // For the door sign: the room's programme in use (null before one is loaded) and
+    // the programme's time.
+    const programme::Programme* programmeInUse() const;
+    programme::Instant now() const { return clock_->now(); }
 
 signals:
     void changed();

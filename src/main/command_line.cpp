@@ -97,6 +97,10 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
                                         QStringLiteral("Open in full screen."));
     const QCommandLineOption compact(
         QStringLiteral("compact"), QStringLiteral("Open as the small always-on-top timer window."));
+    const QCommandLineOption sign(
+        QStringLiteral("sign"),
+        QStringLiteral("Show the room's sign for its door: full screen, no controls, the "
+                       "pointer hidden, for a kiosk beside the room. Needs --schedule."));
     const QCommandLineOption screen(
         QStringLiteral("screen"),
         QStringLiteral("Open on this screen: its name, or its number counted from 0."),
@@ -126,7 +130,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         QStringLiteral("Follow the schedule's new versions: ask its address again every "
                        "MINUTES minutes, watch its file (default: 5; 0: neither)."),
         QStringLiteral("MINUTES"));
-    parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start, flash,
+    parser.addOptions({help, versionOption, fullScreen, compact, sign, screen, preset, start, flash,
                        schedule, room, day, scheduleRefresh});
     remote::addRemoteOptions(parser);
 
@@ -170,6 +174,20 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(fullScreen)) options.windowMode = WindowMode::FullScreen;
     if (parser.isSet(compact)) options.windowMode = WindowMode::Compact;
+    if (parser.isSet(sign)) {
+        // The sign is never run: it shows the schedule, by the clock.
+        for (const QCommandLineOption* other : {&compact, &start}) {
+            if (parser.isSet(*other)) {
+                return usageError(QStringLiteral("--sign and --%1 exclude each other")
+                                      .arg(other->names().first()));
+            }
+        }
+        if (!parser.isSet(schedule)) {
+            return usageError(QStringLiteral("--sign needs a schedule: --schedule FILE|URL"));
+        }
+        options.sign = true;
+        options.windowMode = WindowMode::FullScreen;
+    }
     if (parser.isSet(screen)) {
         const QString value = parser.value(screen);
         if (value.trimmed().isEmpty())

@@ -16,6 +16,9 @@ namespace tockwell {
 struct CommandLineOptions {
     // How the window opens.
     WindowMode windowMode = WindowMode::Normal;
+    // The window is the room's sign for its door (full screen, no controls, the pointer
+    // hidden): a kiosk beside the room that follows the schedule by the clock.
+    bool sign = false;
     // The screen to open on: a screen's name, or its number counted from 0 in the
     // order the system lists them.
     std::optional<QString> screen;

@@ -17,6 +17,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "controllers/controls_style.h"
+#include "controllers/door_sign_controller.h"
+#include "controllers/home_controller.h"
+#include "controllers/programme_controller.h"
+#include "controllers/shortcut_actions.h"
+#include "controllers/window_mode_controller.h"
 #include "cues/cue_board.h"
 #include "cues/qt/cue_banner_model.h"
 #include "identity/tockwell_identity.h"
@@ -31,13 +37,8 @@
 #include "platform/qt/platform_preferences.h"
 #include "platform/settings_directory.h"
 #include "remote/remote_control.h"
-#include "state/typeface.h"
-#include "controllers/controls_style.h"
-#include "controllers/home_controller.h"
-#include "controllers/programme_controller.h"
-#include "controllers/shortcut_actions.h"
-#include "controllers/window_mode_controller.h"
 #include "startup_trace.h"
+#include "state/typeface.h"
 #include "timer/home_services.h"
 
 // The screens are a static QML module linked into this library: its plugin has to be
@@ -45,6 +46,35 @@
 Q_IMPORT_QML_PLUGIN(TockwellPlugin)
 
 namespace tockwell {
+
+namespace {
+
+remote::RemoteSignTalk remoteSignTalk(const programme::DoorSignTalk& talk) {
+    return {
+        .time = talk.time,
+        .title = talk.title,
+        .speakers = talk.speakers,
+        .status = talk.status,
+        .mark = signMarkName(talk.mark).toStdString(),
+        .markText = talk.markText,
+    };
+}
+
+// The door sign in the remote pages' words.
+remote::RemoteSign remoteSign(const programme::DoorSign& sign) {
+    remote::RemoteSign shown;
+    shown.room = sign.room;
+    shown.localTime = sign.localTime;
+    shown.notice = sign.notice;
+    shown.nowHeading = sign.nowHeading;
+    shown.nextHeading = sign.nextHeading;
+    if (sign.now) shown.now = remoteSignTalk(*sign.now);
+    for (const programme::DoorSignTalk& talk : sign.next)
+        shown.next.push_back(remoteSignTalk(talk));
+    return shown;
+}
+
+}  // namespace
 
 TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLineOptions options)
     : QObject(window),
@@ -64,6 +94,7 @@ TockwellApp::~TockwellApp() {
     remote_.reset();  // the remote view uses the home state
     root_.reset();
     qmlEngine_.reset();
+    doorSign_.reset();   // it follows the programme
     programme_.reset();  // it listens to the home state
     shortcuts_.reset();
     cardFrameLog_.reset();
@@ -78,6 +109,8 @@ TockwellApp::~TockwellApp() {
 void TockwellApp::start() {
     applyAppIdentity(*window_);
     placeOnChosenScreen();
+    // The sign has nothing to point at: the pointer stays hidden over it for good.
+    if (options_.sign) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
     lumaret::startupMark("app: identity and screen");
     loadFonts();
     lumaret::startupMark("app: fonts loaded");
@@ -130,8 +163,11 @@ void TockwellApp::runApp() {
     lumaret::startupMark("app: QML engine made");
     QQmlComponent component(qmlEngine_.get());
     makeAppObjects();
-    // The module "Tockwell" keeps its files under /qt/qml (its RESOURCE_PREFIX).
-    component.loadUrl(QUrl(QStringLiteral("qrc:/qt/qml/Tockwell/Tockwell.qml")));
+    // The module "Tockwell" keeps its files under /qt/qml (its RESOURCE_PREFIX). The
+    // sign for the door is a root of its own: it has none of the timer's screens.
+    component.loadUrl(QUrl(options_.sign
+                               ? QStringLiteral("qrc:/qt/qml/Tockwell/TockwellDoorSign.qml")
+                               : QStringLiteral("qrc:/qt/qml/Tockwell/Tockwell.qml")));
     // The root item gets its parent before its bindings are completed, so it fills
     // the view from its first frame.
     lumaret::startupMark("app: root component loaded");
@@ -148,11 +184,17 @@ void TockwellApp::runApp() {
     item->setParentItem(window_->contentItem());
     // The objects the screens bind to go in before the root's bindings are completed;
     // the home state is started already, so the first frame shows its settings.
-    component.setInitialProperties(
-        item, {{QStringLiteral("home"), QVariant::fromValue(home_.get())},
-               {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
-               {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())},
-               {QStringLiteral("programme"), QVariant::fromValue(programme_.get())}});
+    if (options_.sign) {
+        component.setInitialProperties(
+            item, {{QStringLiteral("sign"), QVariant::fromValue(doorSign_.get())},
+                   {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())}});
+    } else {
+        component.setInitialProperties(
+            item, {{QStringLiteral("home"), QVariant::fromValue(home_.get())},
+                   {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
+                   {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())},
+                   {QStringLiteral("programme"), QVariant::fromValue(programme_.get())}});
+    }
     component.completeCreate();
     lumaret::startupMark("app: root completed");
     openSchedule();
@@ -202,6 +244,12 @@ void TockwellApp::makeAppObjects() {
                          .day = options_.day,
                          .scheduleRefresh = std::chrono::minutes(options_.scheduleRefreshMinutes),
                      });
+    // A kiosk's sign runs no talk: it follows the schedule by the clock. The room's own
+    // sign (the remote page) follows the room's run.
+    doorSign_ = std::make_unique<DoorSignController>(*programme_, *home_, options_.sign);
+    // The sign marks the talks the schedule's new versions moved or cancelled.
+    doorSign_->setChangesSource(
+        [programme = programme_.get()] { return programme->appliedChanges(); });
     wireCommandHandlers(commands_, CommandTargets{
                                        .home = *home_,
                                        .windowModes = *windowModes_,
@@ -213,15 +261,17 @@ void TockwellApp::makeAppObjects() {
     for (QObject* object :
          {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
           static_cast<QObject*>(shortcuts_.get()), static_cast<QObject*>(cueBanner_.get()),
-          static_cast<QObject*>(programme_.get())}) {
+          static_cast<QObject*>(programme_.get()), static_cast<QObject*>(doorSign_.get())}) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }
 
     remote_ = std::make_unique<remote::RemoteControl>(
-        *homeState_, commands_, QFileInfo(assetsFolder_).absolutePath(), window_,
-        cueBoard_.get());
+        *homeState_, commands_, QFileInfo(assetsFolder_).absolutePath(), window_, cueBoard_.get());
     // The pages show the programme's current and next talk.
-    remote_->setProgramme([programme = programme_.get()](remote::RemoteSnapshot& snapshot) {
+    remote_->setProgramme([programme = programme_.get(),
+                           doorSign = doorSign_.get()](remote::RemoteSnapshot& snapshot) {
+        doorSign->update();
+        snapshot.sign = remoteSign(doorSign->sign());
         if (!programme->loaded()) return;
         snapshot.talk = programme->currentTitle().toStdString();
         snapshot.nextTalk = programme->nextText().toStdString();

@@ -26,6 +26,7 @@ class QQuickWindow;
 namespace tockwell {
 
 class CardFrameLog;
+class DoorSignController;
 class HomeController;
 class ProgrammeController;
 class ShortcutActions;
@@ -93,6 +94,9 @@ private:
     std::unique_ptr<CardFrameLog> cardFrameLog_;  // the card latency benchmark's only
     // Bare until a schedule is opened (see ProgrammeController).
     std::unique_ptr<ProgrammeController> programme_;
+    // The sign for the room's door: the window's screen with --sign, and the remote
+    // view's "?sign" page.
+    std::unique_ptr<DoorSignController> doorSign_;
     // The remote view acts on the home state; it goes first.
     std::unique_ptr<remote::RemoteControl> remote_;
 

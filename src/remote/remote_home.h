@@ -3,11 +3,36 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/command.h"
 
 namespace tockwell::remote {
+
+// One talk on the sign beside the door (programme/door_sign.h, in the app's words).
+struct RemoteSignTalk {
+    std::string time;  // "10:30"; empty for the talk now
+    std::string title;
+    std::string speakers;  // "Ada, Grace"
+    std::string status;    // the talk now: "12 min left", "starting", "starts 10:30"
+    std::string mark;      // "moved", "cancelled" or empty
+    std::string markText;  // the mark in words: "moved to Room B"
+    friend bool operator==(const RemoteSignTalk&, const RemoteSignTalk&) = default;
+};
+
+// The sign beside the door, for the "?sign" page.
+struct RemoteSign {
+    std::string room;
+    std::optional<RemoteSignTalk> now;
+    std::vector<RemoteSignTalk> next;
+    std::string localTime;  // the conference's time of day, "10:42"
+    std::string notice;     // in place of the talk now when there is none
+    std::string nowHeading;   // "Now" or "Up next"
+    std::string nextHeading;  // "Next" or "Later"
+    friend bool operator==(const RemoteSign&, const RemoteSign&) = default;
+};
 
 // What a remote page shows: the app's home screen as its header and clocks show it.
 struct RemoteSnapshot {
@@ -34,6 +59,8 @@ struct RemoteSnapshot {
     // "Schedule changed: 1 moved, 1 cancelled" until the chair has seen the changes of
     // the published schedule in the programme panel; empty otherwise.
     std::string scheduleNotice;
+    // The sign beside the door, where the app makes one.
+    std::optional<RemoteSign> sign{};
     friend bool operator==(const RemoteSnapshot&, const RemoteSnapshot&) = default;
 };
 

@@ -192,6 +192,9 @@ QString RemoteHttpServer::start(const ServerOptions& options) {
         return QStringLiteral("Remote view: the page is missing.");
     }
     overlayPage_ = overlay.readAll();
+    QFile sign(QStringLiteral(":/tockwell/remote/sign_page.html"));
+    if (!sign.open(QIODevice::ReadOnly)) return QStringLiteral("Remote view: the page is missing.");
+    signPage_ = sign.readAll();
     // The gate let only our links through; each answer checks the target once more
     // with the same rules.
     for (const char* prefix : {"/view/<arg>", "/control/<arg>"}) {
@@ -222,6 +225,8 @@ QHttpServerResponse RemoteHttpServer::answerPage(const QHttpServerRequest& reque
     if (!link || link->api) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
     if (!link->hasQuery) return pageResponse(page_);
     if (link->query == kOverlayQuery) return pageResponse(overlayPage_);
+    // The view link's only, as the gate says.
+    if (link->query == kSignQuery && link->access == Access::View) return pageResponse(signPage_);
     return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
 }
 
@@ -344,6 +349,13 @@ void RemoteHttpServer::send(LivePage& page, Clock::time_point now) {
 void RemoteHttpServer::sweep() {
     const Clock::time_point now = Clock::now();
     if (listener_ != nullptr) listener_->closeOverdue(now);
+    // Some of what the pages show moves with the clock alone (the sign's time of day, a
+    // talk that is now "starting") or with a schedule read without a state update: a
+    // state that reads differently from the last one sent goes out as a new one.
+    if (!livePages_.empty() &&
+        QString::fromStdString(stateMessage(home_.snapshot(), seq_)) != message_) {
+        broadcastState();
+    }
     for (auto& page : livePages_) {
         if (page->closing) {
             // Its close frame went out at the last sweep at the latest; a client that

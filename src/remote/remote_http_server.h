@@ -60,6 +60,7 @@ private:
     RemoteLinks links_;
     QByteArray page_;
     QByteArray overlayPage_;
+    QByteArray signPage_;
     ApiEndpoints api_;
     QHttpServer http_;
     QWebSocketServer webSockets_;

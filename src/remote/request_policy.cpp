@@ -141,7 +141,13 @@ Decision decide(const RequestHead& head, const LinkSecrets& secrets) {
     }
     if (head.method != "GET") return notFound;
     if (!upgrade) {
-        if (link->hasQuery && link->query != kOverlayQuery) return notFound;
+        if (link->hasQuery) {
+            const bool overlay = link->query == kOverlayQuery;
+            // The sign hangs where anyone passes: it is the view link's only, so the
+            // control link's token is never left on a hallway screen.
+            const bool sign = link->query == kSignQuery && link->access == Access::View;
+            if (!overlay && !sign) return notFound;
+        }
         return {Verdict::ServePage, link->access};
     }
     if (link->hasQuery) return notFound;

@@ -50,8 +50,10 @@ struct LinkTarget {
 // (NAME not empty) and a query; nothing for any other target.
 std::optional<LinkTarget> parseLinkTarget(std::string_view target, const LinkSecrets& secrets);
 
-// The page's one query: the view link with "?overlay" is the overlay for streams.
+// The page's queries: the view link with "?overlay" is the overlay for streams, with
+// "?sign" the sign for the room's door.
 inline constexpr std::string_view kOverlayQuery = "overlay";
+inline constexpr std::string_view kSignQuery = "sign";
 
 // Decides what to do with `head`. Both tokens are always compared, in constant time,
 // so the answer's timing says nothing about which one nearly matched.

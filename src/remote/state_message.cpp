@@ -14,6 +14,31 @@ std::string cssColor(std::uint32_t argb) {
     return out;
 }
 
+namespace {
+
+nlohmann::ordered_json signTalk(const RemoteSignTalk& talk) {
+    return {
+        {"time", talk.time},     {"title", talk.title}, {"speakers", talk.speakers},
+        {"status", talk.status}, {"mark", talk.mark},   {"markText", talk.markText},
+    };
+}
+
+nlohmann::ordered_json signObject(const RemoteSign& sign) {
+    nlohmann::ordered_json next = nlohmann::ordered_json::array();
+    for (const RemoteSignTalk& talk : sign.next) next.push_back(signTalk(talk));
+    return {
+        {"room", sign.room},
+        {"now", sign.now ? signTalk(*sign.now) : nlohmann::ordered_json(nullptr)},
+        {"next", std::move(next)},
+        {"localTime", sign.localTime},
+        {"notice", sign.notice},
+        {"nowHeading", sign.nowHeading},
+        {"nextHeading", sign.nextHeading},
+    };
+}
+
+}  // namespace
+
 std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq) {
     nlohmann::ordered_json message = {
         {"type", "state"},
@@ -36,6 +61,7 @@ std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq) {
         {"standing", snapshot.standing},
         {"scheduleNotice", snapshot.scheduleNotice},
     };
+    if (snapshot.sign) message["sign"] = signObject(*snapshot.sign);
     // Invalid UTF-8 (never produced by the app) is replaced rather than thrown on.
     return message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

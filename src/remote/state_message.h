@@ -14,6 +14,9 @@ namespace tockwell::remote {
 //  "running":true,"colorBlindSafe":false,"cardStatus":"seen","card":"Wrap up",
 //  "cardSeen":"Seen at 10:42:13","talk":"Title","nextTalk":"Next: 10:30 Title",
 //  "standing":"on time","scheduleNotice":"Schedule changed: 1 moved"}
+// and, where the app makes a sign for the door, "sign": {"room", "now": {"title",
+// "speakers", "status", "mark", "markText"} or null, "next": [{"time", "title",
+// "speakers", "mark", "markText", ...}], "localTime", "notice", "nowHeading", "nextHeading"}.
 // `seq` numbers the app's state updates, so a page (and the latency benchmark) can
 // tell a new state from the same one sent again as a heartbeat.
 std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq);

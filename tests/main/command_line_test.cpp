@@ -32,6 +32,18 @@ TEST(CommandLineTest, OptionsThatOpenTheWindow) {
     const auto compact = std::get<CommandLineOptions>(parse({"--compact", "--screen=1"}));
     EXPECT_EQ(compact.windowMode, WindowMode::Compact);
     EXPECT_EQ(compact.screen, QStringLiteral("1"));
+    EXPECT_FALSE(compact.sign);
+
+    // The door's sign opens full screen, with or without saying so.
+    for (const QStringList& arguments :
+         {QStringList{"--sign", "--schedule", "talks.csv"},
+          QStringList{"--sign", "--full-screen", "--schedule", "talks.csv", "--room", "Hall 1"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto sign = std::get<CommandLineOptions>(parse(arguments));
+        EXPECT_TRUE(sign.sign);
+        EXPECT_EQ(sign.windowMode, WindowMode::FullScreen);
+        EXPECT_EQ(sign.schedule, QStringLiteral("talks.csv"));
+    }
 }
 
 TEST(CommandLineTest, TheScheduleWithItsRoomAndDay) {
@@ -84,7 +96,7 @@ TEST(CommandLineTest, HelpAndVersionEndWithZero) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: tockwell [options]")));
     for (const char* option :
-         {"--full-screen", "--compact", "--screen <NAME|NUMBER>", "--preset <KEY>", "--start",
+         {"--full-screen", "--compact", "--sign", "--screen <NAME|NUMBER>", "--preset <KEY>", "--start",
           "--flash", "--schedule <FILE|URL>", "--room <NAME>", "--day <YYYY-MM-DD>",
           "--schedule-refresh <MINUTES>", "--version", "--help"}) {
         SCOPED_TRACE(option);
@@ -126,6 +138,9 @@ TEST(CommandLineTest, BadCommandLinesEndWithTwoAndOneLineAndTheHint) {
         {{"--preset", "20+5"}, "'20+5' is not a preset key; a key looks like \"20+5 (5)\""},
         {{"--preset", "a"}, "'a' is not a preset key"},
         {{"--full-screen", "--compact"}, "--full-screen and --compact exclude each other"},
+        {{"--sign", "--compact", "--schedule", "a.csv"}, "--sign and --compact exclude each other"},
+        {{"--sign", "--start", "--schedule", "a.csv"}, "--sign and --start exclude each other"},
+        {{"--sign"}, "--sign needs a schedule: --schedule FILE|URL"},
         {{"--screen", "0", "--screen", "1"}, "--screen is given more than once"},
         {{"talk.txt"}, "unexpected argument 'talk.txt'"},
         {{"--schedule", " "}, "--schedule needs a file or an address"},

@@ -19,7 +19,7 @@
 namespace tockwell::remote {
 namespace {
 
-const char* const kPages[] = {"remote_page.html", "overlay_page.html"};
+const char* const kPages[] = {"remote_page.html", "overlay_page.html", "sign_page.html"};
 
 QString servedPage(const char* name) {
     QFile page(QStringLiteral(TOCKWELL_SERVED_PAGES "/") + QLatin1String(name));
@@ -113,6 +113,33 @@ TEST(ServedPage, ReconnectsSoonerAfterAnOpenAndNeverSlowerThanTheLimit) {
                 << "one state, the text that is not JSON ignored";
         }
     }
+}
+
+// The sign takes its link out of the address bar at once; its sockets, the first and
+// each one after a close, still go to the link it was opened with.
+TEST(ServedPage, TheSignKeepsItsLinkForEveryReconnect) {
+    const QString page = servedPage("sign_page.html");
+    const qsizetype start = page.indexOf(QStringLiteral("function followState(on) {"));
+    const qsizetype end = page.indexOf(QStringLiteral("\n  }\n"), start);
+    ASSERT_TRUE(start >= 0 && end >= 0);
+    EXPECT_TRUE(page.contains(QStringLiteral("history.replaceState(null, \"\", \"/\")")));
+    EXPECT_TRUE(page.contains(QStringLiteral("followState({state: show, path: path})")));
+    QJSEngine engine;
+    const QJSValue result = engine.evaluate(QStringLiteral(R"(
+        var location = {protocol: "http:", host: "10.0.0.2:8080", pathname: "/"};
+        var sockets = [], pending = null;
+        function WebSocket(url) { this.url = url; sockets.push(this); }
+        function setTimeout(run, wait) { pending = run; }
+        )") + page.mid(start, end + 4 - start) +
+                                            QStringLiteral(R"(
+        followState({path: "/view/abc"});
+        sockets[0].onclose();
+        pending();
+        sockets.map(function (s) { return s.url; }).join(",");
+    )"));
+    ASSERT_FALSE(result.isError()) << result.toString().toStdString();
+    EXPECT_EQ(result.toString(),
+              QStringLiteral("ws://10.0.0.2:8080/view/abc,ws://10.0.0.2:8080/view/abc"));
 }
 
 }  // namespace

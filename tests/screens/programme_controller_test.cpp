@@ -23,11 +23,13 @@
 #include <sys/stat.h>
 #endif
 
+#include "controllers/door_sign_controller.h"
+#include "controllers/home_controller.h"
+#include "controllers/programme_controller.h"
 #include "programme/clock.h"
 #include "programme/outside_text.h"
 #include "programme/time_text.h"
-#include "controllers/home_controller.h"
-#include "controllers/programme_controller.h"
+#include "state/colors.h"
 #include "support/fake_services.h"
 
 Q_IMPORT_QML_PLUGIN(TockwellPlugin)
@@ -627,6 +629,145 @@ TEST_F(ProgrammeControllerTest, TheLineCutsTheTitleNeverTheCountdown) {
         EXPECT_DOUBLE_EQ(countdown->x(), title->x() + title->width());
         EXPECT_LE(countdown->x() + countdown->width(), c.lineWidth / 2 - 60 + 0.5);
     }
+}
+
+// The door's sign on the room's programme: the room's sign follows the run, the kiosk's
+// the clock; both change their texts and colours only when they read differently.
+TEST_F(ProgrammeControllerTest, DoorSignFollowsTheRoomOrTheClock) {
+    make();
+    DoorSignController room(*programme, *home, false);
+    DoorSignController kiosk(*programme, *home, true);
+    EXPECT_FALSE(room.hasTalkNow());
+    EXPECT_EQ(room.notice(), QStringLiteral("No programme"));
+    int roomChanges = 0;
+    QObject::connect(&room, &DoorSignController::changed, [&] { ++roomChanges; });
+
+    open(write("schedule.csv", kThreeTalks));
+    ASSERT_TRUE(programme->loaded()) << programme->status().toStdString();
+    EXPECT_GT(roomChanges, 0);
+    const auto titles = [](const DoorSignController& sign) {
+        QStringList list;
+        for (const QVariant& talk : sign.next()) list += talk.toMap().value("title").toString();
+        return list;
+    };
+    const struct {
+        const char* what;
+        DoorSignController& sign;
+        bool startRun;  // the room starts its talk first
+        int after;      // seconds after 10:00
+        const char* title;
+        const char* status;
+        QStringList next;
+    } cases[] = {
+        {"room, idle at 10:00",
+         room,
+         false,
+         0,
+         "Opening the box",
+         "starting",
+         {"Keeping time", "Closing words"}},
+        {"kiosk at 10:00",
+         kiosk,
+         false,
+         0,
+         "Opening the box",
+         "2 min left",
+         {"Keeping time", "Closing words"}},
+        {"room, talk 1 late",
+         room,
+         false,
+         150,
+         "Opening the box",
+         "starting",
+         {"Keeping time", "Closing words"}},
+        {"kiosk in talk 2's slot",
+         kiosk,
+         false,
+         150,
+         "Keeping time",
+         "1 min left",
+         {"Closing words"}},
+        {"room, talk 1 under way: talk and discussion",
+         room,
+         true,
+         151,
+         "Opening the box",
+         "1 min left",
+         {"Keeping time", "Closing words"}},
+        {"kiosk, talk 1's run is not its concern",
+         kiosk,
+         false,
+         151,
+         "Keeping time",
+         "1 min left",
+         {"Closing words"}},
+    };
+    int passed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.startRun) home->onPlayButtonPressed();
+        pass(c.after - passed);
+        passed = c.after;
+        // The test's clock moves without the second timer: the sign is asked to look.
+        c.sign.update();
+        ASSERT_TRUE(c.sign.hasTalkNow());
+        EXPECT_EQ(c.sign.room(), QStringLiteral("Room A"));
+        EXPECT_EQ(c.sign.nowTitle(), QLatin1String(c.title));
+        EXPECT_EQ(c.sign.nowStatus(), QLatin1String(c.status));
+        EXPECT_EQ(titles(c.sign), c.next);
+    }
+    EXPECT_EQ(room.nowSpeakers(), QStringLiteral("Ada Byron"));
+    EXPECT_EQ(kiosk.nowSpeakers(), QStringLiteral("Grace Hopper, Alan Kay"));
+    EXPECT_EQ(room.localTime(), QStringLiteral("10:02"));
+
+    // The room's status takes the phase's colour; the kiosk's stays the talk's. Talk 1
+    // started after its slot's end: its talk phase goes straight on to Overtime.
+    pass(60);
+    ASSERT_EQ(state().mode, ModeRegister::OVERTIME);
+    EXPECT_EQ(room.nowStatus(), QStringLiteral("ending"));
+    EXPECT_EQ(room.statusColor(), QColor::fromRgba(ModeRegister::OVERTIME.color));
+    EXPECT_EQ(kiosk.statusColor(), QColor::fromRgba(ModeRegister::TALK.color));
+    // The colour-blind safe palette reaches the sign at once, though its texts stay.
+    const int before = roomChanges;
+    home->onColorBlindSafePressed();
+    EXPECT_GT(roomChanges, before);
+    EXPECT_EQ(room.statusColor(), QColor::fromRgba(colors::kSafeOvertime));
+    EXPECT_EQ(kiosk.statusColor(), QColor::fromRgba(colors::kSafeTalk));
+    EXPECT_EQ(room.movedColor(), QColor::fromRgba(colors::kSafeDiscussion));
+    EXPECT_EQ(room.cancelledColor(), QColor::fromRgba(colors::kSafeOvertime));
+    // Nothing new: no change is told.
+    const int settled = roomChanges;
+    room.update();
+    EXPECT_EQ(roomChanges, settled);
+
+    // The schedule's changes mark the talks they concern; a cancelled talk is listed
+    // from its change.
+    programme::TalkChange moved;
+    moved.kind = programme::ChangeKind::Moved;
+    moved.key = "t3";
+    moved.start = kTen + Seconds(4 * 60);
+    programme::TalkChange cancelled;
+    cancelled.kind = programme::ChangeKind::Cancelled;
+    cancelled.key = "t9";
+    cancelled.title = "Gone";
+    cancelled.start = kTen + Seconds(5 * 60);
+    room.setChangesSource([&] { return std::vector<programme::TalkChange>{moved, cancelled}; });
+    EXPECT_GT(roomChanges, settled);
+    const QVariantList next = room.next();
+    ASSERT_EQ(next.size(), 2);
+    EXPECT_EQ(next[0].toMap().value("title"), QStringLiteral("Keeping time"));
+    EXPECT_EQ(next[0].toMap().value("mark"), QString());
+    EXPECT_EQ(next[1].toMap().value("title"), QStringLiteral("Closing words"));
+    EXPECT_EQ(next[1].toMap().value("mark"), QStringLiteral("moved"));
+    EXPECT_EQ(next[1].toMap().value("time"), QStringLiteral("10:04"));
+    // Once talk 1 is stopped the room has room for the cancelled talk too.
+    home->onPlayButtonPressed();
+    ASSERT_EQ(state().mode, ModeRegister::IDLE);
+    const QVariantList after = room.next();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[1].toMap().value("title"), QStringLiteral("Gone"));
+    EXPECT_EQ(after[1].toMap().value("mark"), QStringLiteral("cancelled"));
+    EXPECT_EQ(after[1].toMap().value("markText"), QStringLiteral("cancelled"));
 }
 
 }  // namespace

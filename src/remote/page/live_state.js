@@ -4,13 +4,15 @@
   // time up to RETRY_MOST, and at once back to RETRY_FIRST when a socket opens. `on.news()`
   // hears of every message, `on.state(state)` gets each state message, `on.refused(answer)`
   // each refused command's answer, `on.socket(socket)` the open socket or null once it has
-  // closed (each is optional).
+  // closed (each is optional). `on.path` is the link's path where the page took it out of
+  // the address bar; else the page's own path.
   function followState(on) {
     var RETRY_FIRST = 500, RETRY_MOST = 5000;
     var retry = RETRY_FIRST;
+    var path = on.path || location.pathname;
     function connect() {
       var socket = new WebSocket((location.protocol === "https:" ? "wss://" : "ws://") +
-                                 location.host + location.pathname);
+                                 location.host + path);
       if (on.socket) on.socket(socket);
       socket.onopen = function () { retry = RETRY_FIRST; };
       socket.onmessage = function (event) {
