@@ -124,6 +124,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start, flash,
                        schedule, room, day});
     remote::addRemoteOptions(parser);
+    fleet::addFleetOptions(parser);
 
     if (!parser.parse(QStringList{kProgram} + withoutQtOptions(arguments))) {
         return usageError(parser.errorText());
@@ -204,6 +205,10 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     const auto remoteOptions = remote::readRemoteOptions(parser, &remoteError);
     if (!remoteOptions) return usageError(remoteError);
     options.remote = *remoteOptions;
+    QString fleetError;
+    const auto fleetOptions = fleet::readFleetOptions(parser, &fleetError);
+    if (!fleetOptions) return usageError(fleetError);
+    options.fleet = *fleetOptions;
     return options;
 }
 
