@@ -60,7 +60,8 @@ std::optional<FleetOptions> readFleetOptions(const QCommandLineParser& parser, Q
     }
     const FleetAddressParse address = parseFleetAddress(parser.value(kFleet).toStdString());
     if (!address.address) {
-        return refuse(error, QStringLiteral("--fleet: %1.").arg(QString::fromStdString(address.error)));
+        return refuse(error,
+                      QStringLiteral("--fleet: %1.").arg(QString::fromStdString(address.error)));
     }
     options.address = address.address;
     if (parser.isSet(kCa)) {
@@ -78,8 +79,9 @@ std::optional<FleetOptions> readFleetOptions(const QCommandLineParser& parser, Q
         const FleetCredentialsRead read =
             readFleetCredentials(options.credentialsFile.toStdString());
         if (!read.credentials) {
-            return refuse(error, QStringLiteral("--fleet-credentials: %1.")
-                                     .arg(QString::fromStdString(read.error)));
+            return refuse(
+                error,
+                QStringLiteral("--fleet-credentials: %1.").arg(QString::fromStdString(read.error)));
         }
         options.credentials = read.credentials;
     }
