@@ -31,8 +31,11 @@ Item {
         anchors.rightMargin: font.pixelSize * 0.6
         anchors.top: parent.top
         anchors.topMargin: font.pixelSize * 0.15
-        text: [root.programme !== null ? root.programme.problem : "",
-               root.fleet !== null ? root.fleet.text : ""].filter(line => line.length > 0).join("\n")
+        text: {
+            const problem = root.programme !== null ? root.programme.problem : ""
+            const fleet = root.fleet !== null ? root.fleet.text : ""
+            return problem.length > 0 && fleet.length > 0 ? problem + "\n" + fleet : problem + fleet
+        }
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 2
