@@ -24,6 +24,7 @@ class ProgrammeSession;
 class ScheduleLoader;
 class SessionLog;
 struct Schedule;
+struct Talk;
 }  // namespace programme
 
 // The session programme as the screens see it. The app makes one (a bare object: the
@@ -136,6 +137,10 @@ public:
 
     // For the remote page: the current talk's title and the next talk line.
     QString currentTitle() const;
+    // For a conference fleet's board: the current and the next talk (null: none). Valid
+    // until the programme changes.
+    const programme::Talk* currentTalk() const;
+    const programme::Talk* nextTalk() const;
 
 signals:
     void changed();

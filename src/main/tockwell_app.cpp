@@ -32,6 +32,7 @@
 #include "platform/operating_system.h"
 #include "platform/qt/platform_preferences.h"
 #include "platform/settings_directory.h"
+#include "programme/talk.h"
 #include "remote/remote_control.h"
 #if TOCKWELL_FLEET_AVAILABLE
 #include "fleet/qt/room_fleet.h"
@@ -229,13 +230,28 @@ void TockwellApp::makeAppObjects() {
         *homeState_, commands_, QFileInfo(assetsFolder_).absolutePath(), window_,
         cueBoard_.get());
     // The pages show the programme's current and next talk.
-    const auto describeProgramme = [programme = programme_.get()](
-                                       remote::RemoteSnapshot& snapshot) {
+    ProgrammeController* const programme = programme_.get();
+    const auto describeProgramme = [programme](remote::RemoteSnapshot& snapshot) {
         if (!programme->loaded()) return;
         snapshot.room = programme->room().toStdString();
         snapshot.talk = programme->currentTitle().toStdString();
         snapshot.nextTalk = programme->nextText().toStdString();
         snapshot.standing = programme->standingText().toStdString();
+        // The talks with their guid and slot, for a conference's board.
+        const auto details = [](const tockwell::programme::Talk* talk) {
+            std::optional<fleet::RoomTalk> details;
+            if (talk == nullptr) return details;
+            std::string speakers;
+            for (const std::string& speaker : talk->speakers) {
+                speakers += (speakers.empty() ? "" : ", ") + speaker;
+            }
+            details = fleet::RoomTalk{talk->guid, talk->title, speakers,
+                                      talk->start.time_since_epoch().count(),
+                                      talk->end().time_since_epoch().count()};
+            return details;
+        };
+        snapshot.currentTalk = details(programme->currentTalk());
+        snapshot.comingTalk = details(programme->nextTalk());
     };
     remote_->setProgramme(describeProgramme);
     if (options_.fleet.address) {
