@@ -72,6 +72,9 @@ public:
     }
     void pageUp() {
         if (card == "showing") card = "seen";
+        notify();
+    }
+    void notify() {
         if (listener_) listener_();
     }
 
@@ -96,7 +99,7 @@ MqttClient::Options clientOptions(int port, const std::string& user, const std::
 
 // A broker, a room on it and the organisers' board, which hears every room.
 struct Fleet {
-    explicit Fleet(bool allowControl) {
+    explicit Fleet(bool allowControl, std::chrono::milliseconds shortestGap = 1s) {
         if (!broker.start()) return;
         MqttClient::Options roomClient = clientOptions(broker.port(), id, "room-pw");
         RoomLink::willFor(roomClient, "conf", kRoomName);
@@ -105,7 +108,8 @@ struct Fleet {
                                           RoomLink::Options{.conference = "conf",
                                                             .roomName = kRoomName,
                                                             .allowControl = allowControl,
-                                                            .appVersion = "9.9"});
+                                                            .appVersion = "9.9",
+                                                            .shortestGap = shortestGap});
         board = std::make_unique<MqttClient>(clientOptions(broker.port(), "board", "board-pw"));
         for (const RoomTopic which : {RoomTopic::State, RoomTopic::Online, RoomTopic::Ack}) {
             board->subscribe(everyRoomTopic("conf", which));
@@ -231,6 +235,21 @@ TEST(RoomLink, CommandsForAnotherRoomOrUnreadableDoNothing) {
     EXPECT_EQ(fleet.acks.size(), std::size(bad) + 1) << "an answer for hall B's card";
     EXPECT_EQ(fleet.room.handled, 1);
     EXPECT_EQ(fleet.room.card, "none");
+}
+
+// A room sends at most one state per gap: a change within it waits (here, for longer
+// than the test), while the answers to commands go out at once.
+TEST(RoomLink, AChangeWithinTheGapWaitsForIt) {
+    Fleet fleet(false, std::chrono::hours(1));
+    ASSERT_TRUE(fleet.ready()) << fleet.broker.log().toStdString();
+    const RoomState first = fleet.states[fleet.id];
+    fleet.room.running = true;
+    fleet.room.notify();
+    // The answer comes after anything the room sent before it.
+    fleet.send(fleet.id, R"({"v":1,"cmd":"stop"})");
+    ASSERT_TRUE(fleet.acked(1));
+    EXPECT_EQ(fleet.states[fleet.id].seq, first.seq);
+    EXPECT_FALSE(fleet.states[fleet.id].running);
 }
 
 // A broker that crashes during a talk and comes back (without the retained messages it
