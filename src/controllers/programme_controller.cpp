@@ -141,6 +141,14 @@ const programme::Programme* ProgrammeController::programmeInUse() const {
     return session_ ? &session_->programme() : nullptr;
 }
 
+const programme::Talk* ProgrammeController::currentTalk() const {
+    return session_ ? session_->programme().current() : nullptr;
+}
+
+const programme::Talk* ProgrammeController::nextTalk() const {
+    return session_ ? session_->programme().next() : nullptr;
+}
+
 QString ProgrammeController::currentText() const {
     if (!session_ || !session_->programme().current()) return {};
     const programme::Talk& talk = *session_->programme().current();

@@ -30,6 +30,7 @@ class ScheduleFollower;
 class ScheduleLoader;
 class SessionLog;
 struct Schedule;
+struct Talk;
 }  // namespace programme
 
 // The session programme as the screens see it. The app makes one (a bare object: the
@@ -167,6 +168,10 @@ public:
     // the programme's time.
     const programme::Programme* programmeInUse() const;
     programme::Instant now() const { return clock_->now(); }
+    // For a conference fleet's board: the current and the next talk (null: none). Valid
+    // until the programme changes.
+    const programme::Talk* currentTalk() const;
+    const programme::Talk* nextTalk() const;
 
 signals:
     void changed();

@@ -133,6 +133,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     parser.addOptions({help, versionOption, fullScreen, compact, sign, screen, preset, start, flash,
                        schedule, room, day, scheduleRefresh});
     remote::addRemoteOptions(parser);
+    fleet::addFleetOptions(parser);
 
     if (!parser.parse(QStringList{kProgram} + withoutQtOptions(arguments))) {
         return usageError(parser.errorText());
@@ -241,6 +242,10 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     const auto remoteOptions = remote::readRemoteOptions(parser, &remoteError);
     if (!remoteOptions) return usageError(remoteError);
     options.remote = *remoteOptions;
+    QString fleetError;
+    const auto fleetOptions = fleet::readFleetOptions(parser, &fleetError);
+    if (!fleetOptions) return usageError(fleetError);
+    options.fleet = *fleetOptions;
     return options;
 }
 

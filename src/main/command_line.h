@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "commands/window_modes.h"
+#include "fleet/qt/fleet_options.h"
 #include "remote/remote_options.h"
 
 namespace tockwell {
@@ -38,6 +39,8 @@ struct CommandLineOptions {
     int scheduleRefreshMinutes = 5;
     // The remote view: on from the start, and where it listens.
     remote::RemoteOptions remote;
+    // The conference fleet: joined from the start when an address is given.
+    fleet::FleetOptions fleet;
 };
 
 // A command line that ends the program before any window: `--help`, `--version` or a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main/tockwell_app.h"
 
+#include <cstdio>
 #include <utility>
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -15,6 +16,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
 
 #include "controllers/controls_style.h"
@@ -36,7 +38,12 @@
 #include "platform/operating_system.h"
 #include "platform/qt/platform_preferences.h"
 #include "platform/settings_directory.h"
+#include "programme/talk.h"
 #include "remote/remote_control.h"
+#if TOCKWELL_FLEET_AVAILABLE
+#include "fleet/qt/room_fleet.h"
+#endif
+#include "controllers/fleet_status.h"
 #include "startup_trace.h"
 #include "state/typeface.h"
 #include "timer/home_services.h"
@@ -91,10 +98,12 @@ TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLine
 // the timer core (disposed: no tick, bell or wake lock outlives the app), the services
 // last.
 TockwellApp::~TockwellApp() {
+    fleet_.reset();   // it uses the home state and the commands, and says goodbye
     remote_.reset();  // the remote view uses the home state
     root_.reset();
     qmlEngine_.reset();
     doorSign_.reset();   // it follows the programme
+    fleetStatus_.reset();
     programme_.reset();  // it listens to the home state
     shortcuts_.reset();
     cardFrameLog_.reset();
@@ -193,7 +202,8 @@ void TockwellApp::runApp() {
             item, {{QStringLiteral("home"), QVariant::fromValue(home_.get())},
                    {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
                    {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())},
-                   {QStringLiteral("programme"), QVariant::fromValue(programme_.get())}});
+                   {QStringLiteral("programme"), QVariant::fromValue(programme_.get())},
+                   {QStringLiteral("fleet"), QVariant::fromValue(fleetStatus_.get())}});
     }
     component.completeCreate();
     lumaret::startupMark("app: root completed");
@@ -268,18 +278,61 @@ void TockwellApp::makeAppObjects() {
     remote_ = std::make_unique<remote::RemoteControl>(
         *homeState_, commands_, QFileInfo(assetsFolder_).absolutePath(), window_, cueBoard_.get());
     // The pages show the programme's current and next talk.
-    remote_->setProgramme([programme = programme_.get(),
-                           doorSign = doorSign_.get()](remote::RemoteSnapshot& snapshot) {
-        doorSign->update();
-        snapshot.sign = remoteSign(doorSign->sign());
+    ProgrammeController* const programme = programme_.get();
+    const auto describeProgramme = [programme](remote::RemoteSnapshot& snapshot) {
         if (!programme->loaded()) return;
+        snapshot.room = programme->room().toStdString();
         snapshot.talk = programme->currentTitle().toStdString();
         snapshot.nextTalk = programme->nextText().toStdString();
         snapshot.standing = programme->standingText().toStdString();
         snapshot.scheduleNotice = programme->remoteChangeNotice().toStdString();
+        // The talks with their guid and slot, for a conference's board.
+        const auto details = [](const tockwell::programme::Talk* talk) {
+            std::optional<fleet::RoomTalk> details;
+            if (talk == nullptr) return details;
+            std::string speakers;
+            for (const std::string& speaker : talk->speakers) {
+                speakers += (speakers.empty() ? "" : ", ") + speaker;
+            }
+            details = fleet::RoomTalk{talk->guid, talk->title, speakers,
+                                      talk->start.time_since_epoch().count(),
+                                      talk->end().time_since_epoch().count()};
+            return details;
+        };
+        snapshot.currentTalk = details(programme->currentTalk());
+        snapshot.comingTalk = details(programme->nextTalk());
+    };
+    // The remote view's pages also show the sign for the door; the fleet's board does not.
+    remote_->setProgramme([describeProgramme,
+                           doorSign = doorSign_.get()](remote::RemoteSnapshot& snapshot) {
+        doorSign->update();
+        snapshot.sign = remoteSign(doorSign->sign());
+        describeProgramme(snapshot);
     });
     QObject::connect(programme_.get(), &ProgrammeController::appliedChangesChanged, remote_.get(),
                      &remote::RemoteControl::programmeChanged);
+    if (options_.fleet.address) {
+#if TOCKWELL_FLEET_AVAILABLE
+        // The room's name: --fleet-room, else the programme's room, else the machine's.
+        QString room = options_.fleet.room;
+        if (room.isEmpty()) room = options_.room.value_or(programme_->room());
+        if (room.isEmpty()) room = QSysInfo::machineHostName();
+        auto fleet = std::make_unique<fleet::RoomFleet>(*homeState_, commands_, cueBoard_.get(),
+                                                        options_.fleet, room, describeProgramme);
+        fleetStatus_ = std::make_unique<FleetStatus>();
+        QQmlEngine::setObjectOwnership(fleetStatus_.get(), QQmlEngine::CppOwnership);
+        const auto showStatus = [status = fleetStatus_.get(), fleet = fleet.get()] {
+            const QString text = fleet->statusText();
+            status->setText(text == QLatin1String("fleet: connected") ? QString() : text);
+        };
+        showStatus();
+        QObject::connect(fleet.get(), &fleet::RoomFleet::statusChanged, fleetStatus_.get(),
+                         showStatus);
+        fleet_ = std::move(fleet);
+#else
+        std::fprintf(stderr, "fleet: not available in this build\n");
+#endif
+    }
     // The context menu's "Remote view..." switches it on and shows its links.
     commands_.setHandler(commands::Command::RemoteView,
                          [remote = remote_.get()](const commands::CommandRequest&) {

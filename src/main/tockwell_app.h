@@ -27,6 +27,7 @@ namespace tockwell {
 
 class CardFrameLog;
 class DoorSignController;
+class FleetStatus;
 class HomeController;
 class ProgrammeController;
 class ShortcutActions;
@@ -99,6 +100,9 @@ private:
     std::unique_ptr<DoorSignController> doorSign_;
     // The remote view acts on the home state; it goes first.
     std::unique_ptr<remote::RemoteControl> remote_;
+    // This room in a conference fleet (--fleet), where the build has one.
+    std::unique_ptr<QObject> fleet_;
+    std::unique_ptr<FleetStatus> fleetStatus_;  // what the screen says of it
 
     std::unique_ptr<QQmlEngine> qmlEngine_;
     std::unique_ptr<QQuickItem> root_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/command.h"
+#include "fleet/room_state.h"
 
 namespace tockwell::remote {
 
@@ -56,10 +57,25 @@ struct RemoteSnapshot {
     std::string talk;
     std::string nextTalk;
     std::string standing;
+    // What the same state document (fleet/room_state.h) carries for a conference's board
+    // besides: the room's name, the seconds behind the large clock (left, or over in
+    // Overtime), the profile in whole minutes, the programme's talks with their guid and
+    // times, the standing in seconds (+ behind), and when the card was shown and seen
+    // (Unix seconds, 0: not).
+    std::string room{};
+    std::int64_t seconds = 0;
+    std::int64_t talkMinutes = 0;
+    std::int64_t discussionMinutes = 0;
+    std::int64_t reminderMinutes = 0;
+    std::optional<fleet::RoomTalk> currentTalk{};
+    std::optional<fleet::RoomTalk> comingTalk{};
+    std::int64_t standingSeconds = 0;
+    std::int64_t cardShownAt = 0;
+    std::int64_t cardSeenAt = 0;
     // "Schedule changed: 1 moved, 1 cancelled" until the chair has seen the changes of
     // the published schedule in the programme panel; empty otherwise.
-    std::string scheduleNotice;
-    // The sign beside the door, where the app makes one.
+    std::string scheduleNotice{};
+    // The sign beside the door, where the app makes one (the remote view's pages only).
     std::optional<RemoteSign> sign{};
     friend bool operator==(const RemoteSnapshot&, const RemoteSnapshot&) = default;
 };

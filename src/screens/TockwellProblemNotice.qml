@@ -12,6 +12,8 @@ Item {
 
     // Null until the app makes the programme controller.
     property ProgrammeController programme: null
+    // Null unless the room joins a conference fleet; its text is empty while connected.
+    property FleetStatus fleet: null
     // The window's height, for the text size.
     required property real pageHeight
 
@@ -29,7 +31,11 @@ Item {
         anchors.rightMargin: font.pixelSize * 0.6
         anchors.top: parent.top
         anchors.topMargin: font.pixelSize * 0.15
-        text: root.programme !== null ? root.programme.problem : ""
+        text: {
+            const problem = root.programme !== null ? root.programme.problem : ""
+            const fleet = root.fleet !== null ? root.fleet.text : ""
+            return problem.length > 0 && fleet.length > 0 ? problem + "\n" + fleet : problem + fleet
+        }
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 2

@@ -28,11 +28,13 @@ LAYERS = {
     "timer": {"state", "platform", "identity"},
     "programme": {"state", "platform", "platform/settings"},
     "cues": {"state"},
-    "remote": {"timer", "cues", "commands", "state", "platform", "identity"},
+    "fleet": {"commands", "cues", "state"},
+    "remote": {"timer", "cues", "commands", "state", "platform", "identity", "fleet"},
+    "fleet/qt": {"fleet", "remote", "timer", "cues", "commands", "state", "platform", "identity"},
     "controllers": {"timer", "cues", "programme", "state", "commands", "platform", "identity"},
     "main": {"controllers", "remote", "timer", "commands", "state",
              "platform", "platform/settings", "platform/qt", "platform/windows", "programme", "cues",
-             "identity"},
+             "identity", "fleet", "fleet/qt"},
 }
 for _folder in LAYERS:
     if _folder != "base":

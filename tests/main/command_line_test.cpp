@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 namespace tockwell {
 namespace {
@@ -77,6 +79,42 @@ TEST(CommandLineTest, ScheduleRefreshMinutes) {
         ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(result));
         EXPECT_EQ(std::get<CommandLineOptions>(result).scheduleRefreshMinutes, c.minutes);
     }
+}
+
+TEST(CommandLineTest, TheConferenceFleet) {
+    const auto none = std::get<CommandLineOptions>(parse({}));
+    EXPECT_FALSE(none.fleet.address);
+
+    const QString credentials = QDir::temp().filePath(
+        QStringLiteral("tockwell-fleet-credentials-%1").arg(QCoreApplication::applicationPid()));
+    {
+        QFile file(credentials);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("hall-a\ns3cret\n");
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    const auto all = std::get<CommandLineOptions>(
+        parse({"--fleet", "mqtts://broker.lan/fosdem", "--fleet-ca", credentials,
+               "--fleet-credentials", credentials, "--fleet-room", "Hall A",
+               "--fleet-allow-control"}));
+    ASSERT_TRUE(all.fleet.address);
+    EXPECT_EQ(*all.fleet.address, (fleet::FleetAddress{true, "broker.lan", 8883, "fosdem"}));
+    EXPECT_EQ(all.fleet.caFile, credentials);
+    ASSERT_TRUE(all.fleet.credentials);
+    EXPECT_EQ(all.fleet.credentials->user, "hall-a");
+    EXPECT_EQ(all.fleet.credentials->password, "s3cret");
+    EXPECT_EQ(all.fleet.room, QStringLiteral("Hall A"));
+    EXPECT_TRUE(all.fleet.allowControl);
+
+    // A credentials file others may read is refused, and the password is not shown.
+    QFile(credentials).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    const auto result =
+        parse({"--fleet", "mqtt://b/c", "--fleet-credentials", credentials});
+    QFile::remove(credentials);
+    ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
+    const QString error = std::get<CommandLineExit>(result).error;
+    EXPECT_TRUE(error.contains(QStringLiteral("may be read by others"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("s3cret")));
 }
 
 TEST(CommandLineTest, QtsOwnOptionsAreLeftToQt) {
@@ -158,6 +196,22 @@ TEST(CommandLineTest, BadCommandLinesEndWithTwoAndOneLineAndTheHint) {
         {{"--schedule-refresh", "99999999999"}, "'99999999999' is not a number of minutes"},
         {{"--schedule-refresh", "5", "--schedule-refresh", "6"},
          "--schedule-refresh is given more than once"},
+        {{"--fleet", "http://broker/conf"}, "--fleet: the fleet address starts with mqtt://"},
+        {{"--fleet", "mqtt://broker"}, "--fleet: the fleet address ends with /CONFERENCE"},
+        {{"--fleet", "mqtt://broker/a b"}, "--fleet: the conference name may hold only"},
+        {{"--fleet", "mqtt://user:pw@broker/c"}, "--fleet: the fleet address takes no user name"},
+        {{"--fleet", "mqtt://broker:99999/c"}, "--fleet: the fleet address's port is not"},
+        {{"--fleet", "mqtt://a/c", "--fleet", "mqtt://b/c"}, "--fleet is given more than once"},
+        {{"--fleet-room", "Hall A"}, "--fleet-room needs --fleet"},
+        {{"--fleet-allow-control"}, "--fleet-allow-control needs --fleet"},
+        {{"--fleet-credentials", "/nowhere"}, "--fleet-credentials needs --fleet"},
+        {{"--fleet", "mqtt://b/c", "--fleet-ca", "/etc/hostname"},
+         "--fleet-ca needs an mqtts:// address"},
+        {{"--fleet", "mqtts://b/c", "--fleet-ca", "/nowhere/ca.crt"},
+         "--fleet-ca: cannot read /nowhere/ca.crt"},
+        {{"--fleet", "mqtt://b/c", "--fleet-credentials", "/nowhere/credentials"},
+         "--fleet-credentials: cannot open the credentials file /nowhere/credentials"},
+        {{"--fleet", "mqtt://b/c", "--fleet-room", " "}, "--fleet-room: the room's name is empty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
