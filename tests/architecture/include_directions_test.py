@@ -28,10 +28,12 @@ LAYERS = {
     "timer": {"state", "platform", "identity"},
     "programme": {"state", "platform", "platform/settings"},
     "cues": {"state"},
+    "fleet": set(),
     "remote": {"timer", "cues", "commands", "state", "platform", "identity"},
-    "controllers": {"timer", "cues", "programme", "state", "commands", "platform", "identity"},
+    "controllers": {"timer", "cues", "fleet", "programme", "state", "commands", "platform", "identity"},
     "main": {"controllers", "remote", "timer", "commands", "state",
              "platform", "platform/settings", "platform/qt", "platform/windows", "programme", "cues",
+             "fleet",
              "identity"},
 }
 for _folder in LAYERS:
