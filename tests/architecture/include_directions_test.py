@@ -28,7 +28,7 @@ LAYERS = {
     "timer": {"state", "platform", "identity"},
     "programme": {"state", "platform", "platform/settings"},
     "cues": {"state"},
-    "fleet": set(),
+    "fleet": {"commands", "cues", "state"},
     "remote": {"timer", "cues", "commands", "state", "platform", "identity"},
     "controllers": {"timer", "cues", "fleet", "programme", "state", "commands", "platform", "identity"},
     "main": {"controllers", "remote", "timer", "commands", "state",
