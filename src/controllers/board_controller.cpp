@@ -95,6 +95,9 @@ void BoardController::removeRoom(const QString& roomId) {
 
 void BoardController::setConnection(bool connected, const QString& text) {
     if (connected == connected_ && text == connectionText_) return;
+    // What the rooms said before the link went holds no more; the tiles say so until the
+    // rooms are heard again.
+    if (connected_ && !connected && board_.linkLost(clock_())) refresh({}, true);
     connected_ = connected;
     connectionText_ = text;
     emit connectionChanged();

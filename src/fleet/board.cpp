@@ -79,6 +79,19 @@ bool Board::applyPresence(std::string_view roomId, bool online, std::int64_t rec
     return !(before == tile);
 }
 
+bool Board::linkLost(std::int64_t nowMs) {
+    bool changed = false;
+    for (auto& [id, tile] : tiles_) {
+        if (tile.presence == Presence::Unknown) continue;
+        tile.presence = Presence::Unknown;
+        tile.presenceSinceMs = nowMs;
+        tile.presenceSinceExact = true;
+        tile.alarms = alarmsOf(tile, std::max(nowMs, lastNowMs_));
+        changed = true;
+    }
+    return changed;
+}
+
 bool Board::removeRoom(std::string_view roomId) {
     const auto found = tiles_.find(roomId);
     if (found == tiles_.end()) return false;

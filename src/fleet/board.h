@@ -96,6 +96,10 @@ public:
     // changed.
     bool applyPresence(std::string_view roomId, bool online, std::int64_t receivedAtMs,
                        bool retained);
+    // The board lost its link to the broker at `nowMs`: what it knew of each room's
+    // presence no longer holds until the room is heard again (the broker hands the
+    // retained presence over when the board subscribes anew). True when any tile changed.
+    bool linkLost(std::int64_t nowMs);
     // The room left the conference (its retained topics were cleared): its tile goes.
     bool removeRoom(std::string_view roomId);
 

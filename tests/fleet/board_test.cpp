@@ -277,6 +277,28 @@ TEST(BoardTest, OnlineAndOfflineSinceWhen) {
     }
 }
 
+TEST(BoardTest, ALostBrokerLinkForgetsPresenceUntilTheRoomsAreHeardAgain) {
+    Board board;
+    board.applyState("a", roomState("A", 3), kTenMs, false);
+    board.applyPresence("b", false, kTenMs, false);
+    EXPECT_TRUE(board.linkLost(kTenMs + 5000));
+    for (const char* id : {"a", "b"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(board.tile(id)->presence, Presence::Unknown);
+        EXPECT_EQ(board.tile(id)->presenceSinceMs, kTenMs + 5000);
+        EXPECT_FALSE(board.tile(id)->alarms.offline);
+    }
+    EXPECT_FALSE(board.linkLost(kTenMs + 6000));
+    // After the reconnection the broker hands the retained messages over again: the same
+    // state is a duplicate, but the presence counts.
+    EXPECT_EQ(board.applyState("a", roomState("A", 3), kTenMs + 9000, true),
+              StateResult::Duplicate);
+    EXPECT_TRUE(board.applyPresence("a", true, kTenMs + 9000, true));
+    EXPECT_EQ(board.tile("a")->presence, Presence::Online);
+    EXPECT_TRUE(board.applyPresence("b", false, kTenMs + 9000, true));
+    EXPECT_TRUE(board.tile("b")->alarms.offline);
+}
+
 TEST(BoardTest, ARoomThatSendsIsOnlineAgainButAnOldRetainedStateSaysNothing) {
     Board board;
     board.applyPresence("r", false, kTenMs, false);
