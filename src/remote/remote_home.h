@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "commands/command.h"
+#include "fleet/room_state.h"
 
 namespace tockwell::remote {
 
@@ -31,6 +33,22 @@ struct RemoteSnapshot {
     std::string talk;
     std::string nextTalk;
     std::string standing;
+    // What the same state document (fleet/room_state.h) carries for a conference's board
+    // besides: the room's name, the seconds behind the large clock (left, or over in
+    // Overtime), the profile in whole minutes, the programme's talks with their guid and
+    // times, the standing in seconds (+ behind), and when the card was shown and seen
+    // (Unix seconds, 0: not).
+    std::string room{};
+    std::int64_t seconds = 0;
+    int talkMinutes = 0;
+    int discussionMinutes = 0;
+    int reminderMinutes = 0;
+    std::optional<fleet::RoomTalk> currentTalk{};
+    std::optional<fleet::RoomTalk> comingTalk{};
+    std::int64_t standingSeconds = 0;
+    std::int64_t cardShownAt = 0;
+    std::int64_t cardSeenAt = 0;
+    std::string scheduleNotice{};  // a word on the schedule, as the screen shows it
     friend bool operator==(const RemoteSnapshot&, const RemoteSnapshot&) = default;
 };
 

@@ -1,42 +1,56 @@
 // SPDX-License-Identifier: MIT
 #include "remote/state_message.h"
 
-#include <array>
-
-#include <nlohmann/json.hpp>
+#include "fleet/json_fields.h"
+#include "fleet/room_state.h"
 
 namespace tockwell::remote {
 
-std::string cssColor(std::uint32_t argb) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "#";
-    for (const int shift : {20, 16, 12, 8, 4, 0}) out.push_back(kHex[(argb >> shift) & 0xF]);
-    return out;
+std::string cssColor(std::uint32_t argb) { return fleet::cssColor(argb); }
+
+fleet::RoomState roomState(const RemoteSnapshot& snapshot, std::uint64_t seq) {
+    fleet::RoomState state;
+    state.ready = snapshot.ready;
+    state.phase = snapshot.modeName;
+    state.phaseColor = snapshot.modeColor;
+    state.primaryText = snapshot.primaryText;
+    state.secondaryText = snapshot.secondaryText;
+    state.showSecondary = snapshot.showSecondaryClock;
+    state.remindMe = snapshot.remindMe;
+    state.overtimeFlash = snapshot.overtimeFlash;
+    state.running = snapshot.running;
+    state.colorBlindSafe = snapshot.colorBlindSafe;
+    state.cardStatus = snapshot.cardStatus;
+    state.cardText = snapshot.cardText;
+    state.cardSeen = snapshot.cardSeen;
+    state.nextLine = snapshot.nextTalk;
+    state.standing = snapshot.standing;
+    state.room = snapshot.room;
+    state.seconds = snapshot.seconds;
+    state.talkMinutes = snapshot.talkMinutes;
+    state.discussionMinutes = snapshot.discussionMinutes;
+    state.reminderMinutes = snapshot.reminderMinutes;
+    state.talk = snapshot.currentTalk;
+    state.nextTalk = snapshot.comingTalk;
+    // The pages show the current talk's title, also when the programme has no more to
+    // say of it.
+    if (!snapshot.talk.empty()) {
+        if (!state.talk) state.talk.emplace();
+        state.talk->title = snapshot.talk;
+    }
+    state.standingSeconds = snapshot.standingSeconds;
+    state.cardShownAt = snapshot.cardShownAt;
+    state.cardSeenAt = snapshot.cardSeenAt;
+    state.scheduleNotice = snapshot.scheduleNotice;
+    state.seq = seq;
+    return state;
 }
 
 std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq) {
-    nlohmann::ordered_json message = {
-        {"type", "state"},
-        {"seq", seq},
-        {"ready", snapshot.ready},
-        {"mode", snapshot.modeName},
-        {"color", cssColor(snapshot.modeColor)},
-        {"primary", snapshot.primaryText},
-        {"secondary", snapshot.secondaryText},
-        {"showSecondary", snapshot.showSecondaryClock},
-        {"remindMe", snapshot.remindMe},
-        {"running", snapshot.running},
-        {"overtimeFlash", snapshot.overtimeFlash},
-        {"colorBlindSafe", snapshot.colorBlindSafe},
-        {"cardStatus", snapshot.cardStatus},
-        {"card", snapshot.cardText},
-        {"cardSeen", snapshot.cardSeen},
-        {"talk", snapshot.talk},
-        {"nextTalk", snapshot.nextTalk},
-        {"standing", snapshot.standing},
-    };
-    // Invalid UTF-8 (never produced by the app) is replaced rather than thrown on.
-    return message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // The room's state document, tagged as a state message among the socket's others
+    // (refusals, errors); a reader of the document ignores the tag.
+    const std::string document = fleet::roomStateJson(roomState(snapshot, seq));
+    return R"({"type":"state",)" + document.substr(1);
 }
 
 }  // namespace tockwell::remote

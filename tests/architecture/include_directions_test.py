@@ -29,12 +29,13 @@ LAYERS = {
     "programme": {"state", "platform", "platform/settings"},
     "cues": {"state"},
     "fleet": {"commands", "cues", "state"},
-    "remote": {"timer", "cues", "commands", "state", "platform", "identity"},
-    "controllers": {"timer", "cues", "fleet", "programme", "state", "commands", "platform", "identity"},
+    "remote": {"timer", "cues", "commands", "state", "platform", "identity", "fleet"},
+    "fleet/qt": {"fleet", "remote", "timer", "cues", "commands", "state", "platform", "identity"},
+    "controllers": {"timer", "cues", "fleet", "programme", "state", "commands", "platform",
+                    "identity"},
     "main": {"controllers", "remote", "timer", "commands", "state",
              "platform", "platform/settings", "platform/qt", "platform/windows", "programme", "cues",
-             "fleet",
-             "identity"},
+             "identity", "fleet", "fleet/qt"},
 }
 for _folder in LAYERS:
     if _folder != "base":

@@ -341,12 +341,25 @@ def check_refusals(port, view, control, log):
         for _ in range(40):
             ws.send_text("bell")
     frames = closed_with("command flood", flood, 1008)
-    bells = [json.loads(p)["remindMe"] for op, p in frames if op == 0x1]
+    bells = [page_state(json.loads(p))["remindMe"] for op, p in frames if op == 0x1]
     changes = sum(1 for a, b in zip(bells, bells[1:]) if a != b) + 1
     if changes > 10:
         raise Failure(f"command flood: {changes} bell presses ran, at most 10 may")
     print(f"command flood: {changes} of 40 presses ran, then the connection was closed")
     log.ticking(3)
+
+
+def page_state(doc):
+    """A state message (the room's state document, short keys) in the names the page's
+    readState gives its fields; any other message as it is."""
+    if not isinstance(doc, dict) or doc.get("type") != "state":
+        return doc
+    return {"type": "state", "seq": doc.get("seq"), "ready": doc.get("ready", True),
+            "mode": doc.get("ph", ""), "color": doc.get("col", "#000000"),
+            "primary": doc.get("pri", ""), "running": doc.get("run", False),
+            "remindMe": doc.get("bell", True), "overtimeFlash": doc.get("flash", False),
+            "colorBlindSafe": doc.get("safe", False), "cardStatus": doc.get("card", "none"),
+            "card": doc.get("cardT", "")}
 
 
 def call_api(port, method, path, limit=10):
@@ -362,7 +375,7 @@ def call_api(port, method, path, limit=10):
         time.sleep(0.1)  # the next try, not a wait for the app
     body = response.split(b"\r\n\r\n", 1)[1] if b"\r\n\r\n" in response else b""
     try:
-        return status, json.loads(body)
+        return status, page_state(json.loads(body))
     except ValueError:
         return status, None
 

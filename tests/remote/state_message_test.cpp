@@ -1,48 +1,90 @@
 // SPDX-License-Identifier: MIT
 #include "remote/state_message.h"
 
+#include "fleet/room_state.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace tockwell::remote {
 namespace {
 
-TEST(StateMessage, CarriesWhatThePageShows) {
-    const RemoteSnapshot snapshot{
-        .ready = true,
-        .modeName = "Discussion",
-        .modeColor = 0xFFFF9800,
-        .primaryText = "04:59",
-        .secondaryText = "00:01",
-        .showSecondaryClock = true,
-        .remindMe = false,
-        .running = true,
-        .cardStatus = "seen",
-        .cardText = "Wrap up",
-        .cardSeen = "Seen at 10:42:13",
-        .talk = "Keeping time",
-        .nextTalk = "Next: 10:30 Closing words",
-        .standing = "6 min behind",
-    };
-    const std::string text = stateMessage(snapshot, 42);
+RemoteSnapshot discussionWithACard() {
+    RemoteSnapshot snapshot;
+    snapshot.ready = true;
+    snapshot.modeName = "Discussion";
+    snapshot.modeColor = 0xFFFF9800;
+    snapshot.primaryText = "04:59";
+    snapshot.secondaryText = "00:01";
+    snapshot.showSecondaryClock = true;
+    snapshot.remindMe = false;
+    snapshot.running = true;
+    snapshot.cardStatus = "seen";
+    snapshot.cardText = "Wrap up";
+    snapshot.cardSeen = "Seen at 10:42:13";
+    snapshot.talk = "Keeping time";
+    snapshot.nextTalk = "Next: 10:30 Closing words";
+    snapshot.standing = "6 min behind";
+    snapshot.room = "Hall A";
+    snapshot.seconds = 299;
+    snapshot.talkMinutes = 20;
+    snapshot.discussionMinutes = 5;
+    snapshot.reminderMinutes = 2;
+    snapshot.currentTalk = fleet::RoomTalk{"g-1", "Keeping time", "Ada", 100, 200};
+    snapshot.comingTalk = fleet::RoomTalk{"g-2", "Closing words", "", 200, 300};
+    snapshot.standingSeconds = 360;
+    snapshot.cardShownAt = 150;
+    snapshot.cardSeenAt = 160;
+    snapshot.scheduleNotice = "A newer schedule is out";
+    return snapshot;
+}
+
+// The page's message is the room's state document: a board's reader gets back every
+// field of the snapshot.
+TEST(StateMessage, IsTheRoomStateDocument) {
+    const std::string text = stateMessage(discussionWithACard(), 42);
     EXPECT_EQ(text.find('\n'), std::string::npos);
-    const auto message = nlohmann::json::parse(text);
-    EXPECT_EQ(message["type"], "state");
-    EXPECT_EQ(message["seq"], 42);
-    EXPECT_EQ(message["ready"], true);
-    EXPECT_EQ(message["mode"], "Discussion");
-    EXPECT_EQ(message["color"], "#ff9800");
-    EXPECT_EQ(message["primary"], "04:59");
-    EXPECT_EQ(message["secondary"], "00:01");
-    EXPECT_EQ(message["showSecondary"], true);
-    EXPECT_EQ(message["remindMe"], false);
-    EXPECT_EQ(message["running"], true);
-    EXPECT_EQ(message["cardStatus"], "seen");
-    EXPECT_EQ(message["card"], "Wrap up");
-    EXPECT_EQ(message["cardSeen"], "Seen at 10:42:13");
-    EXPECT_EQ(message["talk"], "Keeping time");
-    EXPECT_EQ(message["nextTalk"], "Next: 10:30 Closing words");
-    EXPECT_EQ(message["standing"], "6 min behind");
+    EXPECT_EQ(nlohmann::json::parse(text)["type"], "state");
+    const fleet::RoomStateParse parsed = fleet::parseRoomState(text);
+    ASSERT_TRUE(parsed.state) << parsed.error;
+    const fleet::RoomState& s = *parsed.state;
+    EXPECT_EQ(s.seq, 42u);
+    EXPECT_TRUE(s.ready);
+    EXPECT_EQ(s.phase, "Discussion");
+    EXPECT_EQ(s.phaseColor, 0xFFFF9800u);
+    EXPECT_EQ(s.primaryText, "04:59");
+    EXPECT_EQ(s.secondaryText, "00:01");
+    EXPECT_TRUE(s.showSecondary);
+    EXPECT_FALSE(s.remindMe);
+    EXPECT_TRUE(s.running);
+    EXPECT_EQ(s.cardStatus, "seen");
+    EXPECT_EQ(s.cardText, "Wrap up");
+    EXPECT_EQ(s.cardSeen, "Seen at 10:42:13");
+    EXPECT_EQ(s.talk, (fleet::RoomTalk{"g-1", "Keeping time", "Ada", 100, 200}));
+    EXPECT_EQ(s.nextTalk, (fleet::RoomTalk{"g-2", "Closing words", "", 200, 300}));
+    EXPECT_EQ(s.nextLine, "Next: 10:30 Closing words");
+    EXPECT_EQ(s.standing, "6 min behind");
+    EXPECT_EQ(s.room, "Hall A");
+    EXPECT_EQ(s.seconds, 299);
+    EXPECT_EQ(s.talkMinutes, 20);
+    EXPECT_EQ(s.discussionMinutes, 5);
+    EXPECT_EQ(s.reminderMinutes, 2);
+    EXPECT_EQ(s.standingSeconds, 360);
+    EXPECT_EQ(s.cardShownAt, 150);
+    EXPECT_EQ(s.cardSeenAt, 160);
+    EXPECT_EQ(s.scheduleNotice, "A newer schedule is out");
+}
+
+// Before the settings are applied the page shows nothing; a title without the
+// programme's details is still the current talk.
+TEST(StateMessage, SaysNotReadyAndKeepsATitleOfItsOwn) {
+    RemoteSnapshot snapshot;
+    snapshot.talk = "Opening";
+    const fleet::RoomStateParse parsed = fleet::parseRoomState(stateMessage(snapshot, 0));
+    ASSERT_TRUE(parsed.state) << parsed.error;
+    EXPECT_FALSE(parsed.state->ready);
+    ASSERT_TRUE(parsed.state->talk);
+    EXPECT_EQ(parsed.state->talk->title, "Opening");
 }
 
 TEST(StateMessage, TextIsEscapedAndBrokenUtf8Replaced) {
@@ -50,8 +92,8 @@ TEST(StateMessage, TextIsEscapedAndBrokenUtf8Replaced) {
     snapshot.modeName = "a\"b</script>\\";
     snapshot.primaryText = "\xFF";
     const auto message = nlohmann::json::parse(stateMessage(snapshot, 0));
-    EXPECT_EQ(message["mode"], "a\"b</script>\\");
-    EXPECT_EQ(message["primary"], "\xEF\xBF\xBD");
+    EXPECT_EQ(message["ph"], "a\"b</script>\\");
+    EXPECT_EQ(message["pri"], "\xEF\xBF\xBD");
 }
 
 TEST(CssColor, DropsTheAlpha) {
