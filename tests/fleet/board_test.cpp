@@ -378,6 +378,41 @@ TEST(BoardTest, ARetainedStateJudgesTheRoomClockOnlyWhenItIsAhead) {
     }
 }
 
+TEST(BoardTest, APayloadTheParserRefusesLeavesTheTileAsItWas) {
+    const std::string good = roomStateJson(roomState("Hall A", 5));
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string payload;
+    } cases[] = {
+        {"a newer schema", replaced("\"v\":1", "\"v\":2")},
+        {"not JSON", good.substr(0, good.size() / 2)},
+        {"the wrong type", replaced("\"seq\":5", "\"seq\":\"5\"")},
+        {"too large", good + std::string(kMaxRoomStateBytes, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board board;
+        ASSERT_EQ(board.applyStatePayload("hall-a", good, kTenMs, false), StateResult::Accepted);
+        const BoardTile before = *board.tile("hall-a");
+        std::string error;
+        EXPECT_EQ(board.applyStatePayload("hall-a", c.payload, kTenMs + 1000, false, &error),
+                  StateResult::Refused);
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(*board.tile("hall-a"), before);
+    }
+    // A room first heard with a refused message gets no tile of its state.
+    Board board;
+    EXPECT_EQ(board.applyStatePayload("new", "{", kTenMs, false), StateResult::Refused);
+    EXPECT_TRUE(board.tile("new") == nullptr || !board.tile("new")->state);
+}
+
 TEST(BoardTest, ARoomThatLeavesLosesItsTile) {
     Board board;
     board.applyState("a", roomState("A"), kTenMs, false);

@@ -217,7 +217,7 @@ TEST_F(BoardControllerTest, TheBoardWindowIsUsedWithTheKeys) {
     auto* field = root->findChild<QQuickItem*>(QStringLiteral("boardCardField"));
     ASSERT_TRUE(field);
     QTRY_VERIFY(field->hasActiveFocus());
-    QTest::keyClicks(&window, QStringLiteral("Microphone"));
+    for (const QChar c : QStringLiteral("Microphone")) QTest::keyClick(&window, c.toLatin1());
     QTest::keyClick(&window, Qt::Key_Return);
     ASSERT_EQ(cards.count(), 1);
     EXPECT_EQ(cards[0][0].toString(), QStringLiteral("b"));
@@ -230,7 +230,7 @@ TEST_F(BoardControllerTest, TheBoardWindowIsUsedWithTheKeys) {
     // A card to every room, then Escape leaves a half-written card.
     QTest::keyClick(&window, Qt::Key_A);
     QTRY_VERIFY(field->hasActiveFocus());
-    QTest::keyClicks(&window, QStringLiteral("Lun"));
+    for (const QChar c : QStringLiteral("Lun")) QTest::keyClick(&window, c.toLatin1());
     QTest::keyClick(&window, Qt::Key_Escape);
     QTRY_VERIFY(!field->hasActiveFocus());
     QTest::keyClick(&window, Qt::Key_Right);

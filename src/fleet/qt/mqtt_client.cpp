@@ -207,7 +207,10 @@ struct MqttClient::Network {
     void onMessage(const mosquitto_message* message) {
         const QString topic = QString::fromUtf8(message->topic);
         const QByteArray payload(static_cast<const char*>(message->payload), message->payloadlen);
-        post([topic, payload](MqttClient* client) { emit client->messageReceived(topic, payload); });
+        const bool retained = message->retain;
+        post([topic, payload, retained](MqttClient* client) {
+            emit client->messageReceived(topic, payload, retained);
+        });
     }
 
     void drainWake() {
