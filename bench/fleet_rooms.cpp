@@ -2,11 +2,13 @@
 // A fleet of stand-in rooms for the fleet benchmark (bench/fleet.py): N rooms on one
 // broker, each with its own MQTT connection (as N lecterns would have), its presence
 // ("online", last will "offline") and its state document, retained, once a second while
-// "running", through the same writer and topics as the app. Each state message it sends
-// is logged as "ROOM-ID SEQ MICROS BYTES" (wall clock, microseconds since the epoch), so
-// the benchmark can match it with the board's frame.
+// "running", through the same writer and topics as the app. Each room logs in as its room
+// id (as the example ACL has it) with the one password of --password-file. Each state message it
+// sends is logged as "ROOM-ID SEQ MICROS BYTES" (wall clock, microseconds since the epoch), so the
+// benchmark can match it with the board's frame.
 //
-//   fleet_rooms --port P --conference C --rooms N --seconds S --credentials FILE --log FILE
+//   fleet_rooms --port P --conference C --rooms N --seconds S --password-file FILE --log FILE
+//   fleet_rooms --ids N      the room ids of N rooms, one a line (the broker's users)
 //
 // It stops by itself after S seconds; its rooms then say "offline" and go.
 #include <mosquitto.h>
@@ -22,7 +24,6 @@
 #include <thread>
 #include <vector>
 
-#include "fleet/fleet_credentials.h"
 #include "fleet/fleet_topics.h"
 #include "fleet/room_state.h"
 
@@ -46,7 +47,8 @@ struct Room {
 [[noreturn]] void usage(const char* why) {
     std::fprintf(stderr,
                  "fleet_rooms: %s\nusage: fleet_rooms --port P --conference C --rooms N "
-                 "--seconds S --credentials FILE --log FILE [--host H]\n",
+                 "--seconds S --password-file FILE --log FILE [--host H]\n"
+                 "       fleet_rooms --ids N\n",
                  why);
     std::exit(2);
 }
@@ -54,7 +56,13 @@ struct Room {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string host = "127.0.0.1", conference, credentialsFile, logFile;
+    if (argc == 3 && std::string(argv[1]) == "--ids") {
+        const int n = std::atoi(argv[2]);
+        for (int i = 1; i <= n && n <= 1000; ++i)
+            std::printf("%s\n", roomId("Bench room " + std::to_string(i)).c_str());
+        return 0;
+    }
+    std::string host = "127.0.0.1", conference, passwordFile, logFile;
     int port = 0, rooms = 0;
     double seconds = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -70,8 +78,8 @@ int main(int argc, char** argv) {
             rooms = std::atoi(value);
         else if (key == "--seconds")
             seconds = std::atof(value);
-        else if (key == "--credentials")
-            credentialsFile = value;
+        else if (key == "--password-file")
+            passwordFile = value;
         else if (key == "--log")
             logFile = value;
         else
@@ -81,11 +89,10 @@ int main(int argc, char** argv) {
         conference.empty() || logFile.empty()) {
         usage("missing or bad option");
     }
-    std::optional<FleetCredentials> credentials;
-    if (!credentialsFile.empty()) {
-        auto read = readFleetCredentials(credentialsFile);
-        if (!read.credentials) usage(read.error.c_str());
-        credentials = read.credentials;
+    std::string password;
+    if (!passwordFile.empty()) {
+        std::ifstream in(passwordFile);
+        if (!std::getline(in, password)) usage("cannot read the password file");
     }
     std::ofstream log(logFile, std::ios::app);
     std::mutex logLock;
@@ -99,10 +106,8 @@ int main(int argc, char** argv) {
         room.client = mosquitto_new(("bench-" + room.id).c_str(), true, nullptr);
         if (room.client == nullptr) usage("cannot make a client");
         mosquitto_int_option(room.client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
-        if (credentials) {
-            mosquitto_username_pw_set(room.client, credentials->user.c_str(),
-                                      credentials->password.c_str());
-        }
+        if (!password.empty())
+            mosquitto_username_pw_set(room.client, room.id.c_str(), password.c_str());
         const std::string online = roomTopic(conference, room.id, RoomTopic::Online);
         mosquitto_will_set(room.client, online.c_str(), int(kOffline.size()), kOffline.data(), 1,
                            true);

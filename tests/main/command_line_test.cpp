@@ -6,6 +6,12 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace tockwell {
 namespace {
 
@@ -46,6 +52,62 @@ TEST(CommandLineTest, TheScheduleWithItsRoomAndDay) {
     EXPECT_EQ(all.schedule, QStringLiteral("https://example.org/schedule.json"));
     EXPECT_EQ(all.room, QStringLiteral("Saal 1"));
     EXPECT_EQ(all.day, QStringLiteral("2026-02-28"));
+}
+
+TEST(CommandLineTest, TheBoardOfAConferenceFleet) {
+    EXPECT_FALSE(std::get<CommandLineOptions>(parse({})).board);
+    // The credentials: two lines, readable by their owner only.
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("tockwell-board-line-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto privateFile = folder / "board.credentials";
+    const auto sharedFile = folder / "shared.credentials";
+    for (const auto& file : {privateFile, sharedFile}) std::ofstream(file) << "board\nsecret\n";
+    std::filesystem::permissions(privateFile, std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_write);
+    std::filesystem::permissions(sharedFile, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_write |
+                                                 std::filesystem::perms::others_read);
+    const QString privatePath = QString::fromStdString(privateFile.string());
+    const QString sharedPath = QString::fromStdString(sharedFile.string());
+
+    const auto board = std::get<CommandLineOptions>(
+        parse({"--board", "mqtts://broker.example.org:8884/devconf", "--fleet-ca", "/etc/ca.pem",
+               "--fleet-credentials", privatePath}));
+    ASSERT_TRUE(board.board);
+    EXPECT_TRUE(board.board->tls);
+    EXPECT_EQ(board.board->host, "broker.example.org");
+    EXPECT_EQ(board.board->port, 8884);
+    EXPECT_EQ(board.board->conference, "devconf");
+    EXPECT_EQ(board.fleetCa, QStringLiteral("/etc/ca.pem"));
+    ASSERT_TRUE(board.fleetCredentials);
+    EXPECT_EQ(board.fleetCredentials->user, "board");
+    EXPECT_EQ(board.fleetCredentials->password, "secret");
+
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } refused[] = {
+        {{"--board", "http://broker/devconf"}, "--board: "},
+        {{"--board", "mqtt://broker/"}, "--board: "},
+        {{"--board", "mqtt://broker/a+b"}, "--board: "},
+        {{"--board", "mqtt://a/x", "--board", "mqtt://b/x"}, "--board is given more than once"},
+        {{"--board", "mqtt://a/x", "--fleet-credentials", sharedPath}, "--fleet-credentials: "},
+        {{"--board", "mqtt://a/x", "--fleet-credentials", privatePath + "-none"},
+         "--fleet-credentials: "},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto result = parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
+        const auto& exit = std::get<CommandLineExit>(result);
+        EXPECT_EQ(exit.exitCode, 2);
+        EXPECT_TRUE(exit.error.startsWith(QStringLiteral("tockwell: ") + c.message))
+            << exit.error.toStdString();
+        // The password is never said back.
+        EXPECT_FALSE(exit.error.contains(QStringLiteral("secret")));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CommandLineTest, QtsOwnOptionsAreLeftToQt) {
