@@ -126,6 +126,9 @@ void BoardApp::start() {
     board_->start();
     client_->start();
     showStatus();
+    // The board is a plain window of the desktop: no saved size or place, no full screen.
+    window_->setMinimumSize(QSize(640, 400));
+    window_->show();
 }
 
 void BoardApp::onMessage(const QString& topic, const QByteArray& payload, bool retained) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Tockwell
 
 // The organisers' board: the conference and the board's link across the top, one tile
@@ -38,6 +39,8 @@ Rectangle {
     objectName: "board"
     anchors.fill: parent
     color: Theme.darkBackground
+    // The card line's controls on the dark background: the style's dark theme.
+    Material.theme: Material.Dark
     Component.onCompleted: grid.forceActiveFocus()
 
     Row {
@@ -82,7 +85,8 @@ Rectangle {
             objectName: "boardAlarmCount"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.board.alarmCount > 0
-            text: qsTr("%n room(s) need attention", "", root.board.alarmCount)
+            text: root.board.alarmCount === 1 ? qsTr("1 room needs attention")
+                                              : qsTr("%1 rooms need attention").arg(root.board.alarmCount)
             textFormat: Text.PlainText
             color: Theme.boardAlarmText
             font.family: Theme.fontFamily
@@ -105,7 +109,7 @@ Rectangle {
         anchors.margins: root.unit / 2
         clip: true
         cellWidth: width / columns
-        cellHeight: cellWidth * 0.62
+        cellHeight: cellWidth * 0.66
         model: root.board
         currentIndex: root.board.selectedIndex
         highlightFollowsCurrentItem: false

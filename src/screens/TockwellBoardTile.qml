@@ -28,17 +28,17 @@ Rectangle {
     required property bool alarmed
     required property string alarmText
     property bool selected: false
-    // Logical pixels: the tile scales its texts from its height.
-    readonly property real unit: height / 14
+    // Logical pixels: the tile scales its texts from its height, so that every line fits.
+    readonly property real unit: height / 16.5
 
     signal clicked
 
     objectName: "boardTile_" + roomId
     color: Theme.darkBackground
     radius: unit / 2
-    border.width: alarmed ? unit / 2 : (selected ? unit / 4 : 1)
-    border.color: alarmed ? Theme.boardAlarm : (selected ? Theme.onDarkBackground : Theme.boardOutline)
-    opacity: offline ? 0.6 : 1
+    border.width: alarmed ? unit / 2 : 1
+    border.color: alarmed ? Theme.boardAlarm : Theme.boardOutline
+    clip: true
     Accessible.role: Accessible.ListItem
     Accessible.name: name + ", " + timeText + (alarmed ? ", " + alarmText : "")
 
@@ -47,9 +47,21 @@ Rectangle {
         onClicked: root.clicked()
     }
 
+    // The selection: a light ring inside the outline, seen over an alarm's outline too.
+    Rectangle {
+        objectName: "boardTileSelection"
+        anchors.fill: parent
+        anchors.margins: root.border.width
+        visible: root.selected
+        color: "transparent"
+        radius: root.radius
+        border.width: root.unit / 5
+        border.color: Theme.onDarkBackground
+    }
+
     Column {
         anchors.fill: parent
-        anchors.margins: root.border.width + root.unit / 3
+        anchors.margins: root.border.width + root.unit / 2
         spacing: root.unit / 6
 
         // The room's name on its phase colour.
@@ -58,6 +70,8 @@ Rectangle {
             height: root.unit * 2.2
             radius: root.unit / 3
             color: root.phaseColor
+            // What an offline room said last is dimmed: it may no longer hold.
+            opacity: root.offline ? 0.5 : 1
 
             Text {
                 objectName: "boardTileName"
@@ -101,6 +115,7 @@ Rectangle {
         Text {
             objectName: "boardTileTime"
             width: parent.width
+            opacity: root.offline ? 0.5 : 1
             text: root.timeText
             textFormat: Text.PlainText
             color: Theme.onDarkBackground
