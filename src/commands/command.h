@@ -11,7 +11,7 @@ namespace tockwell::commands {
 
 // Everything the app can be asked to do, whichever way the request comes in: a key,
 // a button or menu entry on the screen, the remote view's HTTP API or its live page,
-// and later other rooms' links. The dispatcher checks each request against the rules
+// and the conference fleet's board. The dispatcher checks each request against the rules
 // table and hands it to the one handler of its command.
 enum class Command {
     StartStop,        // the start button: starts the run, or stops it
@@ -47,11 +47,15 @@ enum class Command {
 inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::Quit) + 1;
 
 // Who sends a request. The screen is the machine at the lectern itself: its keys,
-// clicker, buttons and menus. A view link may look but never command.
+// clicker, buttons and menus. A view link may look but never command. The conference
+// fleet's board reaches a room as a fleet link (cards only), or as a fleet control link
+// where the room allows the board its run control (--fleet-allow-control).
 enum class Sender {
     Screen,
     ControlLink,
     ViewLink,
+    FleetLink,
+    FleetControlLink,
 };
 
 // One request: the command and what it carries.

@@ -24,6 +24,9 @@ enum SenderMask : unsigned {
     FromScreen = 1u << static_cast<unsigned>(Sender::Screen),
     FromControlLink = 1u << static_cast<unsigned>(Sender::ControlLink),
     FromViewLink = 1u << static_cast<unsigned>(Sender::ViewLink),
+    FromFleetLink = 1u << static_cast<unsigned>(Sender::FleetLink),
+    FromFleetControlLink = 1u << static_cast<unsigned>(Sender::FleetControlLink),
+    FromFleet = FromFleetLink | FromFleetControlLink,
 };
 
 // One row of the rules: a command, its name on the wire (the HTTP API's and the live
@@ -40,17 +43,20 @@ struct CommandRule {
 // Every command, in the enum's order (a test holds the order).
 inline constexpr std::array<CommandRule, kCommandCount> kCommandRules{{
     {Command::StartStop, "toggle", FromScreen | FromControlLink},
-    {Command::Start, "start", FromScreen | FromControlLink},
-    {Command::Stop, "stop", FromScreen | FromControlLink},
+    {Command::Start, "start", FromScreen | FromControlLink | FromFleetControlLink},
+    {Command::Stop, "stop", FromScreen | FromControlLink | FromFleetControlLink},
     {Command::Bell, "bell", FromScreen | FromControlLink},
     {Command::SmallClock, "small-clock", FromScreen},
     {Command::SwapClocks, "swap-clocks", FromScreen},
     {Command::OvertimeFlash, "overtime-flash", FromScreen | FromControlLink},
     {Command::ColorBlindSafe, "color-blind-safe", FromScreen | FromControlLink},
-    {Command::AddMinutes, "add", FromScreen | FromControlLink, When::Running},
+    {Command::AddMinutes, "add", FromScreen | FromControlLink | FromFleetControlLink,
+     When::Running},
     {Command::ChoosePreset, "preset", FromScreen, When::Idle},
-    {Command::ShowCard, "card", FromScreen | FromControlLink, When::Always, false, true},
-    {Command::ClearCard, "card/clear", FromScreen | FromControlLink, When::Always, false, true},
+    {Command::ShowCard, "card", FromScreen | FromControlLink | FromFleet, When::Always, false,
+     true},
+    {Command::ClearCard, "card/clear", FromScreen | FromControlLink | FromFleet, When::Always,
+     false, true},
     {Command::AcknowledgeCard, "card/seen", FromScreen, When::Always, false, true},
     {Command::NextTalk, "next", FromScreen | FromControlLink, When::Idle, true},
     {Command::PreviousTalk, "previous", FromScreen | FromControlLink, When::Idle, true},

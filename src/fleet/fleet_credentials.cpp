@@ -73,7 +73,8 @@ FleetCredentialsRead readFleetCredentials(const std::filesystem::path& file) {
         ::close(fd);
         result.error = "the credentials file " + name +
                        " may be read by others; make it readable by its owner only "
-                       "(chmod 600 " + name + ")";
+                       "(chmod 600 " +
+                       name + ")";
         return result;
     }
     char buffer[kMostBytes + 1];

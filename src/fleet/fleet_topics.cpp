@@ -81,8 +81,7 @@ FleetAddressParse parseFleetAddress(std::string_view url) {
     }
     for (const unsigned char c : address.host) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':' ||
-                           c == '_';
+                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':' || c == '_';
         if (!plain) {
             result.error = "the fleet address's host has a character a host name cannot have";
             return result;
@@ -92,8 +91,7 @@ FleetAddressParse parseFleetAddress(std::string_view url) {
     if (!port.empty()) {
         int value = 0;
         const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
-        if (ec != std::errc() || end != port.data() + port.size() || value < 1 ||
-            value > 65535) {
+        if (ec != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535) {
             result.error = "the fleet address's port is not a number from 1 to 65535";
             return result;
         }

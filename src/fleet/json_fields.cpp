@@ -5,8 +5,8 @@
 
 namespace tockwell::fleet {
 
-std::optional<nlohmann::json> parseDocument(std::string_view json, std::size_t maxBytes,
-                                            int schema, std::string& error) {
+std::optional<nlohmann::json> parseDocument(std::string_view json, std::size_t maxBytes, int schema,
+                                            std::string& error) {
     if (json.size() > maxBytes) {
         error = "too large (" + std::to_string(json.size()) + " bytes, at most " +
                 std::to_string(maxBytes) + ")";
@@ -67,7 +67,8 @@ bool FieldReader::integer(const char* key, std::int64_t& out) {
     // Unsigned values above the int64 range are stored unsigned: refused, not wrapped.
     if (!field->is_number_integer() ||
         (field->is_number_unsigned() &&
-         field->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
+         field->get<std::uint64_t>() >
+             static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
         return wrong(key, "a whole number");
     }
     out = field->get<std::int64_t>();

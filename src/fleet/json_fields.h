@@ -16,8 +16,8 @@ namespace tockwell::fleet {
 
 // The object in `json`, or nullopt with `error` set: more than `maxBytes`, not JSON, not
 // an object, no schema number, or a schema newer than `schema`.
-std::optional<nlohmann::json> parseDocument(std::string_view json, std::size_t maxBytes,
-                                            int schema, std::string& error);
+std::optional<nlohmann::json> parseDocument(std::string_view json, std::size_t maxBytes, int schema,
+                                            std::string& error);
 
 // Reads optional fields of one object: each call leaves its target as it is when the
 // field is missing or null, and returns false with `error` set when it has another type.

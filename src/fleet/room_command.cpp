@@ -13,8 +13,7 @@ using commands::Command;
 
 bool fromBoard(Command command) {
     return command == Command::ShowCard || command == Command::ClearCard ||
-           command == Command::Start || command == Command::Stop ||
-           command == Command::AddMinutes;
+           command == Command::Start || command == Command::Stop || command == Command::AddMinutes;
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ std::string roomStateJson(const RoomState& s) {
 
 RoomStateParse parseRoomState(std::string_view json) {
     RoomStateParse result;
-    const std::optional<nlohmann::json> doc = parseDocument(json, kMaxRoomStateBytes,
-                                                            kRoomStateSchema, result.error);
+    const std::optional<nlohmann::json> doc =
+        parseDocument(json, kMaxRoomStateBytes, kRoomStateSchema, result.error);
     if (!doc) return result;
 
     RoomState s;
@@ -86,18 +86,17 @@ RoomStateParse parseRoomState(std::string_view json) {
     FieldReader r(*doc, "", error);
     std::string color;
     if (!r.flag("ready", s.ready) || !r.text("room", s.room) || !r.text("ph", s.phase) ||
-        !r.text("col", color) || !r.flag("safe", s.colorBlindSafe) ||
-        !r.flag("run", s.running) || !r.integer("sec", s.seconds) ||
-        !r.text("pri", s.primaryText) || !r.text("sub", s.secondaryText) ||
-        !r.flag("showSub", s.showSecondary) || !r.flag("bell", s.remindMe) ||
-        !r.flag("flash", s.overtimeFlash) || !readTalk(*doc, "talk", s.talk, error) ||
-        !readTalk(*doc, "next", s.nextTalk, error) || !r.text("nextL", s.nextLine) ||
-        !r.text("std", s.standing) || !r.integer("stdS", s.standingSeconds) ||
-        !r.text("card", s.cardStatus) || !r.text("cardT", s.cardText) ||
-        !r.text("seen", s.cardSeen) || !r.integer("cardAt", s.cardShownAt) ||
-        !r.integer("seenAt", s.cardSeenAt) || !r.text("notice", s.scheduleNotice) ||
-        !r.text("ver", s.appVersion) || !r.integer("at", s.sentAtMs) ||
-        !r.count("seq", s.seq)) {
+        !r.text("col", color) || !r.flag("safe", s.colorBlindSafe) || !r.flag("run", s.running) ||
+        !r.integer("sec", s.seconds) || !r.text("pri", s.primaryText) ||
+        !r.text("sub", s.secondaryText) || !r.flag("showSub", s.showSecondary) ||
+        !r.flag("bell", s.remindMe) || !r.flag("flash", s.overtimeFlash) ||
+        !readTalk(*doc, "talk", s.talk, error) || !readTalk(*doc, "next", s.nextTalk, error) ||
+        !r.text("nextL", s.nextLine) || !r.text("std", s.standing) ||
+        !r.integer("stdS", s.standingSeconds) || !r.text("card", s.cardStatus) ||
+        !r.text("cardT", s.cardText) || !r.text("seen", s.cardSeen) ||
+        !r.integer("cardAt", s.cardShownAt) || !r.integer("seenAt", s.cardSeenAt) ||
+        !r.text("notice", s.scheduleNotice) || !r.text("ver", s.appVersion) ||
+        !r.integer("at", s.sentAtMs) || !r.count("seq", s.seq)) {
         return result;
     }
     if (!color.empty()) {

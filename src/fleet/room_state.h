@@ -17,18 +17,18 @@ inline constexpr int kRoomStateSchema = 1;
 struct RoomTalk {
     std::string guid{};
     std::string title{};
-    std::string speakers{};        // "Ada Lovelace, Grace Hopper"
-    std::int64_t start = 0;      // scheduled start, Unix seconds (0: not known)
-    std::int64_t end = 0;        // scheduled end of its slot
+    std::string speakers{};  // "Ada Lovelace, Grace Hopper"
+    std::int64_t start = 0;  // scheduled start, Unix seconds (0: not known)
+    std::int64_t end = 0;    // scheduled end of its slot
     friend bool operator==(const RoomTalk&, const RoomTalk&) = default;
 };
 
 struct RoomState {
     // False until the app's stored settings are applied: nothing to show yet.
     bool ready = true;
-    std::string room{};             // the room's name as people read it
-    std::string phase{};            // "Idle", "Talk", "Discussion", "Overtime"
-    std::uint32_t phaseColor = 0; // ARGB, from the palette in use
+    std::string room{};            // the room's name as people read it
+    std::string phase{};           // "Idle", "Talk", "Discussion", "Overtime"
+    std::uint32_t phaseColor = 0;  // ARGB, from the palette in use
     bool colorBlindSafe = false;
     bool running = false;
     // Seconds left in the phase, or (Overtime) seconds over; the clock texts as shown.
@@ -42,10 +42,10 @@ struct RoomState {
     int talkMinutes = 0;
     int discussionMinutes = 0;
     int reminderMinutes = 0;
-    std::optional<RoomTalk> talk{};      // the current talk of the programme
+    std::optional<RoomTalk> talk{};  // the current talk of the programme
     std::optional<RoomTalk> nextTalk{};
-    std::string nextLine{};              // "Next: 10:30 Title"
-    std::string standing{};              // "6 min behind"
+    std::string nextLine{};            // "Next: 10:30 Title"
+    std::string standing{};            // "6 min behind"
     std::int64_t standingSeconds = 0;  // + behind, - ahead
     // The cue card: "none", "showing" (not yet seen) or "seen"; its text; when shown
     // and when seen (Unix seconds, 0: not).

@@ -81,7 +81,7 @@ extern "C" LUMARET_APP_EXPORT void lumaret_app_main(const LumaretAppContext* con
     }
 
     auto* window = static_cast<QQuickWindow*>(context->view_window);
-    if (options.board) {
+    if (options.fleet.board) {
 #ifdef TOCKWELL_FLEET_AVAILABLE
         auto* board =
             new tockwell::BoardApp(window, QString::fromUtf8(context->assets_path), options);

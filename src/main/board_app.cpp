@@ -62,14 +62,14 @@ void BoardApp::start() {
     selectControlsStyle();
 
     // The command line checked the address and read the credentials.
-    address_ = *options_.board;
+    address_ = *options_.fleet.address;
     board_ = std::make_unique<BoardController>(QString::fromStdString(address_.conference),
                                                [] { return QDateTime::currentMSecsSinceEpoch(); });
 
     fleet::MqttClient::Options link{
         .address = address_,
-        .credentials = options_.fleetCredentials,
-        .caFile = options_.fleetCa.toStdString(),
+        .credentials = options_.fleet.credentials,
+        .caFile = options_.fleet.caFile.toStdString(),
         .clientId = {},
         .willTopic = {},
         .willPayload = {},

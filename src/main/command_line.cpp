@@ -4,7 +4,6 @@
 #include "identity/tockwell_identity.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -122,25 +121,10 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption day(QStringLiteral("day"),
                                  QStringLiteral("The schedule's day to open (default: today)."),
                                  QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption board(
-        QStringLiteral("board"),
-        QStringLiteral("Open the organisers' board of a conference fleet instead of the timer: "
-                       "every room's state through the MQTT broker, mqtt[s]://HOST[:PORT]/"
-                       "CONFERENCE."),
-        QStringLiteral("URL"));
-    const QCommandLineOption fleetCa(
-        QStringLiteral("fleet-ca"),
-        QStringLiteral("The CA certificates that sign the broker's (mqtts://); default: the "
-                       "system's."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption fleetCredentials(
-        QStringLiteral("fleet-credentials"),
-        QStringLiteral("The broker's user name and password: a file of two lines that only its "
-                       "owner may read."),
-        QStringLiteral("FILE"));
     parser.addOptions({help, versionOption, fullScreen, compact, screen, preset, start, flash,
-                       schedule, room, day, board, fleetCa, fleetCredentials});
+                       schedule, room, day});
     remote::addRemoteOptions(parser);
+    fleet::addFleetOptions(parser);
 
     if (!parser.parse(QStringList{kProgram} + withoutQtOptions(arguments))) {
         return usageError(parser.errorText());
@@ -168,8 +152,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         return usageError(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     }
-    for (const QCommandLineOption* once :
-         {&screen, &preset, &schedule, &room, &day, &board, &fleetCa, &fleetCredentials}) {
+    for (const QCommandLineOption* once : {&screen, &preset, &schedule, &room, &day}) {
         if (parser.values(*once).size() > 1) {
             return usageError(
                 QStringLiteral("--%1 is given more than once").arg(once->names().first()));
@@ -222,27 +205,10 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     const auto remoteOptions = remote::readRemoteOptions(parser, &remoteError);
     if (!remoteOptions) return usageError(remoteError);
     options.remote = *remoteOptions;
-    if (parser.isSet(board)) {
-        const auto address = fleet::parseFleetAddress(parser.value(board).toStdString());
-        if (!address.address) {
-            return usageError(
-                QStringLiteral("--board: %1").arg(QString::fromStdString(address.error)));
-        }
-        options.board = address.address;
-    }
-    if (parser.isSet(fleetCa)) {
-        options.fleetCa = parser.value(fleetCa);
-        if (options.fleetCa.isEmpty()) return usageError(QStringLiteral("--fleet-ca needs a file"));
-    }
-    if (parser.isSet(fleetCredentials)) {
-        const auto read = fleet::readFleetCredentials(
-            std::filesystem::path(parser.value(fleetCredentials).toStdU16String()));
-        if (!read.credentials) {
-            return usageError(
-                QStringLiteral("--fleet-credentials: %1").arg(QString::fromStdString(read.error)));
-        }
-        options.fleetCredentials = read.credentials;
-    }
+    QString fleetError;
+    const auto fleetOptions = fleet::readFleetOptions(parser, &fleetError);
+    if (!fleetOptions) return usageError(fleetError);
+    options.fleet = *fleetOptions;
     return options;
 }
 

@@ -8,8 +8,7 @@
 #include <QStringList>
 
 #include "commands/window_modes.h"
-#include "fleet/fleet_credentials.h"
-#include "fleet/fleet_topics.h"
+#include "fleet/qt/fleet_options.h"
 #include "remote/remote_options.h"
 
 namespace tockwell {
@@ -35,12 +34,8 @@ struct CommandLineOptions {
     std::optional<QString> day;
     // The remote view: on from the start, and where it listens.
     remote::RemoteOptions remote;
-    // The organisers' board of this conference's fleet instead of a room's timer.
-    std::optional<fleet::FleetAddress> board;
-    // The broker's TLS CA file (empty: the system's CAs), and the user name and password
-    // read from the --fleet-credentials file.
-    QString fleetCa;
-    std::optional<fleet::FleetCredentials> fleetCredentials;
+    // The conference fleet: joined from the start when an address is given.
+    fleet::FleetOptions fleet;
 };
 
 // A command line that ends the program before any window: `--help`, `--version` or a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main/tockwell_app.h"
 
+#include <cstdio>
 #include <utility>
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -15,6 +16,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
 
 #include "cues/cue_board.h"
@@ -31,6 +33,9 @@
 #include "platform/qt/platform_preferences.h"
 #include "platform/settings_directory.h"
 #include "remote/remote_control.h"
+#if TOCKWELL_FLEET_AVAILABLE
+#include "fleet/qt/room_fleet.h"
+#endif
 #include "state/typeface.h"
 #include "controllers/controls_style.h"
 #include "controllers/home_controller.h"
@@ -61,6 +66,7 @@ TockwellApp::TockwellApp(QQuickWindow* window, QString assetsFolder, CommandLine
 // the timer core (disposed: no tick, bell or wake lock outlives the app), the services
 // last.
 TockwellApp::~TockwellApp() {
+    fleet_.reset();   // it uses the home state and the commands, and says goodbye
     remote_.reset();  // the remote view uses the home state
     root_.reset();
     qmlEngine_.reset();
@@ -220,12 +226,26 @@ void TockwellApp::makeAppObjects() {
         *homeState_, commands_, QFileInfo(assetsFolder_).absolutePath(), window_,
         cueBoard_.get());
     // The pages show the programme's current and next talk.
-    remote_->setProgramme([programme = programme_.get()](remote::RemoteSnapshot& snapshot) {
+    const auto describeProgramme = [programme = programme_.get()](remote::RemoteSnapshot& snapshot) {
         if (!programme->loaded()) return;
+        snapshot.room = programme->room().toStdString();
         snapshot.talk = programme->currentTitle().toStdString();
         snapshot.nextTalk = programme->nextText().toStdString();
         snapshot.standing = programme->standingText().toStdString();
-    });
+    };
+    remote_->setProgramme(describeProgramme);
+    if (options_.fleet.address) {
+#if TOCKWELL_FLEET_AVAILABLE
+        // The room's name: --fleet-room, else the programme's room, else the machine's.
+        QString room = options_.fleet.room;
+        if (room.isEmpty()) room = options_.room.value_or(programme_->room());
+        if (room.isEmpty()) room = QSysInfo::machineHostName();
+        fleet_ = std::make_unique<fleet::RoomFleet>(*homeState_, commands_, cueBoard_.get(),
+                                                    options_.fleet, room, describeProgramme);
+#else
+        std::fprintf(stderr, "fleet: not available in this build\n");
+#endif
+    }
     // The context menu's "Remote view..." switches it on and shows its links.
     commands_.setHandler(commands::Command::RemoteView,
                          [remote = remote_.get()](const commands::CommandRequest&) {

@@ -95,6 +95,8 @@ private:
     std::unique_ptr<ProgrammeController> programme_;
     // The remote view acts on the home state; it goes first.
     std::unique_ptr<remote::RemoteControl> remote_;
+    // This room in a conference fleet (--fleet), where the build has one.
+    std::unique_ptr<QObject> fleet_;
 
     std::unique_ptr<QQmlEngine> qmlEngine_;
     std::unique_ptr<QQuickItem> root_;

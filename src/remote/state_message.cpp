@@ -6,7 +6,9 @@
 
 namespace tockwell::remote {
 
-std::string cssColor(std::uint32_t argb) { return fleet::cssColor(argb); }
+std::string cssColor(std::uint32_t argb) {
+    return fleet::cssColor(argb);
+}
 
 fleet::RoomState roomState(const RemoteSnapshot& snapshot, std::uint64_t seq) {
     fleet::RoomState state;

@@ -9,9 +9,10 @@ As a module:
     with Broker({"board": "pw", "hall-a": "pw"}) as broker:
         broker.port ...; broker.kill(); broker.start()   # a crash and a restart
 As a program (for tests in other languages):
-    fleet_broker.py [--tls] USER:PASSWORD...
-prints "port N" (and "ca FILE" with --tls) once the broker takes connections, then
-keeps it running until its standard input closes or it is terminated."""
+    fleet_broker.py [--tls] [--port N] USER:PASSWORD...
+prints "port N", "log FILE" (the broker's log) and with --tls "ca FILE" once the broker
+takes connections, then keeps it running until its standard input closes or it is
+terminated."""
 
 import os
 import pathlib
@@ -52,11 +53,11 @@ def make_certificates(folder):
 
 
 class Broker:
-    def __init__(self, users, tls=False):
+    def __init__(self, users, tls=False, port=None):
         self.users = dict(users)
         self.tls = tls
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="tockwell-broker-"))
-        self.port = free_port()
+        self.port = port or free_port()
         self.process = None
         self.log_path = self.folder / "mosquitto.log"
         self.ca_file = str(self.folder / "ca.crt") if tls else None
@@ -136,12 +137,19 @@ class Broker:
 
 def main(argv):
     tls = "--tls" in argv
-    users = dict(arg.split(":", 1) for arg in argv if arg != "--tls")
-    broker = Broker(users, tls=tls)
+    argv = [arg for arg in argv if arg != "--tls"]
+    port = None
+    if "--port" in argv:
+        at = argv.index("--port")
+        port = int(argv[at + 1])
+        del argv[at:at + 2]
+    users = dict(arg.split(":", 1) for arg in argv)
+    broker = Broker(users, tls=tls, port=port)
     signal.signal(signal.SIGTERM, lambda *_: (broker.stop(), sys.exit(0)))
     try:
         broker.start()
         print(f"port {broker.port}", flush=True)
+        print(f"log {broker.log_path}", flush=True)
         if tls:
             print(f"ca {broker.ca_file}", flush=True)
         sys.stdin.read()  # until the test closes it

@@ -41,9 +41,9 @@ TEST_F(FleetCredentialsFile, IsReadOnlyWhenOnlyItsOwnerMayReadIt) {
         mode_t mode;
         bool accepted;
     } cases[] = {
-        {"0600", 0600, true},   {"0400", 0400, true},   {"0640", 0640, false},
-        {"0604", 0604, false},  {"0620", 0620, false},  {"0602", 0602, false},
-        {"0610", 0610, false},  {"0644", 0644, false},  {"0666", 0666, false},
+        {"0600", 0600, true},  {"0400", 0400, true},  {"0640", 0640, false},
+        {"0604", 0604, false}, {"0620", 0620, false}, {"0602", 0602, false},
+        {"0610", 0610, false}, {"0644", 0644, false}, {"0666", 0666, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,7 +74,8 @@ TEST(FleetCredentials, TheFileHoldsAUserAndAPassword) {
         {"two lines", "room-a\ns3cret\n", std::pair{"room-a", "s3cret"}},
         {"no final line break", "room-a\ns3cret", std::pair{"room-a", "s3cret"}},
         {"Windows line ends", "room-a\r\ns3cret\r\n", std::pair{"room-a", "s3cret"}},
-        {"blanks are part of the password", "room-a\n s3 cret \n", std::pair{"room-a", " s3 cret "}},
+        {"blanks are part of the password", "room-a\n s3 cret \n",
+         std::pair{"room-a", " s3 cret "}},
         {"empty", "", std::nullopt},
         {"only a user", "room-a\n", std::nullopt},
         {"an empty password", "room-a\n\n", std::nullopt},

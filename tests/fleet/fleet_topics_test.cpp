@@ -49,8 +49,9 @@ TEST(RoomId, PlainNamesStayAndAnythingElseGetsAHash) {
 }
 
 TEST(RoomId, NamesThatLookAlikeStayApart) {
-    const std::string names[] = {"Hall A", "hall a", "hall-a", "Hall/A", "Hall+A", "Hall#A",
-                                 "Hall\u00a0A", std::string("Hall\0A", 6), "HALL A"};
+    const std::string names[] = {"Hall A", "hall a", "hall-a",      "Hall/A",
+                                 "Hall+A", "Hall#A", "Hall\u00a0A", std::string("Hall\0A", 6),
+                                 "HALL A"};
     std::set<std::string> ids;
     for (const std::string& name : names) ids.insert(roomId(name));
     EXPECT_EQ(ids.size(), std::size(names));
@@ -61,9 +62,16 @@ TEST(Conference, AcceptsOnlyNamesATopicCanHoldAsTheyAre) {
         std::string conference;
         bool accepted;
     } cases[] = {
-        {"fosdem-2026", true}, {"FOSDEM_2026.main", true}, {std::string(64, 'c'), true},
-        {"", false},           {std::string(65, 'c'), false}, {"a/b", false},
-        {"a+b", false},        {"#", false}, {"a b", false}, {std::string("a\0b", 3), false},
+        {"fosdem-2026", true},
+        {"FOSDEM_2026.main", true},
+        {std::string(64, 'c'), true},
+        {"", false},
+        {std::string(65, 'c'), false},
+        {"a/b", false},
+        {"a+b", false},
+        {"#", false},
+        {"a b", false},
+        {std::string("a\0b", 3), false},
         {"caf\u00e9", false},
     };
     for (const auto& c : cases) {
@@ -88,9 +96,10 @@ TEST(RoomTopics, AreNamespacedAndTakenApartAgain) {
         EXPECT_EQ(parseRoomTopic("conf", c.topic), (RoomTopicName{"hall-a", c.which}));
     }
     EXPECT_EQ(everyRoomTopic("conf", RoomTopic::State), "tockwell/v1/conf/rooms/+/state");
-    for (const char* other : {"tockwell/v1/other/rooms/hall-a/state", "tockwell/v1/conf/rooms//state",
-                              "tockwell/v1/conf/rooms/hall-a/state/x", "tockwell/v1/conf/rooms/hall-a",
-                              "tockwell/v1/conf/board"}) {
+    for (const char* other :
+         {"tockwell/v1/other/rooms/hall-a/state", "tockwell/v1/conf/rooms//state",
+          "tockwell/v1/conf/rooms/hall-a/state/x", "tockwell/v1/conf/rooms/hall-a",
+          "tockwell/v1/conf/board"}) {
         SCOPED_TRACE(other);
         EXPECT_FALSE(parseRoomTopic("conf", other));
     }

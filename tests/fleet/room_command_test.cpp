@@ -87,8 +87,8 @@ TEST(RoomCommand, RefusesWhatABoardCannotSend) {
 }
 
 TEST(RoomCommandAck, ReadsBackWhatItWritesAndRefusesWrongTypes) {
-    for (const RoomCommandAck& ack : {RoomCommandAck{"b-1", true, ""},
-                                      RoomCommandAck{"", false, "not allowed from here"}}) {
+    for (const RoomCommandAck& ack :
+         {RoomCommandAck{"b-1", true, ""}, RoomCommandAck{"", false, "not allowed from here"}}) {
         SCOPED_TRACE(ack.reason);
         const RoomCommandAckParse parsed = parseRoomCommandAck(roomCommandAckJson(ack));
         ASSERT_TRUE(parsed.ack) << parsed.error;

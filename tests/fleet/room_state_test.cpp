@@ -20,9 +20,9 @@ RoomState typicalRunningRoom() {
     s.talkMinutes = 25;
     s.discussionMinutes = 5;
     s.reminderMinutes = 2;
-    s.talk = RoomTalk{"6a32cb72-a69d-423c-91b5-60d88eb8e6c7",
-                      "The Ultimate Guide to Time in Software", "Ada Lovelace",
-                      1766912400, 1766914200};
+    s.talk =
+        RoomTalk{"6a32cb72-a69d-423c-91b5-60d88eb8e6c7", "The Ultimate Guide to Time in Software",
+                 "Ada Lovelace", 1766912400, 1766914200};
     s.nextTalk = RoomTalk{"0c1e5f4a-7d3b-4e2a-9b8c-1f2e3d4c5b6a",
                           "How Conference Networks Are Built", "", 1766914200, 0};
     s.standing = "2 min behind";

@@ -5,12 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <QDir>
+#include <QFile>
 
 namespace tockwell {
 namespace {
@@ -54,60 +50,64 @@ TEST(CommandLineTest, TheScheduleWithItsRoomAndDay) {
     EXPECT_EQ(all.day, QStringLiteral("2026-02-28"));
 }
 
-TEST(CommandLineTest, TheBoardOfAConferenceFleet) {
-    EXPECT_FALSE(std::get<CommandLineOptions>(parse({})).board);
-    // The credentials: two lines, readable by their owner only.
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("tockwell-board-line-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const auto privateFile = folder / "board.credentials";
-    const auto sharedFile = folder / "shared.credentials";
-    for (const auto& file : {privateFile, sharedFile}) std::ofstream(file) << "board\nsecret\n";
-    std::filesystem::permissions(privateFile, std::filesystem::perms::owner_read |
-                                                  std::filesystem::perms::owner_write);
-    std::filesystem::permissions(sharedFile, std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_write |
-                                                 std::filesystem::perms::others_read);
-    const QString privatePath = QString::fromStdString(privateFile.string());
-    const QString sharedPath = QString::fromStdString(sharedFile.string());
+TEST(CommandLineTest, TheConferenceFleet) {
+    const auto none = std::get<CommandLineOptions>(parse({}));
+    EXPECT_FALSE(none.fleet.address);
 
-    const auto board = std::get<CommandLineOptions>(
-        parse({"--board", "mqtts://broker.example.org:8884/devconf", "--fleet-ca", "/etc/ca.pem",
-               "--fleet-credentials", privatePath}));
-    ASSERT_TRUE(board.board);
-    EXPECT_TRUE(board.board->tls);
-    EXPECT_EQ(board.board->host, "broker.example.org");
-    EXPECT_EQ(board.board->port, 8884);
-    EXPECT_EQ(board.board->conference, "devconf");
-    EXPECT_EQ(board.fleetCa, QStringLiteral("/etc/ca.pem"));
-    ASSERT_TRUE(board.fleetCredentials);
-    EXPECT_EQ(board.fleetCredentials->user, "board");
-    EXPECT_EQ(board.fleetCredentials->password, "secret");
-
-    const struct {
-        QStringList arguments;
-        const char* message;
-    } refused[] = {
-        {{"--board", "http://broker/devconf"}, "--board: "},
-        {{"--board", "mqtt://broker/"}, "--board: "},
-        {{"--board", "mqtt://broker/a+b"}, "--board: "},
-        {{"--board", "mqtt://a/x", "--board", "mqtt://b/x"}, "--board is given more than once"},
-        {{"--board", "mqtt://a/x", "--fleet-credentials", sharedPath}, "--fleet-credentials: "},
-        {{"--board", "mqtt://a/x", "--fleet-credentials", privatePath + "-none"},
-         "--fleet-credentials: "},
-    };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const auto result = parse(c.arguments);
-        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
-        const auto& exit = std::get<CommandLineExit>(result);
-        EXPECT_EQ(exit.exitCode, 2);
-        EXPECT_TRUE(exit.error.startsWith(QStringLiteral("tockwell: ") + c.message))
-            << exit.error.toStdString();
-        // The password is never said back.
-        EXPECT_FALSE(exit.error.contains(QStringLiteral("secret")));
+    const QString credentials = QDir::temp().filePath(
+        QStringLiteral("tockwell-fleet-credentials-%1").arg(QCoreApplication::applicationPid()));
+    {
+        QFile file(credentials);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("hall-a\ns3cret\n");
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
-    std::filesystem::remove_all(folder);
+    const auto all = std::get<CommandLineOptions>(
+        parse({"--fleet", "mqtts://broker.lan/fosdem", "--fleet-ca", credentials,
+               "--fleet-credentials", credentials, "--fleet-room", "Hall A",
+               "--fleet-allow-control"}));
+    ASSERT_TRUE(all.fleet.address);
+    EXPECT_EQ(*all.fleet.address, (fleet::FleetAddress{true, "broker.lan", 8883, "fosdem"}));
+    EXPECT_EQ(all.fleet.caFile, credentials);
+    ASSERT_TRUE(all.fleet.credentials);
+    EXPECT_EQ(all.fleet.credentials->user, "hall-a");
+    EXPECT_EQ(all.fleet.credentials->password, "s3cret");
+    EXPECT_EQ(all.fleet.room, QStringLiteral("Hall A"));
+    EXPECT_TRUE(all.fleet.allowControl);
+
+    // A credentials file others may read is refused, and the password is not shown.
+    QFile(credentials).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    const auto result =
+        parse({"--fleet", "mqtt://b/c", "--fleet-credentials", credentials});
+    QFile::remove(credentials);
+    ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
+    const QString error = std::get<CommandLineExit>(result).error;
+    EXPECT_TRUE(error.contains(QStringLiteral("may be read by others"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("s3cret")));
+}
+
+TEST(CommandLineTest, TheOrganisersBoard) {
+    EXPECT_FALSE(std::get<CommandLineOptions>(parse({})).fleet.board);
+    const QString credentials = QDir::temp().filePath(
+        QStringLiteral("tockwell-board-credentials-%1").arg(QCoreApplication::applicationPid()));
+    {
+        QFile file(credentials);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("board\ns3cret\n");
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    const auto board = std::get<CommandLineOptions>(
+        parse({"--board", "mqtts://broker.lan:8884/fosdem", "--fleet-ca", credentials,
+               "--fleet-credentials", credentials}));
+    QFile::remove(credentials);
+    EXPECT_TRUE(board.fleet.board);
+    ASSERT_TRUE(board.fleet.address);
+    EXPECT_EQ(*board.fleet.address, (fleet::FleetAddress{true, "broker.lan", 8884, "fosdem"}));
+    EXPECT_EQ(board.fleet.caFile, credentials);
+    ASSERT_TRUE(board.fleet.credentials);
+    EXPECT_EQ(board.fleet.credentials->user, "board");
+    // A room's fleet is no board.
+    EXPECT_FALSE(std::get<CommandLineOptions>(parse({"--fleet", "mqtt://b/c"})).fleet.board);
 }
 
 TEST(CommandLineTest, QtsOwnOptionsAreLeftToQt) {
@@ -176,6 +176,32 @@ TEST(CommandLineTest, BadCommandLinesEndWithTwoAndOneLineAndTheHint) {
         {{"--day", "15.12.2026"}, "'15.12.2026' is not a day; a day looks like 2026-12-15"},
         {{"--day", "2026-02-30"}, "'2026-02-30' is not a day"},
         {{"--day", "2026-2-3"}, "'2026-2-3' is not a day"},
+        {{"--fleet", "http://broker/conf"}, "--fleet: the fleet address starts with mqtt://"},
+        {{"--fleet", "mqtt://broker"}, "--fleet: the fleet address ends with /CONFERENCE"},
+        {{"--fleet", "mqtt://broker/a b"}, "--fleet: the conference name may hold only"},
+        {{"--fleet", "mqtt://user:pw@broker/c"}, "--fleet: the fleet address takes no user name"},
+        {{"--fleet", "mqtt://broker:99999/c"}, "--fleet: the fleet address's port is not"},
+        {{"--fleet", "mqtt://a/c", "--fleet", "mqtt://b/c"}, "--fleet is given more than once"},
+        {{"--fleet-room", "Hall A"}, "--fleet-room needs --fleet"},
+        {{"--fleet-allow-control"}, "--fleet-allow-control needs --fleet"},
+        {{"--fleet-credentials", "/nowhere"}, "--fleet-credentials needs --fleet"},
+        {{"--fleet", "mqtt://b/c", "--fleet-ca", "/etc/hostname"},
+         "--fleet-ca needs an mqtts:// address"},
+        {{"--fleet", "mqtts://b/c", "--fleet-ca", "/nowhere/ca.crt"},
+         "--fleet-ca: cannot read /nowhere/ca.crt"},
+        {{"--fleet", "mqtt://b/c", "--fleet-credentials", "/nowhere/credentials"},
+         "--fleet-credentials: cannot open the credentials file /nowhere/credentials"},
+        {{"--fleet", "mqtt://b/c", "--fleet-room", " "}, "--fleet-room: the room's name is empty"},
+        {{"--board", "http://broker/conf"}, "--board: the fleet address starts with mqtt://"},
+        {{"--board", "mqtt://a/c", "--board", "mqtt://b/c"}, "--board is given more than once"},
+        {{"--board", "mqtt://a/c", "--fleet", "mqtt://a/c"},
+         "--board and --fleet exclude each other"},
+        {{"--board", "mqtt://a/c", "--fleet-room", "Hall A"},
+         "--fleet-room is a room's option, not the board's"},
+        {{"--board", "mqtt://a/c", "--fleet-allow-control"},
+         "--fleet-allow-control is a room's option, not the board's"},
+        {{"--board", "mqtt://b/c", "--fleet-ca", "/etc/hostname"},
+         "--fleet-ca needs an mqtts:// address"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -29,7 +29,7 @@ public:
     struct Options {
         FleetAddress address;
         std::optional<FleetCredentials> credentials;
-        std::string caFile;   // TLS: the CA certificates file, else the system's CAs
+        std::string caFile;    // TLS: the CA certificates file, else the system's CAs
         std::string clientId;  // empty: the library makes one
         // The last will: published by the broker when this client is gone without a
         // goodbye (crashed, unplugged, silent for 1.5 keep-alive periods).
