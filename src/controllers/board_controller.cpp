@@ -42,6 +42,9 @@ BoardController::BoardController(QString conference, Clock clock, QObject* paren
     connectionText_ = tr("connecting");
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &BoardController::tick);
+    batch_.setSingleShot(true);
+    batch_.setInterval(kBatchMs);
+    connect(&batch_, &QTimer::timeout, this, &BoardController::tellChanged);
 }
 
 void BoardController::start() {
@@ -175,6 +178,7 @@ void BoardController::refresh(const std::vector<std::string>& changedRooms, bool
         // lay the grid out again and the selection follows its room.
         beginResetModel();
         rows_ = std::move(order);
+        changed_.clear();
         endResetModel();
         emit tilesChanged();
         emit selectionChanged();
@@ -186,10 +190,19 @@ void BoardController::refresh(const std::vector<std::string>& changedRooms, bool
         return;
     }
     for (const auto& id : changedRooms) {
+        if (std::find(changed_.begin(), changed_.end(), id) == changed_.end())
+            changed_.push_back(id);
+    }
+    if (!changed_.empty() && !batch_.isActive()) batch_.start();
+}
+
+void BoardController::tellChanged() {
+    const std::vector<std::string> rooms = std::exchange(changed_, {});
+    for (const auto& id : rooms) {
         const auto row = std::find(rows_.begin(), rows_.end(), id) - rows_.begin();
         if (row < qsizetype(rows_.size())) emit dataChanged(index(int(row)), index(int(row)));
     }
-    if (!changedRooms.empty()) emit tilesChanged();
+    if (!rooms.empty()) emit tilesChanged();
 }
 
 int BoardController::alarmCount() const {

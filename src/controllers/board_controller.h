@@ -66,6 +66,9 @@ public:
 
     // Starts the once-a-second look at the alarms.
     void start();
+    // The longest a changed tile waits before the views hear of it (milliseconds): the
+    // changes of many rooms go to the screen together, in one frame.
+    static constexpr int kBatchMs = 50;
 
     // A room's state message, its presence ("online"/"offline"), its answer to a command.
     void receiveState(const QString& roomId, const QByteArray& payload, bool retained);
@@ -141,6 +144,10 @@ private:
     bool connected_ = false;
     QString selectedRoom_;
     QTimer timer_;
+    // The rooms changed since the views last heard, told together when batch_ fires.
+    std::vector<std::string> changed_;
+    QTimer batch_;
+    void tellChanged();
 };
 
 }  // namespace tockwell

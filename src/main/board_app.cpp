@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -126,8 +127,10 @@ void BoardApp::start() {
     board_->start();
     client_->start();
     showStatus();
-    // The board is a plain window of the desktop: no saved size or place, no full screen.
+    // The board is a plain window of the desktop that fills its screen's free space at
+    // first: the more rooms it shows at once, the better.
     window_->setMinimumSize(QSize(640, 400));
+    if (const QScreen* screen = window_->screen()) window_->setGeometry(screen->availableGeometry());
     window_->show();
 }
 

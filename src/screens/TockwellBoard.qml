@@ -98,8 +98,22 @@ Rectangle {
     GridView {
         id: grid
 
-        // As many columns as fit tiles about 22 units wide, at least one.
-        readonly property int columns: Math.max(1, Math.floor(width / (root.unit * 22)))
+        // Logical pixels: the narrowest tile that still reads from a desk's distance, and
+        // the widest worth having.
+        readonly property real narrowest: 300
+        readonly property real widest: 560
+        // The fewest columns (tiles as large as they may be) that show every room at once;
+        // where even the narrowest tiles cannot, the most columns, and the grid scrolls.
+        readonly property int columns: {
+            const most = Math.max(1, Math.floor(width / narrowest));
+            const fewest = Math.min(most, Math.max(1, Math.ceil(width / widest)));
+            for (let c = fewest; c <= most; ++c) {
+                if (Math.ceil(count / c) * (width / c) * tileShape <= height)
+                    return c;
+            }
+            return most;
+        }
+        readonly property real tileShape: 0.66
 
         objectName: "boardGrid"
         anchors.top: header.bottom
@@ -109,7 +123,7 @@ Rectangle {
         anchors.margins: root.unit / 2
         clip: true
         cellWidth: width / columns
-        cellHeight: cellWidth * 0.66
+        cellHeight: cellWidth * tileShape
         model: root.board
         currentIndex: root.board.selectedIndex
         highlightFollowsCurrentItem: false

@@ -121,9 +121,9 @@ Rectangle {
             color: Theme.onDarkBackground
             font.family: Theme.fontFamily
             font.weight: Font.Bold
+            // A fixed size that "+120:05 over" fits: fitting the text anew on every tick
+            // costs a layout per size tried, for every room, every second.
             font.pixelSize: root.unit * 2.4
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 10
         }
         Text {
             objectName: "boardTileTalk"

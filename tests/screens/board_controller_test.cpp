@@ -116,7 +116,8 @@ TEST_F(BoardControllerTest, RowsFollowTheBoardsOrderAndTheSelectionItsRoom) {
     beta.seconds = 10;
     board.receiveState(QStringLiteral("b"), beta, false);
     EXPECT_EQ(resets.count(), 0);
-    ASSERT_EQ(changed.count(), 1);
+    // The views hear of it with the other rooms changed meanwhile, in one batch.
+    QTRY_COMPARE(changed.count(), 1);
     EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
 
     // Gamma goes offline: it goes first, and the selection goes with it.
