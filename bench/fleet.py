@@ -6,7 +6,7 @@ app's own state writer and topics on libmosquitto, one connection each, a state 
 a second each, spread over the second) and one board (`tockwell --board`) under Xvfb.
 
   Board: its CPU (seconds per minute) and resident memory with every room running, its
-  window filling the 1280x800 display (4 columns of tiles, the rest scrolled away).
+  window 1280x720 (4 columns of tiles, the rest scrolled away).
   Latency: from a room's publish of a state to the first frame the board's window swaps
   with it (the board's log of frames, TOCKWELL_BOARD_FRAME_LOG); median and 99th
   percentile, of the ON_SCREEN rooms whose tiles are on screen (the first three rows: a

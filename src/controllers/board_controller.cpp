@@ -330,7 +330,10 @@ QHash<int, QByteArray> BoardController::roleNames() const {
 QString BoardController::timeText(const fleet::BoardTile& tile) const {
     if (!tile.state) return tr("waiting for the room");
     const fleet::RoomState& state = *tile.state;
-    const QString clock = fromUtf8(fleet::formatClockSeconds(state.seconds));
+    // The seconds, or where a room sent none, the clock's text as its screen shows it.
+    const QString clock = state.seconds == 0 && !state.primaryText.empty()
+                              ? fromUtf8(state.primaryText)
+                              : fromUtf8(fleet::formatClockSeconds(state.seconds));
     if (state.phase == "Overtime") return tr("+%1 over").arg(clock);
     if (state.phase == "Idle" || state.phase.empty()) return tr("not running");
     return state.running ? tr("%1 left").arg(clock) : tr("%1 left, paused").arg(clock);

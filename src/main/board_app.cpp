@@ -9,7 +9,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -127,10 +126,9 @@ void BoardApp::start() {
     board_->start();
     client_->start();
     showStatus();
-    // The board is a plain window of the desktop that fills its screen's free space at
-    // first: the more rooms it shows at once, the better.
+    // A plain window of the desktop, of the size the view was made with; maximised or full
+    // screen by the window manager, its grid shows more rooms at once.
     window_->setMinimumSize(QSize(640, 400));
-    if (const QScreen* screen = window_->screen()) window_->setGeometry(screen->availableGeometry());
     window_->show();
 }
 

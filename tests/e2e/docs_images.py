@@ -18,7 +18,7 @@ file (before and after a change of the screens):
   compact.png         the compact timer (--compact, 300 x 90)
   remote.png          the control page of the remote view in a phone-sized browser
                       (412 x 915), when Chromium and Selenium are there
-  fleet-board.png     the organisers' board (--board, filling the 1280 x 800 display) with
+  fleet-board.png     the organisers' board (--board, 1280 x 720) with
                       three rooms of a conference on a loopback Mosquitto: one running a
                       talk, one with a card not yet seen, one idle; when mosquitto is there
 
@@ -351,6 +351,7 @@ def fleet_board_screen(options, display, shots, logs, tmp):
                      lambda: all(tiles().get(name, {}).get("presence") == "online"
                                  for name in rooms), 60)
             window_id = window_of(env, "^Tockwell board$")
+            sized(env, window_id, MAIN)
             # A card to the second room (the tiles are by name: main-hall, room-b, workshop).
             key(env, window_id, "Right")
             key(env, window_id, "Right")
@@ -359,9 +360,17 @@ def fleet_board_screen(options, display, shots, logs, tmp):
             key(env, window_id, "Return")
             wait_for("the card on room-b's screen",
                      lambda: tiles().get("room-b", {}).get("cardState") == "showing", 30)
-            # The board's clock and the running room change every second: not settled.
+            # The board's clock and the running room change every second: not settled, but
+            # drawn whole (its dark background in both corners, no unpainted black).
             shots.env = env
-            shots.save(window_id, "fleet-board", (1280, 800), settle=False)
+
+            def drawn():
+                pixels = shots.pixels(window_id)
+                corners = (shots.at(pixels, MAIN[0], 2, 2),
+                           shots.at(pixels, MAIN[0], MAIN[0] - 3, MAIN[1] - 3))
+                return all(corner == (0x1F, 0x1F, 0x1F) for corner in corners)
+            wait_for("the board drawn whole", drawn, 30)
+            shots.save(window_id, "fleet-board", MAIN, settle=False)
         finally:
             for app in apps:
                 app.end()
