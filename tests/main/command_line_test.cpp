@@ -202,6 +202,7 @@ TEST(CommandLineTest, BadCommandLinesEndWithTwoAndOneLineAndTheHint) {
          "--fleet-allow-control is a room's option, not the board's"},
         {{"--board", "mqtt://b/c", "--fleet-ca", "/etc/hostname"},
          "--fleet-ca needs an mqtts:// address"},
+        {{"--board", "mqtt://b/c", "--remote"}, "--board and --remote exclude each other"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
