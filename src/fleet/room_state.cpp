@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "fleet/room_state.h"
 
+#include <limits>
+
 #include "fleet/json_fields.h"
 
 namespace tockwell::fleet {
@@ -111,22 +113,21 @@ RoomStateParse parseRoomState(std::string_view json) {
         error = "card is not none, showing or seen";
         return result;
     }
-    if (const auto it = doc->find("min"); it != doc->end()) {
-        constexpr std::int64_t kMostMinutes = 24 * 60;
-        std::int64_t minutes[3] = {};
+    if (const auto it = doc->find("min"); it != doc->end() && !it->is_null()) {
+        std::int64_t* const minutes[] = {&s.talkMinutes, &s.discussionMinutes, &s.reminderMinutes};
         bool good = it->is_array() && it->size() == 3;
         for (std::size_t i = 0; good && i < 3; ++i) {
-            good = (*it)[i].is_number_integer() && (*it)[i].get<std::int64_t>() >= 0 &&
-                   (*it)[i].get<std::int64_t>() <= kMostMinutes;
-            if (good) minutes[i] = (*it)[i].get<std::int64_t>();
+            const nlohmann::json& value = (*it)[i];
+            // Whole numbers from 0 are read as unsigned; minutes fit an int64.
+            good = value.is_number_unsigned() &&
+                   value.get<std::uint64_t>() <=
+                       static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+            if (good) *minutes[i] = value.get<std::int64_t>();
         }
         if (!good) {
             error = "min is not three whole numbers of minutes";
             return result;
         }
-        s.talkMinutes = static_cast<int>(minutes[0]);
-        s.discussionMinutes = static_cast<int>(minutes[1]);
-        s.reminderMinutes = static_cast<int>(minutes[2]);
     }
     result.state = std::move(s);
     return result;

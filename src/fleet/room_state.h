@@ -39,9 +39,9 @@ struct RoomState {
     bool remindMe = true;
     bool overtimeFlash = false;
     // The profile in use, whole minutes.
-    int talkMinutes = 0;
-    int discussionMinutes = 0;
-    int reminderMinutes = 0;
+    std::int64_t talkMinutes = 0;
+    std::int64_t discussionMinutes = 0;
+    std::int64_t reminderMinutes = 0;
     std::optional<RoomTalk> talk{};  // the current talk of the programme
     std::optional<RoomTalk> nextTalk{};
     std::string nextLine{};            // "Next: 10:30 Title"

@@ -38,6 +38,7 @@
 #endif
 #include "state/typeface.h"
 #include "controllers/controls_style.h"
+#include "controllers/fleet_status.h"
 #include "controllers/home_controller.h"
 #include "controllers/programme_controller.h"
 #include "controllers/shortcut_actions.h"
@@ -70,6 +71,7 @@ TockwellApp::~TockwellApp() {
     remote_.reset();  // the remote view uses the home state
     root_.reset();
     qmlEngine_.reset();
+    fleetStatus_.reset();
     programme_.reset();  // it listens to the home state
     shortcuts_.reset();
     cardFrameLog_.reset();
@@ -158,7 +160,8 @@ void TockwellApp::runApp() {
         item, {{QStringLiteral("home"), QVariant::fromValue(home_.get())},
                {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
                {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())},
-               {QStringLiteral("programme"), QVariant::fromValue(programme_.get())}});
+               {QStringLiteral("programme"), QVariant::fromValue(programme_.get())},
+               {QStringLiteral("fleet"), QVariant::fromValue(fleetStatus_.get())}});
     component.completeCreate();
     lumaret::startupMark("app: root completed");
     openSchedule();
@@ -226,7 +229,8 @@ void TockwellApp::makeAppObjects() {
         *homeState_, commands_, QFileInfo(assetsFolder_).absolutePath(), window_,
         cueBoard_.get());
     // The pages show the programme's current and next talk.
-    const auto describeProgramme = [programme = programme_.get()](remote::RemoteSnapshot& snapshot) {
+    const auto describeProgramme = [programme = programme_.get()](
+                                       remote::RemoteSnapshot& snapshot) {
         if (!programme->loaded()) return;
         snapshot.room = programme->room().toStdString();
         snapshot.talk = programme->currentTitle().toStdString();
@@ -240,8 +244,18 @@ void TockwellApp::makeAppObjects() {
         QString room = options_.fleet.room;
         if (room.isEmpty()) room = options_.room.value_or(programme_->room());
         if (room.isEmpty()) room = QSysInfo::machineHostName();
-        fleet_ = std::make_unique<fleet::RoomFleet>(*homeState_, commands_, cueBoard_.get(),
-                                                    options_.fleet, room, describeProgramme);
+        auto fleet = std::make_unique<fleet::RoomFleet>(*homeState_, commands_, cueBoard_.get(),
+                                                        options_.fleet, room, describeProgramme);
+        fleetStatus_ = std::make_unique<FleetStatus>();
+        QQmlEngine::setObjectOwnership(fleetStatus_.get(), QQmlEngine::CppOwnership);
+        const auto showStatus = [status = fleetStatus_.get(), fleet = fleet.get()] {
+            const QString text = fleet->statusText();
+            status->setText(text == QLatin1String("fleet: connected") ? QString() : text);
+        };
+        showStatus();
+        QObject::connect(fleet.get(), &fleet::RoomFleet::statusChanged, fleetStatus_.get(),
+                         showStatus);
+        fleet_ = std::move(fleet);
 #else
         std::fprintf(stderr, "fleet: not available in this build\n");
 #endif

@@ -26,6 +26,7 @@ class QQuickWindow;
 namespace tockwell {
 
 class CardFrameLog;
+class FleetStatus;
 class HomeController;
 class ProgrammeController;
 class ShortcutActions;
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<remote::RemoteControl> remote_;
     // This room in a conference fleet (--fleet), where the build has one.
     std::unique_ptr<QObject> fleet_;
+    std::unique_ptr<FleetStatus> fleetStatus_;  // what the screen says of it
 
     std::unique_ptr<QQmlEngine> qmlEngine_;
     std::unique_ptr<QQuickItem> root_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "remote/home_state_link.h"
 
+#include <algorithm>
+
 #include "state/clock_readout.h"
 #include "state/phase_colors.h"
 
@@ -47,6 +49,11 @@ RemoteSnapshot HomeStateLink::snapshot() const {
         .cardText = cues_ ? cues_->card().text : std::string(),
         .cardSeen = cues_ ? cues_->seenText() : std::string(),
     };
+    // What a conference's board reads besides (the same document, fleet/room_state.h).
+    snapshot.seconds = state.seconds;
+    snapshot.talkMinutes = state.profile.talk;
+    snapshot.discussionMinutes = state.profile.discussion;
+    snapshot.reminderMinutes = std::max<std::int64_t>(0, state.profile.reminder);
     if (describeProgramme_) describeProgramme_(snapshot);
     return snapshot;
 }

@@ -40,9 +40,9 @@ struct RemoteSnapshot {
     // (Unix seconds, 0: not).
     std::string room{};
     std::int64_t seconds = 0;
-    int talkMinutes = 0;
-    int discussionMinutes = 0;
-    int reminderMinutes = 0;
+    std::int64_t talkMinutes = 0;
+    std::int64_t discussionMinutes = 0;
+    std::int64_t reminderMinutes = 0;
     std::optional<fleet::RoomTalk> currentTalk{};
     std::optional<fleet::RoomTalk> comingTalk{};
     std::int64_t standingSeconds = 0;

@@ -15,6 +15,8 @@ Rectangle {
     required property ShortcutActions shortcuts
     // The session programme, where the app makes one.
     property ProgrammeController programme: null
+    // This room's conference fleet, where it joins one.
+    property FleetStatus fleet: null
 
     objectName: "tockwell"
     anchors.fill: parent
@@ -26,6 +28,7 @@ Rectangle {
         windowModes: root.windowModes
         shortcuts: root.shortcuts
         programme: root.programme
+        fleet: root.fleet
         focus: true
     }
 }

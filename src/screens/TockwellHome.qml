@@ -16,6 +16,7 @@ Item {
     required property WindowModeController windowModes
     required property ShortcutActions shortcuts
     property ProgrammeController programme: null
+    property FleetStatus fleet: null
     readonly property bool showsPip: root.home.ready && root.home.autoPipAvailable
                                      && root.home.inPictureInPicture
     readonly property bool showsCompact: root.home.ready && root.windowModes.compact
@@ -250,6 +251,7 @@ Item {
 
             anchors.fill: parent
             programme: root.programme
+            fleet: root.fleet
             barTop: actionBar.y
             gap: actionButton.width
             panelParent: panelSlot

@@ -12,6 +12,8 @@ Item {
 
     // Null until the app makes the programme controller.
     property ProgrammeController programme: null
+    // Null unless the room joins a conference fleet; its text is empty while connected.
+    property FleetStatus fleet: null
     // The window's height, for the text size.
     required property real pageHeight
 
@@ -29,7 +31,8 @@ Item {
         anchors.rightMargin: font.pixelSize * 0.6
         anchors.top: parent.top
         anchors.topMargin: font.pixelSize * 0.15
-        text: root.programme !== null ? root.programme.problem : ""
+        text: [root.programme !== null ? root.programme.problem : "",
+               root.fleet !== null ? root.fleet.text : ""].filter(line => line.length > 0).join("\n")
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 2

@@ -12,6 +12,8 @@ Item {
 
     // Null until the app makes the programme controller.
     property ProgrammeController programme: null
+    // The conference fleet's status, where the room joins one.
+    property FleetStatus fleet: null
     // Where the bar begins (the line sits just above it) and the start button's width.
     required property real barTop
     required property real gap
@@ -61,6 +63,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         programme: root.programme
+        fleet: root.fleet
         pageHeight: root.height
     }
 

@@ -12,7 +12,8 @@ As a program (for tests in other languages):
     fleet_broker.py [--tls] [--port N] USER:PASSWORD...
 prints "port N", "log FILE" (the broker's log) and with --tls "ca FILE" once the broker
 takes connections, then keeps it running until its standard input closes or it is
-terminated."""
+terminated. A line "kill" on its standard input ends the broker as a crash would
+(answered "killed"), "start" starts it again on the same port ("started")."""
 
 import os
 import pathlib
@@ -152,7 +153,13 @@ def main(argv):
         print(f"log {broker.log_path}", flush=True)
         if tls:
             print(f"ca {broker.ca_file}", flush=True)
-        sys.stdin.read()  # until the test closes it
+        for line in sys.stdin:  # until the test closes it
+            if line.strip() == "kill":
+                broker.kill()
+                print("killed", flush=True)
+            elif line.strip() == "start":
+                broker.start()
+                print("started", flush=True)
     finally:
         broker.stop()
 

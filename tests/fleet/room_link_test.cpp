@@ -233,6 +233,22 @@ TEST(RoomLink, CommandsForAnotherRoomOrUnreadableDoNothing) {
     EXPECT_EQ(fleet.room.card, "none");
 }
 
+// A broker that crashes during a talk and comes back (without the retained messages it
+// had not saved): the room connects again and publishes its online mark and state anew.
+TEST(RoomLink, RepublishesWhenTheBrokerComesBack) {
+    Fleet fleet(false);
+    ASSERT_TRUE(fleet.ready()) << fleet.broker.log().toStdString();
+    const std::uint64_t before = fleet.states[fleet.id].seq;
+    ASSERT_TRUE(fleet.broker.kill());
+    ASSERT_TRUE(runEventsUntil(
+        [&] { return fleet.roomMqtt->status() != MqttClient::Status::Connected; }, kLimit));
+    fleet.online.clear();
+    fleet.states.clear();
+    ASSERT_TRUE(fleet.broker.restart());
+    ASSERT_TRUE(fleet.ready()) << fleet.broker.log().toStdString();
+    EXPECT_GT(fleet.states[fleet.id].seq, before);
+}
+
 }  // namespace
 }  // namespace tockwell::fleet
 

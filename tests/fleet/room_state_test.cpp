@@ -70,6 +70,7 @@ TEST(RoomState, ReadsBackWhatItWrites) {
                    .cardText = "Mikro\u00adfon \u202e!"}},
         {"the largest numbers", RoomState{.room = "C",
                                           .seconds = INT64_MIN,
+                                          .talkMinutes = INT64_MAX / 60,
                                           .standingSeconds = INT64_MAX,
                                           .sentAtMs = INT64_MAX,
                                           .seq = UINT64_MAX}},
@@ -142,7 +143,9 @@ TEST(RoomState, RefusesBadInputWithAReason) {
         {"an unknown card status", R"({"v":1,"room":"A","card":"lost"})", "card is not"},
         {"two minutes only", R"({"v":1,"room":"A","min":[20,5]})", "min is not"},
         {"negative minutes", R"({"v":1,"room":"A","min":[20,-5,2]})", "min is not"},
-        {"minutes past an int", R"({"v":1,"room":"A","min":[4294967316,5,2]})", "min is not"},
+        {"minutes past int64", R"({"v":1,"room":"A","min":[9223372036854775808,5,2]})",
+         "min is not"},
+        {"minutes with a fraction", R"({"v":1,"room":"A","min":[20.5,5,2]})", "min is not"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -51,6 +51,11 @@ public:
         return true;
     }
 
+    // Ends the broker at once, as a crash would; start() brings it back on the same
+    // port, with the retained messages it had saved.
+    bool kill() { return command("kill", "killed"); }
+    bool restart() { return command("start", "started"); }
+
     int port() const { return port_; }
     QString caFile() const { return ca_; }
     QString error() const { return error_; }
@@ -61,6 +66,20 @@ public:
     }
 
 private:
+    bool command(const char* line, const char* answer) {
+        process_.write(QByteArray(line) + '\n');
+        bool answered = false;
+        runEventsUntil(
+            [&] {
+                while (process_.canReadLine()) {
+                    answered = answered || process_.readLine().trimmed() == answer;
+                }
+                return answered || process_.state() == QProcess::NotRunning;
+            },
+            std::chrono::seconds(60));
+        return answered;
+    }
+
     QStringList users_;
     bool tls_;
     int port_;

@@ -101,8 +101,9 @@ std::optional<FleetOptions> readFleetOptions(const QCommandLineParser& parser, Q
         const FleetCredentialsRead read =
             readFleetCredentials(options.credentialsFile.toStdString());
         if (!read.credentials) {
-            return refuse(error, QStringLiteral("--fleet-credentials: %1.")
-                                     .arg(QString::fromStdString(read.error)));
+            return refuse(
+                error,
+                QStringLiteral("--fleet-credentials: %1.").arg(QString::fromStdString(read.error)));
         }
         options.credentials = read.credentials;
     }

@@ -15,12 +15,12 @@ namespace tockwell::fleet {
 // The conference fleet's part of the command line (also what fleet.json remembers,
 // without the credentials, which only their file holds).
 struct FleetOptions {
-    std::optional<FleetAddress> address;  // --fleet mqtt[s]://HOST[:PORT]/CONFERENCE
-    QString caFile;                       // --fleet-ca FILE (TLS only)
-    QString credentialsFile;              // --fleet-credentials FILE
+    std::optional<FleetAddress> address;          // --fleet mqtt[s]://HOST[:PORT]/CONFERENCE
+    QString caFile;                               // --fleet-ca FILE (TLS only)
+    QString credentialsFile;                      // --fleet-credentials FILE
     std::optional<FleetCredentials> credentials;  // read from that file
-    QString room;                         // --fleet-room NAME; empty: the programme's room
-    bool allowControl = false;            // --fleet-allow-control
+    QString room;                                 // --fleet-room NAME; empty: the programme's room
+    bool allowControl = false;                    // --fleet-allow-control
     // --board mqtt[s]://HOST[:PORT]/CONFERENCE: the organisers' board of the fleet at
     // `address` instead of a room (with --fleet-ca and --fleet-credentials, not the room's
     // options).

@@ -26,8 +26,8 @@ class RoomFleet : public QObject {
 
 public:
     // `options.address` is set; `roomName` is the name the room goes by in the fleet.
-    RoomFleet(TockwellHomeState& home, commands::CommandDispatcher& commands,
-              cues::CueBoard* cues, const FleetOptions& options, const QString& roomName,
+    RoomFleet(TockwellHomeState& home, commands::CommandDispatcher& commands, cues::CueBoard* cues,
+              const FleetOptions& options, const QString& roomName,
               remote::HomeStateLink::DescribeProgramme describeProgramme,
               QObject* parent = nullptr);
     ~RoomFleet() override;

@@ -27,14 +27,14 @@ class RoomLink : public QObject {
 
 public:
     struct Options {
-        std::string conference;
-        std::string roomName;  // as people read it; the topics use roomId(roomName)
+        std::string conference{};
+        std::string roomName{};  // as people read it; the topics use roomId(roomName)
         bool allowControl = false;
-        std::string appVersion;
+        std::string appVersion{};
         std::chrono::milliseconds shortestGap{1000};  // between two state messages
         std::chrono::milliseconds heartbeat{30000};   // a state message at least this often
         // The wall clock, Unix milliseconds (the time each message is sent, the card's times).
-        std::function<std::int64_t()> now;
+        std::function<std::int64_t()> now{};
     };
 
     // `client` is made with this room's last will (see willFor) and not started yet.
