@@ -31,6 +31,12 @@ class Theme : public QObject {
     Q_PROPERTY(QColor pressShade READ pressShade CONSTANT)
     Q_PROPERTY(QColor scrim READ scrim CONSTANT)
     Q_PROPERTY(QColor keysOverlay READ keysOverlay CONSTANT)
+    Q_PROPERTY(QColor boardAlarm READ boardAlarm CONSTANT)
+    Q_PROPERTY(QColor boardAlarmText READ boardAlarmText CONSTANT)
+    Q_PROPERTY(QColor boardMutedText READ boardMutedText CONSTANT)
+    Q_PROPERTY(QColor boardCardSeen READ boardCardSeen CONSTANT)
+    Q_PROPERTY(QColor boardCardWaiting READ boardCardWaiting CONSTANT)
+    Q_PROPERTY(QColor boardOutline READ boardOutline CONSTANT)
 
 public:
     using QObject::QObject;
@@ -49,6 +55,12 @@ public:
     static QColor pressShade() { return QColor::fromRgba(colors::kPressShade); }
     static QColor scrim() { return QColor::fromRgba(colors::kScrim); }
     static QColor keysOverlay() { return QColor::fromRgba(colors::kKeysOverlay); }
+    static QColor boardAlarm() { return QColor::fromRgba(colors::kBoardAlarm); }
+    static QColor boardAlarmText() { return QColor::fromRgba(colors::kBoardAlarmText); }
+    static QColor boardMutedText() { return QColor::fromRgba(colors::kBoardMutedText); }
+    static QColor boardCardSeen() { return QColor::fromRgba(colors::kBoardCardSeen); }
+    static QColor boardCardWaiting() { return QColor::fromRgba(colors::kBoardCardWaiting); }
+    static QColor boardOutline() { return QColor::fromRgba(colors::kBoardOutline); }
 };
 
 }  // namespace tockwell

@@ -16,6 +16,9 @@
 
 #include "lumaret_app.h"
 #include "main/command_line.h"
+#ifdef TOCKWELL_FLEET_AVAILABLE
+#include "main/board_app.h"
+#endif
 #include "main/tockwell_app.h"
 
 namespace {
@@ -78,6 +81,20 @@ extern "C" LUMARET_APP_EXPORT void lumaret_app_main(const LumaretAppContext* con
     }
 
     auto* window = static_cast<QQuickWindow*>(context->view_window);
+    if (options.fleet.board) {
+#ifdef TOCKWELL_FLEET_AVAILABLE
+        auto* board =
+            new tockwell::BoardApp(window, QString::fromUtf8(context->assets_path), options);
+        board->start();
+#else
+        endWith(tockwell::CommandLineExit{
+            .exitCode = tockwell::kCommandLineUsageError,
+            .out = {},
+            .error = QStringLiteral("tockwell: this build has no conference fleet (no MQTT "
+                                    "library)\n")});
+#endif
+        return;
+    }
     // The app object is the window's child: it lives as long as the view.
     auto* app = new tockwell::TockwellApp(window, QString::fromUtf8(context->assets_path), options);
     app->start();

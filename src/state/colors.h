@@ -57,4 +57,15 @@ inline constexpr std::uint32_t kSafeTalk = 0xFF56B4E9u;
 inline constexpr std::uint32_t kSafeDiscussion = 0xFFE69F00u;
 inline constexpr std::uint32_t kSafeOvertime = 0xFFD55E00u;
 
+// The organisers' board, on the dark background: the outline and words of a room that
+// needs attention (the safe palette's vermilion, and a light orange that reads at over
+// 8:1 on the background), quieter texts, a card seen and a card still waiting, and the
+// plain outline of a tile.
+inline constexpr std::uint32_t kBoardAlarm = 0xFFD55E00u;
+inline constexpr std::uint32_t kBoardAlarmText = 0xFFFFB74Du;
+inline constexpr std::uint32_t kBoardMutedText = 0xFFBDBDBDu;
+inline constexpr std::uint32_t kBoardCardSeen = 0xFF81C784u;
+inline constexpr std::uint32_t kBoardCardWaiting = 0xFFFFF176u;
+inline constexpr std::uint32_t kBoardOutline = 0xFF555555u;
+
 }  // namespace tockwell::colors

@@ -18,6 +18,9 @@ file (before and after a change of the screens):
   compact.png         the compact timer (--compact, 300 x 90)
   remote.png          the control page of the remote view in a phone-sized browser
                       (412 x 915), when Chromium and Selenium are there
+  fleet-board.png     the organisers' board (--board, 1280 x 720) with
+                      three rooms of a conference on a loopback Mosquitto: one running a
+                      talk, one with a card not yet seen, one idle; when mosquitto is there
 
 Each shot is of the app's own window (or the browser's page), taken once the screen has
 settled (two grabs alike); the window sizes are checked, not assumed. Without a window
@@ -295,6 +298,84 @@ def programme_screens(options, env, shots, logs, tmp):
         app.end()
 
 
+def fleet_board_screen(options, display, shots, logs, tmp):
+    """Three rooms and the board on a broker of the shipped configuration."""
+    import json
+    import sys
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fleet"))
+    from fleet_broker import Broker
+    if not shutil.which("mosquitto", path=os.environ.get("PATH", "") + ":/usr/sbin"):
+        print("fleet-board.png skipped: mosquitto is missing")
+        return
+    os.environ["PATH"] += os.pathsep + "/usr/sbin"
+    rooms = {"main-hall": ["--start"], "room-b": [], "workshop": []}
+    users = {name: name + "-pw" for name in rooms}
+    users["board"] = "board-pw"
+
+    def credentials(user):
+        path = os.path.join(tmp, user + ".credentials")
+        with open(path, "w") as f:
+            f.write(f"{user}\n{users[user]}\n")
+        os.chmod(path, 0o600)
+        return path
+
+    apps = []
+    frames = os.path.join(tmp, "board-frames.log")
+
+    def tiles():
+        last = {}
+        try:
+            with open(frames, encoding="utf-8") as f:
+                for line in f:
+                    entry = json.loads(line)
+                    last[entry["id"]] = entry
+        except (OSError, ValueError):
+            pass
+        return last
+
+    with Broker(users) as broker:
+        address = f"mqtt://127.0.0.1:{broker.port}/devconf"
+        try:
+            for name, extra in rooms.items():
+                env = app_environment(display, os.path.join(tmp, name))
+                apps.append(App(options.tockwell, env, os.path.join(logs, name + ".log"),
+                                ["--schedule", os.path.join(ROOT, SCHEDULE), "--room", ROOM,
+                                 "--day", "2030-06-14", "--fleet", address, "--fleet-credentials",
+                                 credentials(name), "--fleet-room", name, *extra]))
+            env = app_environment(display, os.path.join(tmp, "board"))
+            env["TOCKWELL_BOARD_FRAME_LOG"] = frames
+            board = App(options.tockwell, env, os.path.join(logs, "board.log"),
+                        ["--board", address, "--fleet-credentials", credentials("board")])
+            apps.append(board)
+            wait_for("three rooms on the board",
+                     lambda: all(tiles().get(name, {}).get("presence") == "online"
+                                 for name in rooms), 60)
+            window_id = window_of(env, "^Tockwell board$")
+            sized(env, window_id, MAIN)
+            # A card to the second room (the tiles are by name: main-hall, room-b, workshop).
+            key(env, window_id, "Right")
+            key(env, window_id, "Right")
+            key(env, window_id, "Return")
+            run(["xdotool", "type", "--delay", "20", "Lunch in 10 min"], env)
+            key(env, window_id, "Return")
+            wait_for("the card on room-b's screen",
+                     lambda: tiles().get("room-b", {}).get("cardState") == "showing", 30)
+            # The board's clock and the running room change every second: not settled, but
+            # drawn whole (its dark background in both corners, no unpainted black).
+            shots.env = env
+
+            def drawn():
+                pixels = shots.pixels(window_id)
+                corners = (shots.at(pixels, MAIN[0], 2, 2),
+                           shots.at(pixels, MAIN[0], MAIN[0] - 3, MAIN[1] - 3))
+                return all(corner == (0x1F, 0x1F, 0x1F) for corner in corners)
+            wait_for("the board drawn whole", drawn, 30)
+            shots.save(window_id, "fleet-board", MAIN, settle=False)
+        finally:
+            for app in apps:
+                app.end()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--tockwell", required=True, help="the built program")
@@ -325,7 +406,7 @@ def main():
         shots = None
         try:
             # Each run of the app starts from no settings: the default presets and switches.
-            for step in ("main", "compact", "programme"):
+            for step in ("main", "compact", "programme", "fleet"):
                 root = os.path.join(tmp, step)
                 env = app_environment(display, root)
                 shots = Shots(env, options.output)
@@ -333,6 +414,9 @@ def main():
                     main_screens(options, env, shots, logs)
                 elif step == "compact":
                     compact_screen(options, env, shots, logs)
+                elif step == "fleet":
+                    os.makedirs(root, exist_ok=True)
+                    fleet_board_screen(options, display, shots, logs, root)
                 else:
                     programme_screens(options, env, shots, logs, os.path.join(root, "browser"))
                 options.written = getattr(options, "written", []) + shots.written

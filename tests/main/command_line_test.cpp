@@ -117,6 +117,30 @@ TEST(CommandLineTest, TheConferenceFleet) {
     EXPECT_FALSE(error.contains(QStringLiteral("s3cret")));
 }
 
+TEST(CommandLineTest, TheOrganisersBoard) {
+    EXPECT_FALSE(std::get<CommandLineOptions>(parse({})).fleet.board);
+    const QString credentials = QDir::temp().filePath(
+        QStringLiteral("tockwell-board-credentials-%1").arg(QCoreApplication::applicationPid()));
+    {
+        QFile file(credentials);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("board\ns3cret\n");
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    const auto board = std::get<CommandLineOptions>(
+        parse({"--board", "mqtts://broker.lan:8884/fosdem", "--fleet-ca", credentials,
+               "--fleet-credentials", credentials}));
+    QFile::remove(credentials);
+    EXPECT_TRUE(board.fleet.board);
+    ASSERT_TRUE(board.fleet.address);
+    EXPECT_EQ(*board.fleet.address, (fleet::FleetAddress{true, "broker.lan", 8884, "fosdem"}));
+    EXPECT_EQ(board.fleet.caFile, credentials);
+    ASSERT_TRUE(board.fleet.credentials);
+    EXPECT_EQ(board.fleet.credentials->user, "board");
+    // A room's fleet is no board.
+    EXPECT_FALSE(std::get<CommandLineOptions>(parse({"--fleet", "mqtt://b/c"})).fleet.board);
+}
+
 TEST(CommandLineTest, QtsOwnOptionsAreLeftToQt) {
     const auto options = std::get<CommandLineOptions>(
         parse({"-platform", "offscreen", "--start", "-style=Fusion", "-reverse"}));
@@ -212,6 +236,17 @@ TEST(CommandLineTest, BadCommandLinesEndWithTwoAndOneLineAndTheHint) {
         {{"--fleet", "mqtt://b/c", "--fleet-credentials", "/nowhere/credentials"},
          "--fleet-credentials: cannot open the credentials file /nowhere/credentials"},
         {{"--fleet", "mqtt://b/c", "--fleet-room", " "}, "--fleet-room: the room's name is empty"},
+        {{"--board", "http://broker/conf"}, "--board: the fleet address starts with mqtt://"},
+        {{"--board", "mqtt://a/c", "--board", "mqtt://b/c"}, "--board is given more than once"},
+        {{"--board", "mqtt://a/c", "--fleet", "mqtt://a/c"},
+         "--board and --fleet exclude each other"},
+        {{"--board", "mqtt://a/c", "--fleet-room", "Hall A"},
+         "--fleet-room is a room's option, not the board's"},
+        {{"--board", "mqtt://a/c", "--fleet-allow-control"},
+         "--fleet-allow-control is a room's option, not the board's"},
+        {{"--board", "mqtt://b/c", "--fleet-ca", "/etc/hostname"},
+         "--fleet-ca needs an mqtts:// address"},
+        {{"--board", "mqtt://b/c", "--remote"}, "--board and --remote exclude each other"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

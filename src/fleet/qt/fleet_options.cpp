@@ -12,6 +12,7 @@ const QString kCa = QStringLiteral("fleet-ca");
 const QString kCredentials = QStringLiteral("fleet-credentials");
 const QString kRoom = QStringLiteral("fleet-room");
 const QString kAllowControl = QStringLiteral("fleet-allow-control");
+const QString kBoard = QStringLiteral("board");
 
 std::optional<FleetOptions> refuse(QString* error, const QString& text) {
     if (error) *error = text;
@@ -41,16 +42,35 @@ void addFleetOptions(QCommandLineParser& parser) {
         kAllowControl,
         QStringLiteral("Let the board start and stop the timer and add minutes, not only "
                        "send cards.")));
+    parser.addOption(QCommandLineOption(
+        kBoard,
+        QStringLiteral("Open the organisers' board of a conference fleet instead of the timer: "
+                       "every room's state through the MQTT broker."),
+        QStringLiteral("mqtt[s]://HOST[:PORT]/CONFERENCE")));
 }
 
 std::optional<FleetOptions> readFleetOptions(const QCommandLineParser& parser, QString* error) {
     FleetOptions options;
-    for (const QString& name : {kFleet, kCa, kCredentials, kRoom}) {
+    for (const QString& name : {kFleet, kCa, kCredentials, kRoom, kBoard}) {
         if (parser.values(name).size() > 1) {
             return refuse(error, QStringLiteral("--%1 is given more than once").arg(name));
         }
     }
-    if (!parser.isSet(kFleet)) {
+    // The board reads the same broker's address and takes the same CA and credentials.
+    const bool board = parser.isSet(kBoard);
+    if (board) {
+        if (parser.isSet(kFleet)) {
+            return refuse(error, QStringLiteral("--board and --fleet exclude each other."));
+        }
+        for (const QString& name : {kRoom, kAllowControl}) {
+            if (parser.isSet(name)) {
+                return refuse(error, QStringLiteral("--%1 is a room's option, not the board's.")
+                                         .arg(name));
+            }
+        }
+    }
+    const QString addressOption = board ? kBoard : kFleet;
+    if (!parser.isSet(addressOption)) {
         for (const QString& name : {kCa, kCredentials, kRoom, kAllowControl}) {
             if (parser.isSet(name)) {
                 return refuse(error, QStringLiteral("--%1 needs --fleet.").arg(name));
@@ -58,12 +78,14 @@ std::optional<FleetOptions> readFleetOptions(const QCommandLineParser& parser, Q
         }
         return options;
     }
-    const FleetAddressParse address = parseFleetAddress(parser.value(kFleet).toStdString());
+    const FleetAddressParse address =
+        parseFleetAddress(parser.value(addressOption).toStdString());
     if (!address.address) {
-        return refuse(error,
-                      QStringLiteral("--fleet: %1.").arg(QString::fromStdString(address.error)));
+        return refuse(error, QStringLiteral("--%1: %2.")
+                                 .arg(addressOption, QString::fromStdString(address.error)));
     }
     options.address = address.address;
+    options.board = board;
     if (parser.isSet(kCa)) {
         options.caFile = parser.value(kCa);
         if (!options.address->tls) {

@@ -21,9 +21,14 @@ struct FleetOptions {
     std::optional<FleetCredentials> credentials;  // read from that file
     QString room;                                 // --fleet-room NAME; empty: the programme's room
     bool allowControl = false;                    // --fleet-allow-control
+    // --board mqtt[s]://HOST[:PORT]/CONFERENCE: the organisers' board of the fleet at
+    // `address` instead of a room (with --fleet-ca and --fleet-credentials, not the room's
+    // options).
+    bool board = false;
 };
 
-// Adds --fleet, --fleet-ca, --fleet-credentials, --fleet-room and --fleet-allow-control.
+// Adds --fleet, --fleet-ca, --fleet-credentials, --fleet-room, --fleet-allow-control and
+// --board.
 void addFleetOptions(QCommandLineParser& parser);
 
 // Reads them from a parser that has parsed the arguments, the credentials from their

@@ -54,17 +54,14 @@ std::string tlsReason(const std::string& logLine) {
 
 QString connackProblem(int code, bool hadCredentials) {
     switch (code) {
-        case 1:
-            return QStringLiteral("fleet: the broker does not speak MQTT 3.1.1");
-        case 2:
-            return QStringLiteral("fleet: the broker refused the client id");
-        case 3:
-            return QStringLiteral("fleet: the broker is not available");
+        case 1: return QStringLiteral("fleet: the broker does not speak MQTT 3.1.1");
+        case 2: return QStringLiteral("fleet: the broker refused the client id");
+        case 3: return QStringLiteral("fleet: the broker is not available");
         case 4:
         case 5:
-            return hadCredentials ? QStringLiteral("fleet: wrong user name or password")
-                                  : QStringLiteral(
-                                        "fleet: the broker wants a user name and password "
+            return hadCredentials
+                       ? QStringLiteral("fleet: wrong user name or password")
+                       : QStringLiteral("fleet: the broker wants a user name and password "
                                         "(--fleet-credentials FILE)");
     }
     return QStringLiteral("fleet: the broker refused the connection (code %1)").arg(code);
@@ -136,8 +133,8 @@ struct MqttClient::Network {
     }
 
     bool setUp(std::string& error) {
-        mosq = mosquitto_new(options.clientId.empty() ? nullptr : options.clientId.c_str(), true,
-                             this);
+        mosq = mosquitto_new(options.clientId.empty() ? nullptr : options.clientId.c_str(),
+                             true, this);
         if (!mosq) {
             error = "fleet: cannot make an MQTT client";
             return false;
@@ -145,8 +142,9 @@ struct MqttClient::Network {
         mosquitto_connect_callback_set(mosq, [](mosquitto*, void* self, int rc) {
             static_cast<Network*>(self)->onConnect(rc);
         });
-        mosquitto_disconnect_callback_set(
-            mosq, [](mosquitto*, void* self, int) { static_cast<Network*>(self)->onDisconnect(); });
+        mosquitto_disconnect_callback_set(mosq, [](mosquitto*, void* self, int) {
+            static_cast<Network*>(self)->onDisconnect();
+        });
         mosquitto_message_callback_set(
             mosq, [](mosquitto*, void* self, const mosquitto_message* message) {
                 static_cast<Network*>(self)->onMessage(message);
@@ -166,10 +164,11 @@ struct MqttClient::Network {
                                options.willPayload.data(), 1, true);
         }
         if (options.address.tls) {
-            const int rc = options.caFile.empty()
-                               ? mosquitto_int_option(mosq, MOSQ_OPT_TLS_USE_OS_CERTS, 1)
-                               : mosquitto_tls_set(mosq, options.caFile.c_str(), nullptr, nullptr,
-                                                   nullptr, nullptr);
+            const int rc =
+                options.caFile.empty()
+                    ? mosquitto_int_option(mosq, MOSQ_OPT_TLS_USE_OS_CERTS, 1)
+                    : mosquitto_tls_set(mosq, options.caFile.c_str(), nullptr, nullptr, nullptr,
+                                        nullptr);
             if (rc != MOSQ_ERR_SUCCESS) {
                 error = "fleet: TLS failed: cannot use the CA file " + options.caFile;
                 return false;
@@ -208,8 +207,10 @@ struct MqttClient::Network {
     void onMessage(const mosquitto_message* message) {
         const QString topic = QString::fromUtf8(message->topic);
         const QByteArray payload(static_cast<const char*>(message->payload), message->payloadlen);
-        post(
-            [topic, payload](MqttClient* client) { emit client->messageReceived(topic, payload); });
+        const bool retained = message->retain;
+        post([topic, payload, retained](MqttClient* client) {
+            emit client->messageReceived(topic, payload, retained);
+        });
     }
 
     void drainWake() {

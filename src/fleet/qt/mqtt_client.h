@@ -71,7 +71,9 @@ public:
 signals:
     void connected();  // each time the broker accepted the connection
     void disconnected();
-    void messageReceived(const QString& topic, const QByteArray& payload);
+    // `retained`: the broker kept the message and hands it over on subscribing, so it
+    // may be old (a board must not judge a room's clock by it).
+    void messageReceived(const QString& topic, const QByteArray& payload, bool retained);
     void statusChanged();
     // A problem in words ("fleet: TLS failed: certificate verify failed"), once for as
     // long as it stands: a problem said again after a successful connect is said again.
