@@ -183,6 +183,13 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
                                       .arg(other->names().first()));
             }
         }
+        // Nor is it a room: the room's own app serves the sign's page and joins the fleet.
+        for (const char* roomOnly : {"remote", "fleet"}) {
+            if (parser.isSet(QLatin1String(roomOnly))) {
+                return usageError(QStringLiteral("--sign and --%1 exclude each other")
+                                      .arg(QLatin1String(roomOnly)));
+            }
+        }
         if (!parser.isSet(schedule)) {
             return usageError(QStringLiteral("--sign needs a schedule: --schedule FILE|URL"));
         }
