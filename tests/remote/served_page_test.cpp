@@ -19,7 +19,8 @@
 namespace tockwell::remote {
 namespace {
 
-const char* const kPages[] = {"remote_page.html", "overlay_page.html", "sign_page.html"};
+const char* const kPages[] = {"remote_page.html", "overlay_page.html", "sign_page.html",
+                              "board_page.html"};
 
 QString servedPage(const char* name) {
     QFile page(QStringLiteral(TOCKWELL_SERVED_PAGES "/") + QLatin1String(name));
