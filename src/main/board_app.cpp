@@ -129,8 +129,8 @@ void BoardApp::start() {
     board_->start();
     if (options_.remote.switchOn) {
         // The board's rooms as a read-only page for phones, on the remote view's server.
-        remote_ = std::make_unique<BoardRemote>(board_->board(),
-                                                QFileInfo(assetsFolder_).absolutePath());
+        remote_ =
+            std::make_unique<BoardRemote>(board_->board(), QFileInfo(assetsFolder_).absolutePath());
         connect(board_.get(), &BoardController::tilesChanged, this,
                 [this] { remote_->boardChanged(); });
         remote_->applyCommandLine(options_.remote);

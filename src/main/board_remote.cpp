@@ -35,7 +35,8 @@ bool BoardRemote::applyCommandLine(const remote::RemoteOptions& options) {
         create =
             reinterpret_cast<TockwellRemoteCreateServer>(library_->resolve(TOCKWELL_REMOTE_ENTRY));
         if (create == nullptr) {
-            error = QStringLiteral("Remote view: %1 has no server entry.").arg(library_->fileName());
+            error =
+                QStringLiteral("Remote view: %1 has no server entry.").arg(library_->fileName());
         }
     }
     if (create != nullptr) {

@@ -196,7 +196,8 @@ QString RemoteHttpServer::start(const ServerOptions& options) {
     if (!sign.open(QIODevice::ReadOnly)) return QStringLiteral("Remote view: the page is missing.");
     signPage_ = sign.readAll();
     QFile board(QStringLiteral(":/tockwell/remote/board_page.html"));
-    if (!board.open(QIODevice::ReadOnly)) return QStringLiteral("Remote view: the page is missing.");
+    if (!board.open(QIODevice::ReadOnly))
+        return QStringLiteral("Remote view: the page is missing.");
     boardPage_ = board.readAll();
     // The gate let only our links through; each answer checks the target once more
     // with the same rules.

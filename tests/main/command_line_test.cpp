@@ -138,8 +138,9 @@ TEST(CommandLineTest, TheOrganisersBoard) {
     ASSERT_TRUE(board.fleet.credentials);
     EXPECT_EQ(board.fleet.credentials->user, "board");
     // The board with the remote view: its page for phones, where the options say.
-    const auto withRemote = std::get<CommandLineOptions>(parse(
-        {"--board", "mqtt://b/c", "--remote", "--remote-port", "9001", "--remote-bind", "127.0.0.1"}));
+    const auto withRemote =
+        std::get<CommandLineOptions>(parse({"--board", "mqtt://b/c", "--remote", "--remote-port",
+                                            "9001", "--remote-bind", "127.0.0.1"}));
     EXPECT_TRUE(withRemote.fleet.board);
     EXPECT_TRUE(withRemote.remote.switchOn);
     EXPECT_EQ(withRemote.remote.server.port, 9001);

@@ -175,8 +175,7 @@ TEST(ServedPage, TheBoardPageShowsRoomsAsText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QJSEngine engine;
-        const QJSValue result = engine.evaluate(
-            QStringLiteral(R"(
+        const QJSValue result = engine.evaluate(QStringLiteral(R"(
             var location = {protocol: "http:", host: "10.0.0.2:8080", pathname: "/view/abc"};
             var history = {replaceState: function () { location.pathname = "/"; }};
             var sockets = [];
@@ -201,7 +200,7 @@ TEST(ServedPage, TheBoardPageShowsRoomsAsText) {
                 }
             };
             )") + page.mid(start, end - start) +
-            QStringLiteral(R"(
+                                                QStringLiteral(R"(
             sockets[0].onmessage({data: JSON.stringify(
                 {type: "state", seq: 1, board: {rooms: [%1]}})});
             var line = elements.rooms.children[0];
@@ -214,7 +213,7 @@ TEST(ServedPage, TheBoardPageShowsRoomsAsText) {
             sockets[0].url + "|" + line.className + "|" + (line.style.borderLeftColor || "") +
                 "|" + texts.join("/");
             )")
-                .arg(QString::fromUtf8(c.room)));
+                                                    .arg(QString::fromUtf8(c.room)));
         ASSERT_FALSE(result.isError()) << result.toString().toStdString();
         EXPECT_EQ(result.toString(),
                   QStringLiteral("ws://10.0.0.2:8080/view/abc|") + QString::fromUtf8(c.expected));
