@@ -2,6 +2,7 @@
 #include "main/board_app.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include "fleet/room_command.h"
 #include "main/app_identity.h"
 #include "main/board_frame_log.h"
+#include "main/board_remote.h"
 #include "main/roboto_fonts.h"
 #include "state/typeface.h"
 
@@ -47,6 +49,7 @@ BoardApp::~BoardApp() {
     root_.reset();
     qmlEngine_.reset();
     frameLog_.reset();
+    remote_.reset();
     client_.reset();
     board_.reset();
 }
@@ -124,6 +127,14 @@ void BoardApp::start() {
     component.completeCreate();
     frameLog_ = BoardFrameLog::fromEnvironment(*board_, window_);
     board_->start();
+    if (options_.remote.switchOn) {
+        // The board's rooms as a read-only page for phones, on the remote view's server.
+        remote_ =
+            std::make_unique<BoardRemote>(board_->board(), QFileInfo(assetsFolder_).absolutePath());
+        connect(board_.get(), &BoardController::tilesChanged, this,
+                [this] { remote_->boardChanged(); });
+        remote_->applyCommandLine(options_.remote);
+    }
     client_->start();
     showStatus();
     // A plain window of the desktop, of the size the view was made with; maximised or full

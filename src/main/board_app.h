@@ -17,6 +17,7 @@ namespace tockwell {
 
 class BoardController;
 class BoardFrameLog;
+class BoardRemote;
 namespace fleet {
 class MqttClient;
 }
@@ -42,6 +43,7 @@ private:
     fleet::FleetAddress address_;
     std::unique_ptr<BoardController> board_;
     std::unique_ptr<fleet::MqttClient> client_;
+    std::unique_ptr<BoardRemote> remote_;  // with --remote only
     std::unique_ptr<BoardFrameLog> frameLog_;
     std::unique_ptr<QQmlEngine> qmlEngine_;
     std::unique_ptr<QQuickItem> root_;

@@ -253,10 +253,6 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     const auto fleetOptions = fleet::readFleetOptions(parser, &fleetError);
     if (!fleetOptions) return usageError(fleetError);
     options.fleet = *fleetOptions;
-    // The remote view serves a room's timer; the board has none to serve.
-    if (options.fleet.board && options.remote.switchOn) {
-        return usageError(QStringLiteral("--board and --remote exclude each other"));
-    }
     return options;
 }
 

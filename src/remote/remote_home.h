@@ -77,6 +77,9 @@ struct RemoteSnapshot {
     std::string scheduleNotice{};
     // The sign beside the door, where the app makes one (the remote view's pages only).
     std::optional<RemoteSign> sign{};
+    // The organisers' board's rooms as one JSON document (fleet/board_json.h), for the
+    // "?board" page; the board app's only, empty otherwise.
+    std::string board{};
     friend bool operator==(const RemoteSnapshot&, const RemoteSnapshot&) = default;
 };
 

@@ -195,6 +195,10 @@ QString RemoteHttpServer::start(const ServerOptions& options) {
     QFile sign(QStringLiteral(":/tockwell/remote/sign_page.html"));
     if (!sign.open(QIODevice::ReadOnly)) return QStringLiteral("Remote view: the page is missing.");
     signPage_ = sign.readAll();
+    QFile board(QStringLiteral(":/tockwell/remote/board_page.html"));
+    if (!board.open(QIODevice::ReadOnly))
+        return QStringLiteral("Remote view: the page is missing.");
+    boardPage_ = board.readAll();
     // The gate let only our links through; each answer checks the target once more
     // with the same rules.
     for (const char* prefix : {"/view/<arg>", "/control/<arg>"}) {
@@ -227,6 +231,7 @@ QHttpServerResponse RemoteHttpServer::answerPage(const QHttpServerRequest& reque
     if (link->query == kOverlayQuery) return pageResponse(overlayPage_);
     // The view link's only, as the gate says.
     if (link->query == kSignQuery && link->access == Access::View) return pageResponse(signPage_);
+    if (link->query == kBoardQuery && link->access == Access::View) return pageResponse(boardPage_);
     return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
 }
 

@@ -61,6 +61,7 @@ private:
     QByteArray page_;
     QByteArray overlayPage_;
     QByteArray signPage_;
+    QByteArray boardPage_;
     ApiEndpoints api_;
     QHttpServer http_;
     QWebSocketServer webSockets_;

@@ -146,7 +146,9 @@ Decision decide(const RequestHead& head, const LinkSecrets& secrets) {
             // The sign hangs where anyone passes: it is the view link's only, so the
             // control link's token is never left on a hallway screen.
             const bool sign = link->query == kSignQuery && link->access == Access::View;
-            if (!overlay && !sign) return notFound;
+            // The board's page shows every room: for organisers' phones, read-only.
+            const bool board = link->query == kBoardQuery && link->access == Access::View;
+            if (!overlay && !sign && !board) return notFound;
         }
         return {Verdict::ServePage, link->access};
     }

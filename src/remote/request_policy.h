@@ -54,6 +54,8 @@ std::optional<LinkTarget> parseLinkTarget(std::string_view target, const LinkSec
 // "?sign" the sign for the room's door.
 inline constexpr std::string_view kOverlayQuery = "overlay";
 inline constexpr std::string_view kSignQuery = "sign";
+// The organisers' board for phones (the board app's server only), the view link's only.
+inline constexpr std::string_view kBoardQuery = "board";
 
 // Decides what to do with `head`. Both tokens are always compared, in constant time,
 // so the answer's timing says nothing about which one nearly matched.

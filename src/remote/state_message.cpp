@@ -86,6 +86,11 @@ std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq) {
                                                    nlohmann::json::error_handler_t::replace) +
                    "}";
     }
+    if (!snapshot.board.empty()) {
+        // Made by fleet::boardJson, so already a JSON document of valid UTF-8.
+        message.pop_back();
+        message += R"(,"board":)" + snapshot.board + "}";
+    }
     return message;
 }
 

@@ -10,7 +10,9 @@ its own, three rooms (the real `tockwell`, each with a programme) and one board
     frames), and room two's Page Up reaches the board as "seen";
   - the broker is killed and started again: the board shows every room again within 10 s;
   - a client without room two's rights (room one's user) cannot command room two: its card
-    never shows, while the board's next card does.
+    never shows, while the board's next card does;
+  - the board's page for phones (`--remote`): served on the view link printed, refused on
+    a wrong token and on the control link, its state carrying the three rooms.
 
 What the board shows is read from its log of frames (TOCKWELL_BOARD_FRAME_LOG: every tile
 that changed, at the frame that shows it); what a room's screen shows, from its log of
@@ -19,7 +21,9 @@ card frames (TOCKWELL_CARD_FRAME_LOG)."""
 import argparse
 import json
 import os
+import re
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -33,6 +37,7 @@ sys.dont_write_bytecode = True
 import e2e_support as e2e  # noqa: E402
 from e2e_support import Failure, wait_for  # noqa: E402
 from fleet_broker import Broker  # noqa: E402
+import remote_client as rc  # noqa: E402
 
 CONFERENCE = "e2e"
 ROOMS = ["room-1", "room-2", "room-3"]
@@ -100,6 +105,39 @@ def type_text(env, window, text):
     subprocess.run(["xdotool", "type", "--delay", "20", text], env=env, check=True, timeout=30)
 
 
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def check_board_page(out_path, port):
+    """The board's page for phones on the link the board printed: served on the view
+    link, refused elsewhere, and its state holds every room."""
+    with open(out_path) as f:
+        links = re.findall(r"http://\S+", f.read())
+    if len(links) != 1 or not links[0].endswith("?board"):
+        raise Failure(f"the board printed {links}, not one board page link")
+    path = links[0].split(str(port), 1)[1]
+    view_path = path[:-len("?board")]
+    token = view_path.rsplit("/", 1)[1]
+    wrong = token[:-1] + ("A" if token[-1] != "A" else "B")
+    page = rc.get(port, path)
+    if rc.status_of(page) != 200 or b"<title>Tockwell board</title>" not in page:
+        raise Failure(f"the board page: {page[:200]!r}")
+    if b"innerHTML" in page:
+        raise Failure("the board page writes markup")
+    for what, refused in (("a wrong token", f"/view/{wrong}?board"),
+                          ("the control path", f"/control/{token}?board")):
+        status = rc.status_of(rc.get(port, refused))
+        if status != 404:
+            raise Failure(f"the board page with {what}: {status}, not 404")
+    state = rc.get(port, view_path + "/api/state")
+    body = json.loads(state.split(b"\r\n\r\n", 1)[1])
+    names = sorted(room["name"] for room in body.get("board", {}).get("rooms", []))
+    return names
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tockwell", required=True)
@@ -139,8 +177,11 @@ def main():
                                  {"TOCKWELL_CARD_FRAME_LOG": card_log})
             rooms[name] = {"process": process, "env": env, "cards": card_log}
         board_log = BoardLog(os.path.join(tmp, "board-frames.log"))
+        remote_port = free_port()
         board, board_env = start("board", ["--board", address, "--fleet-credentials",
-                                           write_credentials(tmp, "board", users["board"])],
+                                           write_credentials(tmp, "board", users["board"]),
+                                           "--remote", "--remote-bind", "127.0.0.1",
+                                           "--remote-port", str(remote_port)],
                                  {"TOCKWELL_BOARD_FRAME_LOG": board_log.path})
 
         # The board shows the three rooms, online.
@@ -149,6 +190,9 @@ def main():
             return all(tiles.get(name, {}).get("presence") == "online" for name in ROOMS)
         wait_for("the board to show the three rooms online", every_room_online, START_LIMIT)
         board_window = window_of(board, board_env)
+        wait_for("the board's page for phones to carry the three rooms",
+                 lambda: check_board_page(os.path.join(args.artifacts, "board.out"),
+                                          remote_port) == sorted(ROOMS), 30)
         for name in ROOMS:
             rooms[name]["window"] = window_of(rooms[name]["process"], rooms[name]["env"])
 

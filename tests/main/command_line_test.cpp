@@ -137,6 +137,14 @@ TEST(CommandLineTest, TheOrganisersBoard) {
     EXPECT_EQ(board.fleet.caFile, credentials);
     ASSERT_TRUE(board.fleet.credentials);
     EXPECT_EQ(board.fleet.credentials->user, "board");
+    // The board with the remote view: its page for phones, where the options say.
+    const auto withRemote =
+        std::get<CommandLineOptions>(parse({"--board", "mqtt://b/c", "--remote", "--remote-port",
+                                            "9001", "--remote-bind", "127.0.0.1"}));
+    EXPECT_TRUE(withRemote.fleet.board);
+    EXPECT_TRUE(withRemote.remote.switchOn);
+    EXPECT_EQ(withRemote.remote.server.port, 9001);
+    EXPECT_EQ(withRemote.remote.server.bindAddress, QStringLiteral("127.0.0.1"));
     // A room's fleet is no board.
     EXPECT_FALSE(std::get<CommandLineOptions>(parse({"--fleet", "mqtt://b/c"})).fleet.board);
 }
@@ -249,7 +257,8 @@ TEST(CommandLineTest, BadCommandLinesEndWithTwoAndOneLineAndTheHint) {
          "--fleet-allow-control is a room's option, not the board's"},
         {{"--board", "mqtt://b/c", "--fleet-ca", "/etc/hostname"},
          "--fleet-ca needs an mqtts:// address"},
-        {{"--board", "mqtt://b/c", "--remote"}, "--board and --remote exclude each other"},
+        {{"--board", "mqtt://b/c", "--remote", "--remote-port", "0"},
+         "--remote-port: \"0\" is not a port number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -19,7 +19,8 @@
 namespace tockwell::remote {
 namespace {
 
-const char* const kPages[] = {"remote_page.html", "overlay_page.html", "sign_page.html"};
+const char* const kPages[] = {"remote_page.html", "overlay_page.html", "sign_page.html",
+                              "board_page.html"};
 
 QString servedPage(const char* name) {
     QFile page(QStringLiteral(TOCKWELL_SERVED_PAGES "/") + QLatin1String(name));
@@ -140,6 +141,83 @@ TEST(ServedPage, TheSignKeepsItsLinkForEveryReconnect) {
     ASSERT_FALSE(result.isError()) << result.toString().toStdString();
     EXPECT_EQ(result.toString(),
               QStringLiteral("ws://10.0.0.2:8080/view/abc,ws://10.0.0.2:8080/view/abc"));
+}
+
+// The board's page run with a stand-in document: each room's text from the state goes in
+// as text, and only a colour of the form #rrggbb reaches the style.
+TEST(ServedPage, TheBoardPageShowsRoomsAsText) {
+    const QString page = servedPage("board_page.html");
+    const qsizetype start = page.indexOf(QStringLiteral("<script>")) + 8;
+    const qsizetype end = page.indexOf(QStringLiteral("</script>"), start);
+    ASSERT_TRUE(start >= 8 && end > start);
+    const struct {
+        const char* name;
+        const char* room;  // the room as the state's board carries it
+        const char* expected;
+    } cases[] = {
+        {"a room at its talk",
+         R"j({"id":"a","name":"Hall A","phase":"Talk","color":"#2e7d32","clock":"12:05",
+             "over":false,"talk":"Keynote","speakers":"Ada","standing":"6 min behind",
+             "card":"showing","cardText":"","presence":"online","alarms":[]})j",
+         "room|#2e7d32|Hall A/Keynote \u2014 Ada/Talk \u00b7 6 min behind \u00b7 card shown, "
+         "not seen \u00b7 online/12:05"},
+        {"overtime, offline, alarmed",
+         R"j({"id":"b","name":"B","phase":"Overtime","color":"#c62828","clock":"1:05",
+             "over":true,"talk":"","speakers":"","standing":"","card":"none","cardText":"",
+             "presence":"offline","alarms":["offline","over its slot"]})j",
+         "room alarmed offline|#c62828|B/Overtime \u00b7 offline/offline, over its slot/+1:05"},
+        {"markup and a colour that is not one stay out",
+         R"j({"id":"c","name":"<b>Hall</b>","phase":"","color":"red;background:url(x)",
+             "clock":"","over":false,"talk":"<img src=x onerror=alert(1)>","speakers":"",
+             "standing":"","card":"none","cardText":"","presence":"unknown","alarms":[]})j",
+         "room||<b>Hall</b>/<img src=x onerror=alert(1)>/unknown/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QJSEngine engine;
+        const QJSValue result = engine.evaluate(QStringLiteral(R"(
+            var location = {protocol: "http:", host: "10.0.0.2:8080", pathname: "/view/abc"};
+            var history = {replaceState: function () { location.pathname = "/"; }};
+            var sockets = [];
+            function WebSocket(url) { this.url = url; sockets.push(this); }
+            function setTimeout() {}
+            function Element() {
+                this.className = ""; this.textContent = ""; this.hidden = false;
+                this.style = {}; this.dataset = {}; this.children = [];
+            }
+            Element.prototype.appendChild = function (child) { this.children.push(child); };
+            Element.prototype.removeChild = function (child) { this.children.shift(); };
+            Object.defineProperty(Element.prototype, "firstChild",
+                                  {get: function () { return this.children[0]; }});
+            Object.defineProperty(Element.prototype, "innerHTML",
+                                  {set: function () { throw new Error("markup written"); }});
+            var elements = {};
+            var document = {
+                body: new Element(),
+                createElement: function () { return new Element(); },
+                getElementById: function (id) {
+                    return elements[id] || (elements[id] = new Element());
+                }
+            };
+            )") + page.mid(start, end - start) +
+                                                QStringLiteral(R"(
+            sockets[0].onmessage({data: JSON.stringify(
+                {type: "state", seq: 1, board: {rooms: [%1]}})});
+            var line = elements.rooms.children[0];
+            var texts = [];
+            function collect(element) {
+                if (element.children.length === 0) texts.push(element.textContent);
+                element.children.forEach(collect);
+            }
+            collect(line);
+            sockets[0].url + "|" + line.className + "|" + (line.style.borderLeftColor || "") +
+                "|" + texts.join("/");
+            )")
+                                                    .arg(QString::fromUtf8(c.room)));
+        ASSERT_FALSE(result.isError()) << result.toString().toStdString();
+        EXPECT_EQ(result.toString(),
+                  QStringLiteral("ws://10.0.0.2:8080/view/abc|") + QString::fromUtf8(c.expected));
+    }
 }
 
 }  // namespace

@@ -142,6 +142,32 @@ TEST(StateMessage, CarriesTheDoorSignWhereThereIsOne) {
     EXPECT_EQ(closed["notice"], "No more talks today");
 }
 
+TEST(StateMessage, CarriesTheBoardBesideTheSign) {
+    const struct {
+        const char* name;
+        std::string board;
+        bool withSign;
+    } cases[] = {
+        {"no board: no field", "", false},
+        {"the board's rooms", R"({"rooms":[{"id":"a","name":"Hall"}]})", false},
+        {"the board and a sign both", R"({"rooms":[]})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoteSnapshot snapshot;
+        snapshot.board = c.board;
+        if (c.withSign) snapshot.sign = RemoteSign{.room = "Hall 1"};
+        const auto message = nlohmann::json::parse(stateMessage(snapshot, 1));
+        EXPECT_EQ(message["type"], "state");
+        EXPECT_EQ(message.contains("sign"), c.withSign);
+        if (c.board.empty()) {
+            EXPECT_FALSE(message.contains("board"));
+        } else {
+            EXPECT_EQ(message["board"], nlohmann::json::parse(c.board));
+        }
+    }
+}
+
 TEST(StateMessage, TextIsEscapedAndBrokenUtf8Replaced) {
     RemoteSnapshot snapshot;
     snapshot.modeName = "a\"b</script>\\";

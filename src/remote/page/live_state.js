@@ -17,7 +17,8 @@
         remindMe: doc.bell !== false, overtimeFlash: doc.flash === true, running: doc.run === true,
         colorBlindSafe: doc.safe === true, cardStatus: doc.card || "none", card: doc.cardT || "",
         cardSeen: doc.seen || "", talk: talk.ti || "", nextTalk: doc.nextL || "",
-        standing: doc.std || "", scheduleNotice: doc.notice || "", sign: doc.sign || null
+        standing: doc.std || "", scheduleNotice: doc.notice || "", sign: doc.sign || null,
+        board: doc.board || null
       };
     }
     var RETRY_FIRST = 500, RETRY_MOST = 5000;
