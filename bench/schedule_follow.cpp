@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "controllers/programme_controller.h"
+#include "generated_schedule.h"
 #include "null_services.h"
 #include "platform/qt/qt_scheduler.h"
 #include "timer/tockwell_home_state.h"
@@ -40,55 +41,40 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int kRooms = 20;
-constexpr int kTalks = 1000;
-constexpr int kDays = 2;
+using namespace tockwell::bench;
+
+constexpr int kRooms = kGeneratedRooms;
+constexpr int kTalks = kGeneratedTalks;
+constexpr int kDays = kGeneratedDays;
 constexpr int kRepeats = 7;
 
 // Version `version` of the schedule: from the second on, every tenth talk starts ten
 // minutes later, every 25th is gone, every seventh has a new title (its text names the
 // version, so each version differs from the one before).
 std::string generatedSchedule(int version) {
-    std::string json = R"({"schedule": {"version": ")" + std::to_string(version) +
-                       R"(", "conference": {"title": "Bench",)"
-                       R"( "time_zone_name": "Europe/Berlin", "days": [)";
-    const int perRoomAndDay = kTalks / kRooms / kDays;
+    std::vector<std::vector<GeneratedTalk>> days(kDays);
     int serial = 0;
     for (int day = 0; day < kDays; ++day) {
-        char date[16];
-        std::snprintf(date, sizeof date, "2026-12-%02d", 15 + day);
-        json += std::string(day ? "," : "") + R"({"index": )" + std::to_string(day) +
-                R"(, "date": ")" + date + R"(", "rooms": {)";
         for (int room = 0; room < kRooms; ++room) {
-            json += std::string(room ? "," : "") + "\"Room " + std::to_string(room) + "\": [";
-            bool first = true;
-            for (int talk = 0; talk < perRoomAndDay; ++talk, ++serial) {
+            for (int talk = 0; talk < kGeneratedTalksPerRoomAndDay; ++talk, ++serial) {
                 const bool changed = version > 1 && talk > 0;
                 if (changed && serial % 25 == version % 25) continue;
-                const int minutes =
-                    talk % 2 * 30 + (changed && serial % 10 == version % 10 ? 10 : 0);
-                char start[64];
-                std::snprintf(start, sizeof start, "%sT%02d:%02d:00+01:00", date, 9 + talk / 2,
-                              minutes);
-                const std::string title = "A talk about the number " + std::to_string(serial) +
-                                          (changed && serial % 7 == version % 7
-                                               ? " (version " + std::to_string(version) + ")"
-                                               : std::string());
-                json += std::string(first ? "" : ",") + R"({"guid": "00000000-0000-4000-8000-)" +
-                        std::to_string(100000000000 + serial) + R"(", "id": )" +
-                        std::to_string(serial) + R"(, "date": ")" + start +
-                        R"(", "start": "09:00", "duration": "00:20", "room": "Room )" +
-                        std::to_string(room) + R"(", "title": ")" + title +
-                        R"(", "subtitle": "", "abstract": "Lorem ipsum dolor sit amet.",)" +
-                        R"( "persons": [{"id": 1, "public_name": "Speaker )" +
-                        std::to_string(serial) + R"("}]})";
-                first = false;
+                GeneratedTalk event = plainTalk(serial, room, talk);
+                if (changed && serial % 10 == version % 10) event.minutes += 10;
+                event.length = 20;
+                if (changed && serial % 7 == version % 7) {
+                    event.title = "A talk about the number " + std::to_string(serial) +
+                                  " (version " + std::to_string(version) + ")";
+                } else {
+                    event.title = "A talk about the number " + std::to_string(serial);
+                }
+                event.speakers = {"Speaker " + std::to_string(serial)};
+                event.abstract = "Lorem ipsum dolor sit amet.";
+                days[day].push_back(std::move(event));
             }
-            json += "]";
         }
-        json += "}}";
     }
-    return json + "]}}}";
+    return frabScheduleJson(std::to_string(version), days);
 }
 
 // Serves one schedule with its ETag, and a 304 to an ask that names the tag.

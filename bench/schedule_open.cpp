@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "generated_schedule.h"
 #include "programme/programme.h"
 #include "programme/schedule/schedule.h"
 
@@ -19,41 +20,23 @@ namespace {
 
 using namespace tockwell::programme;
 
-constexpr int kRooms = 20;
-constexpr int kTalks = 1000;
-constexpr int kDays = 2;
+using namespace tockwell::bench;
+
+constexpr int kRooms = kGeneratedRooms;
+constexpr int kTalks = kGeneratedTalks;
+constexpr int kDays = kGeneratedDays;
 
 std::string generatedSchedule() {
-    std::string json = R"({"schedule": {"version": "bench", "conference": {"title": "Bench",)"
-                       R"( "time_zone_name": "Europe/Berlin", "days": [)";
-    const int perRoomAndDay = kTalks / kRooms / kDays;
+    std::vector<std::vector<GeneratedTalk>> days(kDays);
     int serial = 0;
     for (int day = 0; day < kDays; ++day) {
-        char date[16];
-        std::snprintf(date, sizeof date, "2026-12-%02d", 15 + day);
-        json += std::string(day ? "," : "") + R"({"index": )" + std::to_string(day) +
-                R"(, "date": ")" + date + R"(", "rooms": {)";
         for (int room = 0; room < kRooms; ++room) {
-            json += std::string(room ? "," : "") + "\"Room " + std::to_string(room) + "\": [";
-            for (int talk = 0; talk < perRoomAndDay; ++talk, ++serial) {
-                char start[64];
-                std::snprintf(start, sizeof start, "%sT%02d:%02d:00+01:00", date, 9 + talk / 2,
-                              talk % 2 * 30);
-                json += std::string(talk ? "," : "") + R"({"guid": "00000000-0000-4000-8000-)" +
-                        std::to_string(100000000000 + serial) + R"(", "id": )" +
-                        std::to_string(serial) + R"(, "date": ")" + start +
-                        R"(", "start": "09:00", "duration": "00:30", "room": "Room )" +
-                        std::to_string(room) + R"(", "title": "A talk about the number )" +
-                        std::to_string(serial) + R"( and why it matters", "subtitle": "",)" +
-                        R"( "abstract": "Lorem ipsum dolor sit amet, consectetur adipiscing.",)" +
-                        R"( "persons": [{"id": 1, "public_name": "Speaker )" +
-                        std::to_string(serial) + R"("}, {"id": 2, "public_name": "Co-speaker"}]})";
+            for (int talk = 0; talk < kGeneratedTalksPerRoomAndDay; ++talk, ++serial) {
+                days[day].push_back(plainTalk(serial, room, talk));
             }
-            json += "]";
         }
-        json += "}}";
     }
-    return json + "]}}}";
+    return frabScheduleJson("bench", days);
 }
 
 std::size_t heapInUse() {

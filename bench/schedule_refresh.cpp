@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "generated_schedule.h"
 #include "programme/programme.h"
 #include "programme/schedule/schedule.h"
 #include "programme/schedule_changes.h"
@@ -64,31 +65,22 @@ namespace {
 
 using namespace tockwell::programme;
 
-constexpr int kRooms = 20;
-constexpr int kTalks = 1000;
-constexpr int kDays = 2;
+using namespace tockwell::bench;
+
+constexpr int kRooms = kGeneratedRooms;
+constexpr int kTalks = kGeneratedTalks;
+constexpr int kDays = kGeneratedDays;
 constexpr int kRoomInUse = 7;
 constexpr const char* kDay = "2026-12-15";
 
-struct Event {
-    int serial;
-    int room;
-    int minutes;  // from 09:00 of its day
-    int length;   // minutes
-    std::string title;
-};
-
 // The talks of the schedule, by day; `changed` gives the new version.
-std::vector<std::vector<Event>> events(bool changed) {
-    const int perRoomAndDay = kTalks / kRooms / kDays;
-    std::vector<std::vector<Event>> days(kDays);
+std::vector<std::vector<GeneratedTalk>> talks(bool changed) {
+    std::vector<std::vector<GeneratedTalk>> days(kDays);
     int serial = 0;
     for (int day = 0; day < kDays; ++day) {
         for (int room = 0; room < kRooms; ++room) {
-            for (int talk = 0; talk < perRoomAndDay; ++talk, ++serial) {
-                Event event{
-                    serial, room, talk * 30, 30,
-                    "A talk about the number " + std::to_string(serial) + " and why it matters"};
+            for (int talk = 0; talk < kGeneratedTalksPerRoomAndDay; ++talk, ++serial) {
+                GeneratedTalk event = plainTalk(serial, room, talk);
                 if (changed) {
                     // A tenth of all talks moved by five minutes.
                     if (serial % 10 == 3) event.minutes += 5;
@@ -112,43 +104,7 @@ std::vector<std::vector<Event>> events(bool changed) {
 }
 
 std::string generatedSchedule(bool changed) {
-    std::string json = std::string(R"({"schedule": {"version": ")") + (changed ? "2" : "1") +
-                       R"(", "conference": {"title": "Bench",)"
-                       R"( "time_zone_name": "Europe/Berlin", "days": [)";
-    const auto days = events(changed);
-    for (int day = 0; day < kDays; ++day) {
-        char date[16];
-        std::snprintf(date, sizeof date, "2026-12-%02d", 15 + day);
-        json += std::string(day ? "," : "") + R"({"index": )" + std::to_string(day) +
-                R"(, "date": ")" + date + R"(", "rooms": {)";
-        for (int room = 0; room < kRooms; ++room) {
-            json += std::string(room ? "," : "") + "\"Room " + std::to_string(room) + "\": [";
-            bool first = true;
-            for (const Event& event : days[day]) {
-                if (event.room != room) continue;
-                char start[64];
-                std::snprintf(start, sizeof start, "%sT%02d:%02d:00+01:00", date,
-                              9 + event.minutes / 60, event.minutes % 60);
-                char length[16];
-                std::snprintf(length, sizeof length, "%02d:%02d", event.length / 60,
-                              event.length % 60);
-                json += std::string(first ? "" : ",") + R"({"guid": "00000000-0000-4000-8000-)" +
-                        std::to_string(100000000000 + event.serial) + R"(", "id": )" +
-                        std::to_string(event.serial) + R"(, "date": ")" + start +
-                        R"(", "start": "09:00", "duration": ")" + length + R"(", "room": "Room )" +
-                        std::to_string(room) + R"(", "title": ")" + event.title +
-                        R"(", "subtitle": "",)" +
-                        R"( "abstract": "Lorem ipsum dolor sit amet, consectetur adipiscing.",)" +
-                        R"( "persons": [{"id": 1, "public_name": "Speaker )" +
-                        std::to_string(event.serial) +
-                        R"("}, {"id": 2, "public_name": "Co-speaker"}]})";
-                first = false;
-            }
-            json += "]";
-        }
-        json += "}}";
-    }
-    return json + "]}}}";
+    return frabScheduleJson(changed ? "2" : "1", talks(changed));
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
