@@ -2,6 +2,7 @@
 #include "main/command_line.h"
 
 #include "identity/tockwell_identity.h"
+#include "platform/language_choice.h"
 
 #include <cstdio>
 
@@ -130,8 +131,14 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         QStringLiteral("Follow the schedule's new versions: ask its address again every "
                        "MINUTES minutes, watch its file (default: 5; 0: neither)."),
         QStringLiteral("MINUTES"));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Speak this language (for this start; the language chosen in the app "
+                       "stays as it is): de, fr, es, it, pt_BR, nl, pl, ja, ar or en. "
+                       "Default: the system's."),
+        QStringLiteral("CODE"));
     parser.addOptions({help, versionOption, fullScreen, compact, sign, screen, preset, start, flash,
-                       schedule, room, day, scheduleRefresh});
+                       schedule, room, day, scheduleRefresh, language});
     remote::addRemoteOptions(parser);
     fleet::addFleetOptions(parser);
 
@@ -162,7 +169,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     }
     for (const QCommandLineOption* once :
-         {&screen, &preset, &schedule, &room, &day, &scheduleRefresh}) {
+         {&screen, &preset, &schedule, &room, &day, &scheduleRefresh, &language}) {
         if (parser.values(*once).size() > 1) {
             return usageError(
                 QStringLiteral("--%1 is given more than once").arg(once->names().first()));
@@ -195,6 +202,16 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         }
         options.sign = true;
         options.windowMode = WindowMode::FullScreen;
+    }
+    if (parser.isSet(language)) {
+        const QString value = parser.value(language).trimmed();
+        const auto shipped = shippedLanguageFor(value.toStdString());
+        if (!shipped) {
+            return usageError(QStringLiteral("'%1' is not a language Tockwell speaks; use one "
+                                             "of de, fr, es, it, pt_BR, nl, pl, ja, ar, en")
+                                  .arg(value));
+        }
+        options.language = QString::fromStdString(*shipped);
     }
     if (parser.isSet(screen)) {
         const QString value = parser.value(screen);

@@ -39,6 +39,9 @@ struct CommandLineOptions {
     int scheduleRefreshMinutes = 5;
     // The remote view: on from the start, and where it listens.
     remote::RemoteOptions remote;
+    // The language to speak for this start (a shipped one), over the user's choice and the
+    // system's.
+    std::optional<QString> language;
     // The conference fleet: joined from the start when an address is given.
     fleet::FleetOptions fleet;
 };

@@ -30,6 +30,7 @@
 #include "identity/tockwell_identity.h"
 #include "main/app_audio.h"
 #include "main/app_identity.h"
+#include "main/app_language.h"
 #include "main/card_frame_log.h"
 #include "main/command_handlers.h"
 #include "main/desktop_window_manager.h"
@@ -102,7 +103,7 @@ TockwellApp::~TockwellApp() {
     remote_.reset();  // the remote view uses the home state
     root_.reset();
     qmlEngine_.reset();
-    doorSign_.reset();   // it follows the programme
+    doorSign_.reset();  // it follows the programme
     fleetStatus_.reset();
     programme_.reset();  // it listens to the home state
     shortcuts_.reset();
@@ -116,6 +117,13 @@ TockwellApp::~TockwellApp() {
 }
 
 void TockwellApp::start() {
+    // The language goes first: every text, the formats and the layout's direction follow it.
+    const SettingsDirectory dataFolder = locatePlatformSettingsDirectory();
+    language_ = startAppLanguage(translations_, options_.language,
+                                 dataFolder.status == SettingsDirectory::Status::Found
+                                     ? std::optional<std::filesystem::path>(dataFolder.path)
+                                     : std::nullopt);
+    lumaret::startupMark("app: language installed");
     applyAppIdentity(*window_);
     placeOnChosenScreen();
     // The sign has nothing to point at: the pointer stays hidden over it for good.
@@ -303,12 +311,12 @@ void TockwellApp::makeAppObjects() {
         snapshot.comingTalk = details(programme->nextTalk());
     };
     // The remote view's pages also show the sign for the door; the fleet's board does not.
-    remote_->setProgramme([describeProgramme,
-                           doorSign = doorSign_.get()](remote::RemoteSnapshot& snapshot) {
-        doorSign->update();
-        snapshot.sign = remoteSign(doorSign->sign());
-        describeProgramme(snapshot);
-    });
+    remote_->setProgramme(
+        [describeProgramme, doorSign = doorSign_.get()](remote::RemoteSnapshot& snapshot) {
+            doorSign->update();
+            snapshot.sign = remoteSign(doorSign->sign());
+            describeProgramme(snapshot);
+        });
     QObject::connect(programme_.get(), &ProgrammeController::appliedChangesChanged, remote_.get(),
                      &remote::RemoteControl::programmeChanged);
     if (options_.fleet.address) {

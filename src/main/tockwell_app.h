@@ -10,6 +10,8 @@
 #include "commands/command_dispatcher.h"
 #include "main/command_line.h"
 #include "platform/audio.h"
+#include "platform/language_choice.h"
+#include "platform/qt/app_translations.h"
 #include "platform/qt/qt_error_log.h"
 #include "platform/qt/qt_pip.h"
 #include "platform/qt/qt_scheduler.h"
@@ -72,6 +74,9 @@ private:
     QtErrorLog errorLog_;
     QtScheduler scheduler_;
     SettingsStoreProvider preferences_;
+    // The language the app speaks; installed before anything shows a text.
+    AppTranslations translations_;
+    LanguageDecision language_{};
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<WakeLock> wakeLock_;
     UnavailablePipService pip_;
