@@ -13,7 +13,7 @@ Window {
     required property var colours
 
     // The system adds the app's name: "Remote view — Tockwell".
-    title: "Remote view"
+    title: qsTr("Remote view")
     width: 620
     height: 460
     minimumWidth: 420
@@ -38,8 +38,8 @@ Window {
             textFormat: Text.PlainText
             color: root.remote.errorText !== "" ? root.colours.error : root.colours.text
             text: root.remote.errorText !== "" ? root.remote.errorText
-                : root.remote.on ? "Open a link on a phone or laptop in this network. Anyone who has a link can use it: the control link can start and stop the timer."
-                : "The remote view is off."
+                : root.remote.on ? qsTr("Open a link on a phone or laptop in this network. Anyone who has a link can use it: the control link can start and stop the timer.")
+                : qsTr("The remote view is off.")
         }
 
         RowLayout {
@@ -50,8 +50,8 @@ Window {
 
             Repeater {
                 model: [
-                    { name: "view", title: "View: the clock", link: root.remote.viewLink },
-                    { name: "control", title: "Control: clock, Start/Stop and Bell", link: root.remote.controlLink }
+                    { name: "view", title: qsTr("View: the clock"), link: root.remote.viewLink },
+                    { name: "control", title: qsTr("Control: clock, Start/Stop and Bell"), link: root.remote.controlLink }
                 ]
                 delegate: ColumnLayout {
                     required property var modelData
@@ -95,11 +95,11 @@ Window {
             Layout.alignment: Qt.AlignRight
             Button {
                 objectName: "remoteSwitch"
-                text: root.remote.on ? "Switch off" : "Switch on"
+                text: root.remote.on ? qsTr("Switch off") : qsTr("Switch on")
                 onClicked: root.remote.on ? root.remote.switchOff() : root.remote.switchOnAgain()
             }
             Button {
-                text: "Close"
+                text: qsTr("Close")
                 onClicked: root.close()
             }
         }

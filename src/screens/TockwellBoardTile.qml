@@ -40,7 +40,10 @@ Rectangle {
     border.color: alarmed ? Theme.boardAlarm : Theme.boardOutline
     clip: true
     Accessible.role: Accessible.ListItem
-    Accessible.name: name + ", " + timeText + (alarmed ? ", " + alarmText : "")
+    //: A room's tile read aloud: room name, its clock; the alarm's text follows if any
+    Accessible.name: alarmed ? qsTr("%1, %2, %3").arg(name).arg(timeText).arg(alarmText)
+                             //: A room's tile read aloud: room name, its clock
+                             : qsTr("%1, %2").arg(name).arg(timeText)
 
     MouseArea {
         anchors.fill: parent

@@ -73,7 +73,8 @@ Drawer {
 
             Label {
                 objectName: "presetsHeading"
-                text: "Presets:"
+                //: Heading of the stored presets (talk and discussion lengths) in the drawer
+                text: qsTr("Presets:")
                 color: root.modeColor
                 font.pixelSize: 35
             }
@@ -97,7 +98,8 @@ Drawer {
                     currentIndex: root.dropdownValues.indexOf(root.activeDropdownValue)
                     onActivated: index => root.dropdownChanged(root.dropdownValues[index])
                     Accessible.role: Accessible.ComboBox
-                    Accessible.name: qsTr("Preset %1").arg(root.activeDropdownValue)
+                    displayText: qsTranslate("PresetMenu", currentText)
+                    Accessible.name: qsTr("Preset %1").arg(displayText)
 
                     delegate: MenuItem {
                         id: entry
@@ -106,7 +108,8 @@ Drawer {
                         required property string modelData
 
                         width: ListView.view.width
-                        text: modelData
+                        // A preset's key is data; only "Custom" has a translation.
+                        text: qsTranslate("PresetMenu", modelData)
                         // The popup's list follows the highlighted entry.
                         highlighted: ListView.isCurrentItem
                         Material.foreground: Theme.onDarkBackground
@@ -152,7 +155,8 @@ Drawer {
 
             Label {
                 objectName: "customHeading"
-                text: "Custom:"
+                //: Heading of the minute fields that make a preset of one's own
+                text: qsTr("Custom:")
                 color: root.modeColor
                 font.pixelSize: 35
             }
@@ -189,7 +193,7 @@ Drawer {
                 padding: 15
                 topInset: 0
                 bottomInset: 0
-                text: "Save as preset"
+                text: qsTr("Save as preset")
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 font.pixelSize: 22
@@ -232,7 +236,8 @@ Drawer {
             Label {
                 objectName: "versionText"
                 Layout.alignment: Qt.AlignRight // qmllint disable type property
-                text: "v" + root.version
+                //: The app's version number, e.g. "v1.4.0"
+                text: qsTr("v%1").arg(root.version)
                 color: Theme.onDarkBackground
                 font.pixelSize: 15
             }

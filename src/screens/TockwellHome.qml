@@ -17,6 +17,9 @@ Item {
     required property ShortcutActions shortcuts
     property ProgrammeController programme: null
     property FleetStatus fleet: null
+    // The phase as shown: the home state's mode name is English (the settings, the log and
+    // the network carry it), its translation is the header's.
+    readonly property string phaseName: qsTranslate("Phase", root.home.modeName)
     readonly property bool showsPip: root.home.ready && root.home.autoPipAvailable
                                      && root.home.inPictureInPicture
     readonly property bool showsCompact: root.home.ready && root.windowModes.compact
@@ -147,7 +150,7 @@ Item {
             windowHeight: root.height
             primaryText: root.home.primaryText
             modeColor: root.home.modeColor
-            modeName: root.home.modeName
+            modeName: root.phaseName
             cardShowing: root.shortcuts.cues !== null && root.shortcuts.cues.showing
             windowModes: root.windowModes
             onLeaveRequested: root.shortcuts.run("leave-window-mode")
@@ -200,7 +203,7 @@ Item {
             anchors.bottom: actionBar.top
             windowWidth: root.width
             windowHeight: root.height
-            modeName: root.home.modeName
+            modeName: root.phaseName
             modeColor: root.home.modeColor
             primaryText: root.home.primaryText
             secondaryText: root.home.secondaryText
@@ -333,7 +336,7 @@ Item {
         anchors.fill: parent
         cues: root.shortcuts.cues
         compact: root.showsCompact
-        modeName: root.home.modeName
+        modeName: root.phaseName
         modeColor: root.home.modeColor
         onAcknowledged: root.shortcuts.run("card/seen")
     }

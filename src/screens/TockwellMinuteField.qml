@@ -19,9 +19,12 @@ TextField {
     signal edited(string text)
     signal fieldFocusChanged(bool hasFocus)
 
+    // The name as the user reads it; fieldName stays the key edits are reported under.
+    readonly property string fieldLabel: qsTranslate("MinuteField", fieldName)
+
     objectName: "field" + fieldName
     Accessible.role: Accessible.EditableText
-    Accessible.name: qsTr("%1 minutes").arg(fieldName)
+    Accessible.name: qsTr("%1 minutes").arg(fieldLabel)
     implicitHeight: 64
     topPadding: 16
     bottomPadding: 16
@@ -64,7 +67,7 @@ TextField {
         y: root.labelFloats ? -height * scale / 2 : (root.height - height) / 2
         transformOrigin: Item.TopLeft
         scale: root.labelFloats ? 0.75 : 1
-        text: root.fieldName
+        text: root.fieldLabel
         color: Theme.onDarkBackground
         font.pixelSize: 20
     }
@@ -77,7 +80,8 @@ TextField {
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         visible: root.labelFloats
-        text: "min"
+        //: Unit after the number typed in a minute field (minutes)
+        text: qsTr("min")
         color: Theme.onDarkBackground
         font.pixelSize: 25
     }

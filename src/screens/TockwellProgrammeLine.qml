@@ -37,8 +37,9 @@ Item {
             // It gives way first: to the title, then to the countdown.
             width: Math.max(0, Math.min(implicitWidth, parent.width - currentTalk.implicitWidth
                                                        - countdown.implicitWidth))
-            text: root.programme.firstTalkText.length > 0 ? root.programme.firstTalkText + ":  "
-                                                          : ""
+            //: Ends "First talk at 09:30" before the current talk's title
+            text: root.programme.firstTalkText.length > 0
+                  ? qsTr("%1:").arg(root.programme.firstTalkText) + "  " : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.onDarkBackground
