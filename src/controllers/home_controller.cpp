@@ -109,11 +109,13 @@ bool HomeController::remindMe() const {
 }
 
 QString HomeController::reminderText() const {
-    return toQString(std::to_string(home_.state().profile.reminder) + " min");
+    //: The reminder's minutes on the bar's button, e.g. "5 min"
+    return tr("%n min", "", static_cast<int>(home_.state().profile.reminder));
 }
 
 QString HomeController::profileText() const {
-    return toQString(home_.state().profile.lengthsText() + " min");
+    //: Talk and discussion minutes on the bar's button: %1 is e.g. "20+5"
+    return tr("%1 min").arg(toQString(home_.state().profile.lengthsText()));
 }
 
 QStringList HomeController::dropdownValues() const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controllers/programme_talk_model.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "programme/outside_text.h"
@@ -24,7 +25,8 @@ QString speakersText(const programme::Talk& talk) {
 // "10:31 to 10:53": when a finished talk actually ran, in the schedule's time.
 QString actualText(const programme::Talk& talk, const programme::TalkRecord& record) {
     if (!record.actualStart || !record.stop) return {};
-    return QStringLiteral("%1 to %2")
+    //: When a finished talk ran: its start and stop times of day
+    return QCoreApplication::translate("ProgrammeTalkModel", "%1 to %2")
         .arg(QString::fromStdString(programme::timeOfDay(*record.actualStart, talk.utcOffset)),
              QString::fromStdString(programme::timeOfDay(*record.stop, talk.utcOffset)));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main/board_app.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFont>
@@ -56,7 +57,8 @@ BoardApp::~BoardApp() {
 
 void BoardApp::start() {
     applyAppIdentity(*window_);
-    window_->setTitle(tr("Tockwell board"));
+    // BoardApp has no Q_OBJECT, so tr() would look under QObject's context.
+    window_->setTitle(QCoreApplication::translate("BoardApp", "Tockwell board"));
     const QStringList files =
         robotoFontFiles(assetsFolder_ + QStringLiteral("/fonts"),
                         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));

@@ -92,20 +92,20 @@ void RemoteControl::applyCommandLine(const RemoteOptions& options) {
 bool RemoteControl::loadLibrary() {
     if (createServer_ != nullptr) return true;
 #if !TOCKWELL_REMOTE_VIEW_AVAILABLE
-    error_ = QStringLiteral("Remote view: not available on this build.");
+    error_ = tr("Remote view: not available on this build.");
     return false;
 #endif
     library_ = std::make_unique<QLibrary>(
         QDir(libraryFolder_).filePath(QString::fromUtf8(identity::kRemoteModule)));
     if (!library_->load()) {
-        error_ = QStringLiteral("Remote view: cannot load %1: %2")
+        error_ = tr("Remote view: cannot load %1: %2")
                      .arg(library_->fileName(), library_->errorString());
         return false;
     }
     createServer_ =
         reinterpret_cast<TockwellRemoteCreateServer>(library_->resolve(TOCKWELL_REMOTE_ENTRY));
     if (createServer_ == nullptr) {
-        error_ = QStringLiteral("Remote view: %1 has no server entry.").arg(library_->fileName());
+        error_ = tr("Remote view: %1 has no server entry.").arg(library_->fileName());
         return false;
     }
     return true;

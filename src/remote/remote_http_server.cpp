@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -140,16 +141,19 @@ QString RemoteHttpServer::start(const ServerOptions& options) {
     silenceServerLogging();
     QHostAddress bind(QHostAddress::AnyIPv4);
     if (!options.bindAddress.isEmpty() && !bind.setAddress(options.bindAddress)) {
-        return QStringLiteral("Remote view: \"%1\" is not an IP address (--remote-bind).")
+        return QCoreApplication::translate(
+                   "RemoteView", "Remote view: \"%1\" is not an IP address (--remote-bind).")
             .arg(options.bindAddress);
     }
     const std::optional<std::string> viewToken = newAccessToken();
     const std::optional<std::string> controlToken = newAccessToken();
     if (!viewToken || !controlToken) {
-        return QStringLiteral("Remote view: the system gave no random numbers for the links.");
+        return QCoreApplication::translate(
+            "RemoteView", "Remote view: the system gave no random numbers for the links.");
     }
     QFile page(QStringLiteral(":/tockwell/remote/remote_page.html"));
-    if (!page.open(QIODevice::ReadOnly)) return QStringLiteral("Remote view: the page is missing.");
+    if (!page.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("RemoteView", "Remote view: the page is missing.");
     page_ = page.readAll();
 
     auto* listener = new GatedTcpServer();
@@ -159,13 +163,15 @@ QString RemoteHttpServer::start(const ServerOptions& options) {
         const QString error = listener->errorString();
         delete listener;
         if (inUse) {
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "RemoteView",
                        "Remote view: port %1 is already in use on %2. Close the program that "
                        "uses it, or choose another port with --remote-port.")
                 .arg(options.port)
                 .arg(bind.toString());
         }
-        return QStringLiteral("Remote view: cannot listen on %1: %2").arg(where, error);
+        return QCoreApplication::translate("RemoteView", "Remote view: cannot listen on %1: %2")
+            .arg(where, error);
     }
     listener_ = listener;
 
@@ -189,15 +195,16 @@ QString RemoteHttpServer::start(const ServerOptions& options) {
     listener_->setConnectionCountListener([this](int open) { followConnectionCount(open); });
     QFile overlay(QStringLiteral(":/tockwell/remote/overlay_page.html"));
     if (!overlay.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("Remote view: the page is missing.");
+        return QCoreApplication::translate("RemoteView", "Remote view: the page is missing.");
     }
     overlayPage_ = overlay.readAll();
     QFile sign(QStringLiteral(":/tockwell/remote/sign_page.html"));
-    if (!sign.open(QIODevice::ReadOnly)) return QStringLiteral("Remote view: the page is missing.");
+    if (!sign.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("RemoteView", "Remote view: the page is missing.");
     signPage_ = sign.readAll();
     QFile board(QStringLiteral(":/tockwell/remote/board_page.html"));
     if (!board.open(QIODevice::ReadOnly))
-        return QStringLiteral("Remote view: the page is missing.");
+        return QCoreApplication::translate("RemoteView", "Remote view: the page is missing.");
     boardPage_ = board.readAll();
     // The gate let only our links through; each answer checks the target once more
     // with the same rules.
@@ -280,6 +287,7 @@ void RemoteHttpServer::takeLivePages() {
                     if (LivePage* live = pageOf(socket)) onMessage(*live, message);
                 });
         connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] {
+            // untranslated: a WebSocket close reason, read by the page
             if (LivePage* live = pageOf(socket)) closePage(*live, QStringLiteral("text only"));
         });
         connect(socket, &QWebSocket::pong, this, [this, socket] {

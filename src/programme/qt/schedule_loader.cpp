@@ -22,7 +22,8 @@ std::optional<QByteArray> readFile(const QString& path) {
 }
 
 QString mebibytes(qint64 bytes) {
-    return QString::number(bytes / (1024.0 * 1024.0), 'g', 3) + " MiB";
+    //: A size in mebibytes, e.g. "8 MiB"
+    return ScheduleLoader::tr("%1 MiB").arg(QString::number(bytes / (1024.0 * 1024.0), 'g', 3));
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ ScheduleLoader::ScheduleLoader(QString cacheDirectory, ScheduleLoaderLimits limi
       network_(new QNetworkAccessManager(this)) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
-        abortReason_ = QStringLiteral("no complete answer within %1 s")
+        abortReason_ = tr("no complete answer within %1 s")
                            .arg(std::chrono::duration<double>(limits_.timeout).count());
         if (reply_) reply_->abort();
     });
@@ -71,7 +72,7 @@ void ScheduleLoader::load(const QUrl& url) {
     abortReason_.clear();
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != "https" && scheme != "http")) {
-        emit failed(QStringLiteral("cannot load %1: only http and https addresses can be loaded")
+        emit failed(tr("cannot load %1: only http and https addresses can be loaded")
                         .arg(url.toDisplayString()));
         return;
     }
@@ -94,16 +95,14 @@ void ScheduleLoader::load(const QUrl& url) {
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > limits_.maxBytes) {
-            abortReason_ =
-                QStringLiteral("the schedule is larger than %1").arg(mebibytes(limits_.maxBytes));
+            abortReason_ = tr("the schedule is larger than %1").arg(mebibytes(limits_.maxBytes));
             reply->abort();
         }
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         body_ += reply->readAll();
         if (body_.size() > limits_.maxBytes) {
-            abortReason_ =
-                QStringLiteral("the schedule is larger than %1").arg(mebibytes(limits_.maxBytes));
+            abortReason_ = tr("the schedule is larger than %1").arg(mebibytes(limits_.maxBytes));
             reply->abort();
         }
     });
@@ -122,8 +121,7 @@ void ScheduleLoader::finish() {
 
     if (!abortReason_.isEmpty()) return fail(abortReason_);
     if (reply->error() == QNetworkReply::TooManyRedirectsError) {
-        return fail(
-            QStringLiteral("the address redirects more than %1 times").arg(limits_.maxRedirects));
+        return fail(tr("the address redirects more than %1 times").arg(limits_.maxRedirects));
     }
     if (status == 304) {
         const auto cached = readFile(cachePath(url_, ".data"));
@@ -131,8 +129,7 @@ void ScheduleLoader::finish() {
             QJsonDocument::fromJson(readFile(cachePath(url_, ".json")).value_or(QByteArray()))
                 .object();
         if (!cached)
-            return fail(
-                QStringLiteral("the server says nothing changed, but the cached copy is gone"));
+            return fail(tr("the server says nothing changed, but the cached copy is gone"));
         emit loaded(*cached,
                     {ScheduleSource::Kind::NotModified,
                      QDateTime::fromSecsSinceEpoch(meta.value("fetched_at").toInteger(), Qt::UTC),
@@ -142,18 +139,19 @@ void ScheduleLoader::finish() {
     if (reply->error() != QNetworkReply::NoError) {
         if (status >= 400) {
             return fail(
-                QStringLiteral("the server answered %1 %2")
+                tr("the server answered %1 %2")
                     .arg(status)
                     .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
         }
         // Qt's decompression error ends at its colon: the answer's encoding is the reason.
         return fail(reply->errorString().trimmed().endsWith(u':')
-                        ? reply->errorString().trimmed() +
-                              QStringLiteral(" the %1-compressed answer is damaged")
-                                  .arg(QString::fromLatin1(reply->rawHeader("Content-Encoding")))
+                        //: Follows Qt's own error, which ends at its colon; %1 is e.g. "gzip"
+                        ? tr("%1 the %2-compressed answer is damaged")
+                              .arg(reply->errorString().trimmed(),
+                                   QString::fromLatin1(reply->rawHeader("Content-Encoding")))
                         : reply->errorString());
     }
-    if (status != 200) return fail(QStringLiteral("the server answered %1").arg(status));
+    if (status != 200) return fail(tr("the server answered %1").arg(status));
     check(body_, [this, etag = reply->rawHeader("ETag"),
                   modified = reply->rawHeader("Last-Modified")](const QString& problem) {
         if (!problem.isEmpty()) return fail(problem);
@@ -196,7 +194,7 @@ void ScheduleLoader::keep(const QByteArray& etag, const QByteArray& lastModified
 }
 
 void ScheduleLoader::fail(const QString& problem) {
-    const QString what = QStringLiteral("cannot load %1: %2").arg(url_.toDisplayString(), problem);
+    const QString what = tr("cannot load %1: %2").arg(url_.toDisplayString(), problem);
     const auto cached = readFile(cachePath(url_, ".data"));
     const auto metaBytes = readFile(cachePath(url_, ".json"));
     if (!cached || !metaBytes) return emit failed(what);
@@ -205,7 +203,7 @@ void ScheduleLoader::fail(const QString& problem) {
         QDateTime::fromSecsSinceEpoch(meta.value("fetched_at").toInteger(), Qt::UTC);
     check(*cached, [this, what, bytes = *cached, fetchedAt](const QString& damage) {
         if (!damage.isEmpty()) {
-            return emit failed(what + QStringLiteral("; the cached copy is damaged: ") + damage);
+            return emit failed(tr("%1; the cached copy is damaged: %2").arg(what, damage));
         }
         emit loaded(bytes, {ScheduleSource::Kind::Cache, fetchedAt, what});
     });
@@ -213,9 +211,9 @@ void ScheduleLoader::fail(const QString& problem) {
 
 QString cachedCopyAgeText(std::chrono::seconds age) {
     const long long seconds = std::max<long long>(age.count(), 0);
-    if (seconds < 3600) return QStringLiteral("fetched %1 min ago").arg(seconds / 60);
-    if (seconds < 2 * 86400) return QStringLiteral("fetched %1 h ago").arg(seconds / 3600);
-    return QStringLiteral("fetched %1 days ago").arg(seconds / 86400);
+    if (seconds < 3600) return ScheduleLoader::tr("fetched %n min ago", "", int(seconds / 60));
+    if (seconds < 2 * 86400) return ScheduleLoader::tr("fetched %n h ago", "", int(seconds / 3600));
+    return ScheduleLoader::tr("fetched %n days ago", "", int(seconds / 86400));
 }
 
 }  // namespace tockwell::programme
