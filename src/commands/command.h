@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/translatable.h"
+
 namespace tockwell::commands {
 
 // Everything the app can be asked to do, whichever way the request comes in: a key,
@@ -82,19 +84,30 @@ enum class Refusal {
     Unavailable,      // not in this build or this window mode
 };
 
+// The API and the fleet send these English texts; a screen that shows one translates it
+// (context "Refusal").
 constexpr std::string_view refusalText(Refusal refusal) {
     switch (refusal) {
-        case Refusal::None: return "done";
-        case Refusal::ViewOnly: return "the view link cannot send commands";
-        case Refusal::NotFromSender: return "not allowed from here";
-        case Refusal::NotWhileRunning: return "not while the timer runs";
-        case Refusal::NotWhileIdle: return "only while the timer runs";
-        case Refusal::NoProgramme: return "no session programme is loaded";
-        case Refusal::NoCards: return "cards are not available";
-        case Refusal::NothingChanged: return "nothing to change";
-        case Refusal::Unavailable: return "not available here";
+        case Refusal::None:
+            return TOCKWELL_TRANSLATE_NOOP("Refusal", "done");
+        case Refusal::ViewOnly:
+            return TOCKWELL_TRANSLATE_NOOP("Refusal", "the view link cannot send commands");
+        case Refusal::NotFromSender:
+            return TOCKWELL_TRANSLATE_NOOP("Refusal", "not allowed from here");
+        case Refusal::NotWhileRunning:
+            return TOCKWELL_TRANSLATE_NOOP("Refusal", "not while the timer runs");
+        case Refusal::NotWhileIdle:
+            return TOCKWELL_TRANSLATE_NOOP("Refusal", "only while the timer runs");
+        case Refusal::NoProgramme:
+            return TOCKWELL_TRANSLATE_NOOP("Refusal", "no session programme is loaded");
+        case Refusal::NoCards:
+            return TOCKWELL_TRANSLATE_NOOP("Refusal", "cards are not available");
+        case Refusal::NothingChanged:
+            return TOCKWELL_TRANSLATE_NOOP("Refusal", "nothing to change");
+        case Refusal::Unavailable:
+            return TOCKWELL_TRANSLATE_NOOP("Refusal", "not available here");
     }
-    return "refused";
+    return TOCKWELL_TRANSLATE_NOOP("Refusal", "refused");
 }
 
 // What came of a request.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/translatable.h"
 #include "commands/command.h"
 
 namespace tockwell::commands {
@@ -32,27 +33,35 @@ struct MenuEntry {
 
 // The programme submenu's title, an entry of the menu in its own right (between the
 // remote view and the keys).
-inline constexpr std::string_view kProgrammeMenuTitle = "Programme";
+inline constexpr std::string_view kProgrammeMenuTitle =
+    TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Programme");
 
 // Every entry of the context menu, in its order (the programme submenu's entries where
 // the submenu sits). The QML menu declares these entries; a screen test holds it
-// against this table.
+// against this table. The texts share the QML menu's context, so each is one text for
+// the translators and the table translates as the menu does.
 inline constexpr std::array kMenuEntries{
-    MenuEntry{"menuFullScreen", "Full screen", Command::FullScreen},
-    MenuEntry{"menuCompact", "Compact timer", Command::CompactTimer},
-    MenuEntry{"menuKeepOnTop", "Keep on top", Command::KeepOnTop},
-    MenuEntry{"menuRemoteView", "Remote view…", Command::RemoteView, MenuPlace::Menu,
-              MenuEnabled::RemoteViewBuilt},
-    MenuEntry{"menuProgramme", "Programme panel…", Command::OpenProgramme, MenuPlace::Programme,
-              MenuEnabled::HasProgramme},
-    MenuEntry{"menuOpenSchedule", "Open schedule…", Command::OpenSchedule, MenuPlace::Programme,
-              MenuEnabled::HasProgramme},
-    MenuEntry{"menuReloadSchedule", "Reload schedule", Command::ReloadSchedule,
-              MenuPlace::Programme, MenuEnabled::ScheduleOpened},
-    MenuEntry{"menuExportLog", "Export session log…", Command::ExportLog, MenuPlace::Programme,
-              MenuEnabled::ProgrammeLoaded},
-    MenuEntry{"menuKeys", "Keys…", Command::ShowKeys},
-    MenuEntry{"menuQuit", "Quit", Command::Quit},
+    MenuEntry{"menuFullScreen", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Full screen"),
+              Command::FullScreen},
+    MenuEntry{"menuCompact", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Compact timer"),
+              Command::CompactTimer},
+    MenuEntry{"menuKeepOnTop", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Keep on top"),
+              Command::KeepOnTop},
+    MenuEntry{"menuRemoteView", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Remote view…"),
+              Command::RemoteView, MenuPlace::Menu, MenuEnabled::RemoteViewBuilt},
+    MenuEntry{"menuProgramme", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Programme panel…"),
+              Command::OpenProgramme, MenuPlace::Programme, MenuEnabled::HasProgramme},
+    MenuEntry{"menuOpenSchedule", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Open schedule…"),
+              Command::OpenSchedule, MenuPlace::Programme, MenuEnabled::HasProgramme},
+    MenuEntry{"menuReloadSchedule",
+              TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Reload schedule"),
+              Command::ReloadSchedule, MenuPlace::Programme, MenuEnabled::ScheduleOpened},
+    MenuEntry{"menuExportLog",
+              TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Export session log…"),
+              Command::ExportLog, MenuPlace::Programme, MenuEnabled::ProgrammeLoaded},
+    MenuEntry{"menuKeys", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Keys…"),
+              Command::ShowKeys},
+    MenuEntry{"menuQuit", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Quit"), Command::Quit},
 };
 
 }  // namespace tockwell::commands

@@ -2,12 +2,14 @@
 #include "controllers/board_controller.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
+#include "controllers/phrase_text.h"
 #include "cues/card_text.h"
 #include "state/colors.h"
 #include "state/mode.h"
@@ -133,7 +135,7 @@ void BoardController::settleSent(const std::string& roomId) {
 
 QString BoardController::sendCard(const QString& roomId, const QString& text) {
     const auto checked = cues::checkCardText(text.toStdString());
-    if (!checked.text) return fromUtf8(std::string(cues::describe(*checked.error)));
+    if (!checked.text) return translatedText(cues::describePhrase(*checked.error));
     const std::string id = roomId.toStdString();
     if (board_.tile(id) == nullptr) return tr("no such room");
     sent_[id] = Sent{.text = *checked.text};
@@ -144,7 +146,7 @@ QString BoardController::sendCard(const QString& roomId, const QString& text) {
 
 QString BoardController::sendCardToAll(const QString& text) {
     const auto checked = cues::checkCardText(text.toStdString());
-    if (!checked.text) return fromUtf8(std::string(cues::describe(*checked.error)));
+    if (!checked.text) return translatedText(cues::describePhrase(*checked.error));
     if (rows_.empty()) return tr("no rooms yet");
     for (const auto& id : rows_) {
         sent_[id] = Sent{.text = *checked.text};
@@ -341,7 +343,11 @@ QString BoardController::timeText(const fleet::BoardTile& tile) const {
 
 QString BoardController::cardStateText(const fleet::BoardTile& tile, const Sent* sent) const {
     if (sent) {
-        if (sent->refused) return tr("refused: %1").arg(fromUtf8(sent->reason));
+        // The room sends its reason in English (refusalText); a known one is translated.
+        if (sent->refused) {
+            return tr("refused: %1")
+                .arg(QCoreApplication::translate("Refusal", sent->reason.c_str()));
+        }
         return sent->text.empty() ? tr("clearing…") : tr("sent, waiting for the room");
     }
     if (!tile.state) return {};

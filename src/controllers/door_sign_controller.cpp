@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "controllers/door_sign_controller.h"
 
+#include <QCoreApplication>
 #include <QTime>
 #include <QVariantMap>
 #include <vector>
 
+#include "base/translatable.h"
 #include "state/minutes.h"
 #include "state/phase_colors.h"
 
@@ -14,6 +16,13 @@ namespace {
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
+}
+
+// A text of the sign as the screen shows it: the sign's fixed words and headings are
+// marked in door_sign.cpp (context "DoorSign") and translated here; other texts (titles,
+// rooms, a problem already translated) pass unchanged, having no translation there.
+QString shown(const std::string& value) {
+    return QCoreApplication::translate("DoorSign", value.c_str());
 }
 
 }  // namespace
@@ -68,8 +77,9 @@ programme::DoorSign DoorSignController::makeSign() const {
         sign.localTime = QTime::currentTime().toString(QStringLiteral("HH:mm")).toStdString();
         // A schedule that did not open says why: the kiosk has no other place to say it.
         const QString problem = programme_.problem();
-        sign.notice = programme_.busy()   ? "Loading the programme"
-                      : problem.isEmpty() ? "No programme"
+        sign.notice = programme_.busy()
+                          ? TOCKWELL_TRANSLATE_NOOP("DoorSign", "Loading the programme")
+                      : problem.isEmpty() ? TOCKWELL_TRANSLATE_NOOP("DoorSign", "No programme")
                                           : problem.toStdString();
         return sign;
     }
@@ -105,7 +115,7 @@ QString DoorSignController::nowSpeakers() const {
 }
 
 QString DoorSignController::nowStatus() const {
-    return sign_.now ? text(sign_.now->status) : QString();
+    return sign_.now ? shown(sign_.now->status) : QString();
 }
 
 QString DoorSignController::nowMark() const {
@@ -113,7 +123,7 @@ QString DoorSignController::nowMark() const {
 }
 
 QString DoorSignController::nowMarkText() const {
-    return sign_.now ? text(sign_.now->markText) : QString();
+    return sign_.now ? shown(sign_.now->markText) : QString();
 }
 
 QVariantList DoorSignController::next() const {
@@ -124,7 +134,7 @@ QVariantList DoorSignController::next() const {
             {QStringLiteral("title"), text(talk.title)},
             {QStringLiteral("speakers"), text(talk.speakers)},
             {QStringLiteral("mark"), signMarkName(talk.mark)},
-            {QStringLiteral("markText"), text(talk.markText)},
+            {QStringLiteral("markText"), shown(talk.markText)},
         });
     }
     return list;
@@ -134,8 +144,16 @@ QString DoorSignController::localTime() const {
     return text(sign_.localTime);
 }
 
+QString DoorSignController::nowHeading() const {
+    return shown(sign_.nowHeading);
+}
+
+QString DoorSignController::nextHeading() const {
+    return shown(sign_.nextHeading);
+}
+
 QString DoorSignController::notice() const {
-    return text(sign_.notice);
+    return shown(sign_.notice);
 }
 
 QColor DoorSignController::statusColor() const {

@@ -79,8 +79,8 @@ public:
     QVariantList next() const;
     QString localTime() const;
     QString notice() const;
-    QString nowHeading() const { return QString::fromStdString(sign_.nowHeading); }
-    QString nextHeading() const { return QString::fromStdString(sign_.nextHeading); }
+    QString nowHeading() const;
+    QString nextHeading() const;
     QColor statusColor() const;
     QColor movedColor() const;
     QColor cancelledColor() const;

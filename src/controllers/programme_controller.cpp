@@ -11,6 +11,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include "controllers/phrase_text.h"
 #include "identity/tockwell_identity.h"
 #include "programme/data_folders.h"
 #include "programme/outside_text.h"
@@ -170,17 +171,20 @@ QString ProgrammeController::heading() const {
 
 QString ProgrammeController::nextText() const {
     if (!session_) return {};
-    return QString::fromStdString(session_->nextLine().value_or(std::string()));
+    const std::optional<Phrase> phrase = session_->nextPhrase();
+    return phrase ? translatedText(*phrase) : QString();
 }
 
 QString ProgrammeController::countdownText() const {
     if (!session_) return {};
-    return QString::fromStdString(session_->countdownLine().value_or(std::string()));
+    const std::optional<Phrase> phrase = session_->countdownPhrase();
+    return phrase ? translatedText(*phrase) : QString();
 }
 
 QString ProgrammeController::standingText() const {
     if (!session_) return {};
-    return QString::fromStdString(session_->standingLine().value_or(std::string()));
+    const std::optional<Phrase> phrase = session_->standingPhrase();
+    return phrase ? translatedText(*phrase) : QString();
 }
 
 QString ProgrammeController::firstTalkText() const {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "controllers/schedule_updates.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <set>
 
+#include "controllers/phrase_text.h"
 #include "programme/schedule/schedule.h"
 
 namespace tockwell {
@@ -27,7 +29,8 @@ NewVersionVerdict checkNewVersion(const programme::Schedule& inUse,
             });
         if (elsewhere) {
             verdict.kind = NewVersionVerdict::Kind::PickRoom;
-            verdict.problem = QStringLiteral(
+            verdict.problem = QCoreApplication::translate(
+                                  "ScheduleUpdates",
                                   "the new version of the schedule has no room %1 on %2 any more; "
                                   "pick the room")
                                   .arg(QString::fromUtf8(room.data(), qsizetype(room.size())),
@@ -54,8 +57,15 @@ void ScheduleUpdates::applied(const programme::ScheduleChanges& changes, const Q
 QStringList ScheduleUpdates::lines() const {
     QStringList lines;
     for (std::size_t i = 0; i < applied_.size(); ++i) {
-        lines += times_[qsizetype(i)] + QStringLiteral(" ") +
-                 QString::fromStdString(programme::changeText(applied_[i]));
+        const programme::TalkChange& change = applied_[i];
+        QString text = translatedText(programme::changePhrase(change));
+        if (!change.note.empty()) {
+            //: A change of the schedule (%1) and a note on it (%2)
+            text =
+                QCoreApplication::translate("ScheduleUpdates", "%1; %2")
+                    .arg(text, QCoreApplication::translate("ScheduleChanges", change.note.c_str()));
+        }
+        lines += times_[qsizetype(i)] + QStringLiteral(" ") + text;
     }
     return lines;
 }
@@ -64,10 +74,18 @@ QString ScheduleUpdates::notice(bool withKey) const {
     if (seen_ >= applied_.size()) return {};
     programme::ScheduleChanges unseen;
     unseen.changes.assign(applied_.begin() + std::ptrdiff_t(seen_), applied_.end());
-    QString text = QStringLiteral("Schedule changed: %1")
-                       .arg(QString::fromStdString(programme::changeCountsText(unseen)));
-    if (withKey) text += QStringLiteral(" · L for details");
-    return text;
+    QString counts;
+    for (const Phrase& phrase : programme::changeCountPhrases(unseen)) {
+        //: Between the counts of changes, as in "2 moved, 1 cancelled"
+        if (!counts.isEmpty()) counts += QCoreApplication::translate("ScheduleUpdates", ", ");
+        counts += translatedText(phrase);
+    }
+    //: The programme line's notice: %1 counts the changes; L is the key of the panel
+    if (withKey)
+        return QCoreApplication::translate("ScheduleUpdates",
+                                           "Schedule changed: %1 · L for details")
+            .arg(counts);
+    return QCoreApplication::translate("ScheduleUpdates", "Schedule changed: %1").arg(counts);
 }
 
 bool ScheduleUpdates::markSeen() {
@@ -85,6 +103,7 @@ void ScheduleUpdates::clear() {
 
 std::optional<QString> ScheduleUpdates::refreshFailed(const QString& why) {
     if (std::exchange(failing_, true)) return std::nullopt;
+    // untranslated: the standard error's line
     QString line = QStringLiteral("schedule: could not refresh, using the version of %1")
                        .arg(versionTime_.isEmpty() ? QStringLiteral("the start") : versionTime_);
     if (!why.isEmpty()) line += QStringLiteral(" (") + why + QStringLiteral(")");

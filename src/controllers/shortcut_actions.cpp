@@ -11,6 +11,16 @@
 
 namespace tockwell {
 
+namespace {
+
+// A text the tables mark with TOCKWELL_TRANSLATE_NOOP(context, ...), as the screen shows
+// it. The tables' literals end in a NUL, which translate() needs.
+QString translated(const char* context, std::string_view text) {
+    return QCoreApplication::translate(context, text.data());
+}
+
+}  // namespace
+
 bool ShortcutActions::remoteViewAvailable() const {
 #if defined(TOCKWELL_REMOTE_VIEW_AVAILABLE) && !TOCKWELL_REMOTE_VIEW_AVAILABLE
     return false;
@@ -33,9 +43,9 @@ void ShortcutActions::setStart(const QString& presetKey, bool run, bool flash) {
 QStringList ShortcutActions::keyRows() const {
     QStringList rows;
     for (const KeyBinding& binding : kKeyBindings) {
-        rows.append(QString::fromUtf8(binding.keysText));
+        rows.append(translated("KeyTable", binding.keysText));
         // The table's texts read as table cells; the overlay starts each with a capital.
-        QString label = QString::fromUtf8(binding.label);
+        QString label = translated("KeyTable", binding.label);
         label[0] = label[0].toUpper();
         rows.append(label);
     }
@@ -50,8 +60,7 @@ QVariantList ShortcutActions::menuEntries() const {
             {QStringLiteral("objectName"),
              QString::fromUtf8(entry.objectName.data(),
                                static_cast<qsizetype>(entry.objectName.size()))},
-            {QStringLiteral("text"),
-             QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()))},
+            {QStringLiteral("text"), translated("TockwellContextMenu", entry.text)},
             {QStringLiteral("command"),
              QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))},
             {QStringLiteral("place"), entry.place == commands::MenuPlace::Programme
@@ -63,8 +72,7 @@ QVariantList ShortcutActions::menuEntries() const {
 }
 
 QString ShortcutActions::programmeMenuTitle() const {
-    return QString::fromUtf8(commands::kProgrammeMenuTitle.data(),
-                             static_cast<qsizetype>(commands::kProgrammeMenuTitle.size()));
+    return translated("TockwellContextMenu", commands::kProgrammeMenuTitle);
 }
 
 bool ShortcutActions::handleKey(int key, int modifiers) {

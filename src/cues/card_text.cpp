@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/translatable.h"
 #include "base/utf8.h"
 
 namespace tockwell::cues {
@@ -58,23 +59,49 @@ CardTextCheck checkCardText(std::string_view raw) {
     return {.text = std::string(text), .error = std::nullopt};
 }
 
-std::string_view describe(CardTextError error) {
+Phrase describePhrase(CardTextError error) {
+    const auto fixed = [](const char* text) { return Phrase{"CardText", text}; };
     switch (error) {
         case CardTextError::Empty:
-            return "the card has no text";
-        case CardTextError::TooLong: {
-            static const std::string text =
-                "a card holds at most " + std::to_string(kMaxCardCharacters) + " characters";
-            return text;
-        }
+            return fixed(TOCKWELL_TRANSLATE_NOOP("CardText", "the card has no text"));
+        case CardTextError::TooLong:
+            return {"CardText",
+                    TOCKWELL_TRANSLATE_N_NOOP("CardText", "a card holds at most %n characters"),
+                    static_cast<long long>(kMaxCardCharacters)};
         case CardTextError::InvalidUtf8:
-            return "the text is not UTF-8";
+            return fixed(TOCKWELL_TRANSLATE_NOOP("CardText", "the text is not UTF-8"));
         case CardTextError::ControlCharacter:
-            return "the text holds control characters";
+            return fixed(TOCKWELL_TRANSLATE_NOOP("CardText", "the text holds control characters"));
         case CardTextError::Markup:
-            return "cards are plain text: no '<' or '>'";
+            return fixed(
+                TOCKWELL_TRANSLATE_NOOP("CardText", "cards are plain text: no '<' or '>'"));
     }
-    return "bad card text";
+    return fixed(TOCKWELL_TRANSLATE_NOOP("CardText", "bad card text"));
+}
+
+std::string_view describe(CardTextError error) {
+    // Made once per error, so the view stays valid.
+    static const std::array<std::string, 6> texts{
+        englishText(describePhrase(CardTextError::Empty)),
+        englishText(describePhrase(CardTextError::TooLong)),
+        englishText(describePhrase(CardTextError::InvalidUtf8)),
+        englishText(describePhrase(CardTextError::ControlCharacter)),
+        englishText(describePhrase(CardTextError::Markup)),
+        englishText(describePhrase(static_cast<CardTextError>(-1))),
+    };
+    switch (error) {
+        case CardTextError::Empty:
+            return texts[0];
+        case CardTextError::TooLong:
+            return texts[1];
+        case CardTextError::InvalidUtf8:
+            return texts[2];
+        case CardTextError::ControlCharacter:
+            return texts[3];
+        case CardTextError::Markup:
+            return texts[4];
+    }
+    return texts[5];
 }
 
 }  // namespace tockwell::cues

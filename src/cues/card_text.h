@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/phrase.h"
+
 namespace tockwell::cues {
 
 // The cards a chair sends most, each with the name its HTTP endpoint uses
@@ -48,5 +50,7 @@ CardTextCheck checkCardText(std::string_view raw);
 
 // A short English reason for an error, for the HTTP answer.
 std::string_view describe(CardTextError error);
+// The same as a phrase the screens translate (context "CardText").
+Phrase describePhrase(CardTextError error);
 
 }  // namespace tockwell::cues

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "programme/door_sign.h"
 
+#include "base/translatable.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -39,7 +41,7 @@ std::string startText(Instant start, Seconds utcOffset, Instant now) {
 // "12 min left", "1 h 05 min left", "ending" below a minute.
 std::string leftText(Seconds left) {
     const long long seconds = left.count();
-    if (seconds < kMinute) return "ending";
+    if (seconds < kMinute) return TOCKWELL_TRANSLATE_NOOP("DoorSign", "ending");
     if (seconds < kHour) return std::to_string(seconds / kMinute) + " min left";
     char text[48];
     std::snprintf(text, sizeof text, "%lld h %02lld min left", seconds / kHour,
@@ -55,7 +57,7 @@ bool movesTheTalk(ChangeKind kind) {
 void markTalk(DoorSignTalk& shown, const Talk& talk, std::span<const TalkChange> changes) {
     if (talk.cancelled) {
         shown.mark = SignMark::Cancelled;
-        shown.markText = "cancelled";
+        shown.markText = TOCKWELL_TRANSLATE_NOOP("DoorSign", "cancelled");
         return;
     }
     const std::string key = talk.key();
@@ -64,7 +66,7 @@ void markTalk(DoorSignTalk& shown, const Talk& talk, std::span<const TalkChange>
     });
     if (moved) {
         shown.mark = SignMark::Moved;
-        shown.markText = "moved";
+        shown.markText = TOCKWELL_TRANSLATE_NOOP("DoorSign", "moved");
     }
 }
 
@@ -100,12 +102,12 @@ std::string signStatusText(const Talk& talk, const SignRun& run, Instant now) {
         case SignPhase::Discussion:
             return leftText(run.left);
         case SignPhase::Overtime:
-            return "ending";
+            return TOCKWELL_TRANSLATE_NOOP("DoorSign", "ending");
         case SignPhase::Idle:
             break;
     }
     const long long until = (talk.start - now).count();
-    if (until <= kStartingFrom) return "starting";
+    if (until <= kStartingFrom) return TOCKWELL_TRANSLATE_NOOP("DoorSign", "starting");
     return "starts " + startText(talk.start, talk.utcOffset, now);
 }
 
@@ -148,10 +150,11 @@ DoorSign makeDoorSign(std::string_view room, const Programme& programme, const S
         gone.title = change.title;
         if (cancelled) {
             gone.mark = SignMark::Cancelled;
-            gone.markText = "cancelled";
+            gone.markText = TOCKWELL_TRANSLATE_NOOP("DoorSign", "cancelled");
         } else {
             gone.mark = SignMark::Moved;
-            gone.markText = change.after.empty() ? "moved" : "moved to " + isolated(change.after);
+            gone.markText = change.after.empty() ? TOCKWELL_TRANSLATE_NOOP("DoorSign", "moved")
+                                                 : "moved to " + isolated(change.after);
         }
         ahead.push_back({change.start, std::move(gone)});
     }
@@ -162,10 +165,13 @@ DoorSign makeDoorSign(std::string_view room, const Programme& programme, const S
         sign.next.push_back(std::move(entry.talk));
     }
 
-    if (!sign.now) sign.notice = "No more talks today";
+    if (!sign.now) sign.notice = TOCKWELL_TRANSLATE_NOOP("DoorSign", "No more talks today");
     const bool later = sign.now && sign.now->status.starts_with("starts ");
-    sign.nowHeading = sign.now ? (later ? "Up next" : "Now") : "";
-    sign.nextHeading = later ? "Later" : "Next";
+    sign.nowHeading = sign.now ? (later ? TOCKWELL_TRANSLATE_NOOP("DoorSign", "Up next")
+                                        : TOCKWELL_TRANSLATE_NOOP("DoorSign", "Now"))
+                               : "";
+    sign.nextHeading = later ? TOCKWELL_TRANSLATE_NOOP("DoorSign", "Later")
+                             : TOCKWELL_TRANSLATE_NOOP("DoorSign", "Next");
     return sign;
 }
 

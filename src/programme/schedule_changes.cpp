@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/translatable.h"
 #include "programme/outside_text.h"
 #include "programme/time_text.h"
 
@@ -165,14 +166,18 @@ ScheduleChanges compareSchedules(const Schedule& inUse, const Schedule& newVersi
             change(ChangeKind::Cancelled, *was, timeOfDay(was->start, was->utcOffset), {});
         if (same != arrived.end()) {
             renamed.insert(*same);
-            cancelled.note = "its id changed: listed again as new";
+            cancelled.note =
+                TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "its id changed: listed again as new");
         }
         changes.push_back(std::move(cancelled));
     }
     for (const Talk* is : arrived) {
         if (continued.count(is)) continue;
         changes.push_back(change(ChangeKind::Added, *is, {}, timeOfDay(is->start, is->utcOffset)));
-        if (renamed.count(is)) changes.back().note = "its id changed: listed before under another";
+        if (renamed.count(is)) {
+            changes.back().note = TOCKWELL_TRANSLATE_NOOP(
+                "ScheduleChanges", "its id changed: listed before under another");
+        }
     }
 
     // In order of the talks' starts; a talk's own changes in the order of their kinds.
@@ -216,85 +221,124 @@ std::optional<std::string> newVersionProblem(const Schedule& newVersion, std::st
     return std::nullopt;
 }
 
-std::string changeCountsText(const ScheduleChanges& changes) {
+std::vector<Phrase> changeCountPhrases(const ScheduleChanges& changes) {
     std::array<int, kKinds> counts{};
     for (const TalkChange& change : changes.changes)
         ++counts[static_cast<std::size_t>(change.kind)];
-    std::string text;
+    std::vector<Phrase> phrases;
     for (std::size_t kind = 0; kind < kKinds; ++kind) {
         const int count = counts[kind];
         if (count == 0) continue;
-        if (!text.empty()) text += ", ";
-        text += std::to_string(count) + " ";
+        const char* pattern = "";
         switch (static_cast<ChangeKind>(kind)) {
             case ChangeKind::Moved:
-                text += "moved";
+                //: Counted changes of the schedule: this many talks moved to another time
+                pattern = TOCKWELL_TRANSLATE_N_NOOP("ScheduleChanges", "%n moved");
                 break;
             case ChangeKind::Longer:
-                text += "longer";
+                pattern = TOCKWELL_TRANSLATE_N_NOOP("ScheduleChanges", "%n longer");
                 break;
             case ChangeKind::Shorter:
-                text += "shorter";
+                pattern = TOCKWELL_TRANSLATE_N_NOOP("ScheduleChanges", "%n shorter");
                 break;
             case ChangeKind::MovedIn:
-                text += "moved in";
+                //: Counted changes of the schedule: this many talks moved in from another room
+                pattern = TOCKWELL_TRANSLATE_N_NOOP("ScheduleChanges", "%n moved in");
                 break;
             case ChangeKind::MovedOut:
-                text += "moved out";
+                //: Counted changes of the schedule: this many talks moved out to another room
+                pattern = TOCKWELL_TRANSLATE_N_NOOP("ScheduleChanges", "%n moved out");
                 break;
             case ChangeKind::Cancelled:
-                text += "cancelled";
+                pattern = TOCKWELL_TRANSLATE_N_NOOP("ScheduleChanges", "%n cancelled");
                 break;
             case ChangeKind::Added:
-                text += "new";
+                //: Counted changes of the schedule: this many new talks
+                pattern = TOCKWELL_TRANSLATE_N_NOOP("ScheduleChanges", "%n new");
                 break;
             case ChangeKind::Retitled:
-                text += "retitled";
+                pattern = TOCKWELL_TRANSLATE_N_NOOP("ScheduleChanges", "%n retitled");
                 break;
             case ChangeKind::SpeakersChanged:
-                text += count == 1 ? "speaker change" : "speaker changes";
+                // English has its singular and plural as two texts (no English catalogue
+                // picks the form); other languages give each its plural forms.
+                pattern = count == 1
+                              ? TOCKWELL_TRANSLATE_N_NOOP("ScheduleChanges", "%n speaker change")
+                              : TOCKWELL_TRANSLATE_N_NOOP("ScheduleChanges", "%n speaker changes");
                 break;
         }
+        phrases.push_back({"ScheduleChanges", pattern, count, {}});
+    }
+    return phrases;
+}
+
+std::string changeCountsText(const ScheduleChanges& changes) {
+    std::string text;
+    for (const Phrase& phrase : changeCountPhrases(changes)) {
+        if (!text.empty()) text += ", ";
+        text += englishText(phrase);
     }
     return text;
 }
 
-std::string changeText(const TalkChange& change) {
+Phrase changePhrase(const TalkChange& change) {
     const std::string title = isolated(change.title.empty() ? "untitled" : change.title);
     const std::string at = timeOfDay(change.start, change.utcOffset);
-    const std::string arrow = " \u2192 ";
-    std::string text;
+    const auto phrase = [](const char* pattern, std::vector<std::string> args) {
+        return Phrase{"ScheduleChanges", pattern, std::nullopt, std::move(args)};
+    };
     switch (change.kind) {
         case ChangeKind::Moved:
-            text = "Moved: " + title + ", " + change.before + arrow + change.after;
-            break;
+            //: A talk moved: %1 its title, %2 its old start, %3 its new start
+            return phrase(TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "Moved: %1, %2 → %3"),
+                          {title, change.before, change.after});
         case ChangeKind::Longer:
-            text = "Longer: " + title + ", " + change.before + arrow + change.after;
-            break;
+            //: A talk got longer: %1 its title, %2 its old length, %3 its new length
+            return phrase(TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "Longer: %1, %2 → %3"),
+                          {title, change.before, change.after});
         case ChangeKind::Shorter:
-            text = "Shorter: " + title + ", " + change.before + arrow + change.after;
-            break;
+            //: A talk got shorter: %1 its title, %2 its old length, %3 its new length
+            return phrase(TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "Shorter: %1, %2 → %3"),
+                          {title, change.before, change.after});
         case ChangeKind::MovedIn:
-            text = "Moved in: " + title + ", " + at + ", from " + isolated(change.before);
-            break;
+            //: A talk moved into this room: %1 its title, %2 its start, %3 the room it left
+            return phrase(TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "Moved in: %1, %2, from %3"),
+                          {title, at, isolated(change.before)});
         case ChangeKind::MovedOut:
-            text = "Moved out: " + title + ", " + at + ", to " + isolated(change.after);
-            break;
+            //: A talk moved out of this room: %1 its title, %2 its start, %3 its new room
+            return phrase(TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "Moved out: %1, %2, to %3"),
+                          {title, at, isolated(change.after)});
         case ChangeKind::Cancelled:
-            text = "Cancelled: " + title + " (" + at + ")";
-            break;
+            //: A talk was cancelled: %1 its title, %2 its start
+            return phrase(TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "Cancelled: %1 (%2)"),
+                          {title, at});
         case ChangeKind::Added:
-            text = "New: " + title + " (" + at + ")";
-            break;
+            //: A talk was added: %1 its title, %2 its start
+            return phrase(TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "New: %1 (%2)"), {title, at});
         case ChangeKind::Retitled:
-            text = "Retitled: " + isolated(change.before) + arrow + title;
-            break;
+            //: A talk got a new title: %1 the old title, %2 the new one
+            return phrase(TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "Retitled: %1 → %2"),
+                          {isolated(change.before), title});
         case ChangeKind::SpeakersChanged:
-            text = "Speakers: " + title + ", " +
-                   (change.before.empty() ? "none" : isolated(change.before)) + arrow +
-                   (change.after.empty() ? "none" : isolated(change.after));
-            break;
+            if (change.before.empty()) {
+                //: A talk got speakers: %1 its title, %2 the new speakers
+                return phrase(TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "Speakers: %1, none → %2"),
+                              {title, isolated(change.after)});
+            }
+            if (change.after.empty()) {
+                //: A talk lost its speakers: %1 its title, %2 the speakers it had
+                return phrase(TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "Speakers: %1, %2 → none"),
+                              {title, isolated(change.before)});
+            }
+            //: A talk's speakers changed: %1 its title, %2 the old speakers, %3 the new ones
+            return phrase(TOCKWELL_TRANSLATE_NOOP("ScheduleChanges", "Speakers: %1, %2 → %3"),
+                          {title, isolated(change.before), isolated(change.after)});
     }
+    return {};
+}
+
+std::string changeText(const TalkChange& change) {
+    std::string text = englishText(changePhrase(change));
     if (!change.note.empty()) text += "; " + change.note;
     return text;
 }

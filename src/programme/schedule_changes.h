@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/phrase.h"
 #include "programme/clock.h"
 #include "programme/schedule/schedule.h"
 
@@ -74,6 +75,8 @@ std::optional<std::string> newVersionProblem(const Schedule& newVersion, std::st
 // the notice on the programme line ("2 new", "1 moved in", "2 speaker changes"); empty
 // when nothing changed.
 std::string changeCountsText(const ScheduleChanges& changes);
+// The same counts as phrases the screens translate (context "ScheduleChanges").
+std::vector<Phrase> changeCountPhrases(const ScheduleChanges& changes);
 // One change in words with its old and new value, for the panel and the remote page:
 // "Moved: Title, 10:30 → 10:45", "Longer: Title, 30 min → 45 min", "Moved in: Title,
 // 10:30, from Room B", "Moved out: Title, 10:30, to Room B", "Cancelled: Title (10:30)",
@@ -81,6 +84,9 @@ std::string changeCountsText(const ScheduleChanges& changes);
 // note follows after "; ". Times in the talk's UTC offset. Titles, rooms and speakers
 // come from outside and each stands in a Unicode isolate (outside_text.h).
 std::string changeText(const TalkChange& change);
+// The change without its note as a phrase the screens translate; the note is one of the
+// texts marked in schedule_changes.cpp (context "ScheduleChanges").
+Phrase changePhrase(const TalkChange& change);
 // "moved", "longer", "shorter", "moved_in", "moved_out", "cancelled", "added",
 // "retitled", "speakers_changed": the kind as a word for the log's files.
 std::string_view changeKindName(ChangeKind kind);

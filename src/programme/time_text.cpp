@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/translatable.h"
+
 namespace tockwell::programme {
 namespace {
 
@@ -28,24 +30,16 @@ std::string dateText(const std::chrono::year_month_day& date) {
 constexpr long long kHour = 3600;
 constexpr long long kDay = 24 * kHour;
 
-// "2 h 05 min" for a positive span of at least an hour and below a day, in seconds.
-std::string hoursAndMinutes(long long seconds) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%lld h %02lld min", seconds / kHour, seconds % kHour / 60);
-    return text;
+// A pattern of the programme line with the hours and the (two-digit) minutes of a span
+// of at least an hour as its %1 and %2.
+Phrase hoursAndMinutesPhrase(const char* pattern, long long seconds) {
+    char minutes[8];
+    std::snprintf(minutes, sizeof minutes, "%02lld", seconds % kHour / 60);
+    return {"ProgrammeTime", pattern, std::nullopt, {std::to_string(seconds / kHour), minutes}};
 }
 
-// "1 day", "318 days".
-std::string days(long long seconds) {
-    const long long count = seconds / kDay;
-    return std::to_string(count) + (count == 1 ? " day" : " days");
-}
-
-// A positive span as the standing says it: "6 min", "1 h 10 min", "3 days".
-std::string span(long long seconds) {
-    if (seconds >= kDay) return days(seconds);
-    if (seconds >= kHour) return hoursAndMinutes(seconds);
-    return std::to_string(seconds / 60) + " min";
+Phrase countPhrase(const char* pattern, long long count) {
+    return {"ProgrammeTime", pattern, count, {}};
 }
 
 // A talk starting further ahead than this (seconds) is given with its year: within
@@ -112,23 +106,88 @@ std::string dayAndTime(Instant instant, Seconds utcOffset, bool withYear) {
     return text;
 }
 
-std::string startCountdownText(Instant start, Seconds utcOffset, Instant now) {
+Phrase startCountdownPhrase(Instant start, Seconds utcOffset, Instant now) {
     const long long until = (start - now).count();
-    if (until >= kDay) return "starts " + dayAndTime(start, utcOffset, until >= kYearShownFrom);
-    if (until >= kHour) return "starts in " + hoursAndMinutes(until);
-    if (until > 0) return "starts in " + clockDuration(Seconds(until));
+    if (until >= kDay) {
+        //: The current talk starts on another day: %1 is its day and time
+        return {"ProgrammeTime",
+                TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "starts %1"),
+                std::nullopt,
+                {dayAndTime(start, utcOffset, until >= kYearShownFrom)}};
+    }
+    if (until >= kHour) {
+        //: The current talk starts in %1 hours and %2 minutes (two digits)
+        return hoursAndMinutesPhrase(
+            TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "starts in %1 h %2 min"), until);
+    }
+    if (until > 0) {
+        //: The current talk starts in %1, a countdown like 2:30 (minutes:seconds)
+        return {"ProgrammeTime",
+                TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "starts in %1"),
+                std::nullopt,
+                {clockDuration(Seconds(until))}};
+    }
     const long long late = -until;
-    if (late >= kDay) return days(late) + " ago";
-    if (late >= kHour) return hoursAndMinutes(late) + " late";
-    if (late < 60) return "starts now";
-    return std::to_string(late / 60) + " min late";
+    if (late >= kDay) {
+        // English has its singular and plural as two texts, since no English catalogue
+        // picks the form; other languages give each its plural forms.
+        return countPhrase(late / kDay == 1
+                               ? TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n day ago")
+                               : TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n days ago"),
+                           late / kDay);
+    }
+    if (late >= kHour) {
+        //: The current talk should have started %1 hours and %2 minutes (two digits) ago
+        return hoursAndMinutesPhrase(TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "%1 h %2 min late"),
+                                     late);
+    }
+    if (late < 60) return {"ProgrammeTime", TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "starts now")};
+    //: The current talk should have started this many minutes ago
+    return countPhrase(TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n min late"), late / 60);
+}
+
+std::string startCountdownText(Instant start, Seconds utcOffset, Instant now) {
+    return englishText(startCountdownPhrase(start, utcOffset, now));
+}
+
+Phrase sessionStandingPhrase(Instant projectedEnd, Instant scheduledEnd) {
+    const long long difference = (projectedEnd - scheduledEnd).count();
+    if (difference > -60 && difference < 60) {
+        //: The session's standing: it will end as scheduled (within a minute)
+        return {"ProgrammeTime", TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "on time")};
+    }
+    const long long magnitude = difference > 0 ? difference : -difference;
+    if (magnitude >= kDay) {
+        const long long count = magnitude / kDay;
+        if (difference > 0) {
+            return countPhrase(count == 1
+                                   ? TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n day behind")
+                                   : TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n days behind"),
+                               count);
+        }
+        return countPhrase(count == 1 ? TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n day ahead")
+                                      : TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n days ahead"),
+                           count);
+    }
+    if (magnitude >= kHour) {
+        return hoursAndMinutesPhrase(
+            difference > 0
+                //: The session will end %1 hours and %2 minutes (two digits) after its schedule
+                ? TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "%1 h %2 min behind")
+                //: The session will end %1 hours and %2 minutes (two digits) before its schedule
+                : TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "%1 h %2 min ahead"),
+            magnitude);
+    }
+    return countPhrase(difference > 0
+                           //: The session will end this many minutes after its schedule
+                           ? TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n min behind")
+                           //: The session will end this many minutes before its schedule
+                           : TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n min ahead"),
+                       magnitude / 60);
 }
 
 std::string sessionStandingText(Instant projectedEnd, Instant scheduledEnd) {
-    const long long difference = (projectedEnd - scheduledEnd).count();
-    if (difference > -60 && difference < 60) return "on time";
-    if (difference > 0) return span(difference) + " behind";
-    return span(-difference) + " ahead";
+    return englishText(sessionStandingPhrase(projectedEnd, scheduledEnd));
 }
 
 }  // namespace tockwell::programme

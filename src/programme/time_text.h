@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/phrase.h"
 #include "programme/clock.h"
 
 namespace tockwell::programme {
@@ -29,9 +30,12 @@ std::string dayAndTime(Instant instant, Seconds utcOffset, bool withYear);
 // its first minute, "4 min late" after (whole minutes); "starts in 2 h 05 min" and
 // "1 h 10 min late" from an hour; "starts Sat 6 Feb, 09:30" (in the talk's UTC offset)
 // and "318 days ago" from a day.
+// The phrase (context "ProgrammeTime") the screens translate; the text is its English.
+Phrase startCountdownPhrase(Instant start, Seconds utcOffset, Instant now);
 std::string startCountdownText(Instant start, Seconds utcOffset, Instant now);
 // "6 min behind", "2 min ahead", or "on time" within a minute either way; "1 h 10 min
 // behind" from an hour, "3 days behind" from a day.
+Phrase sessionStandingPhrase(Instant projectedEnd, Instant scheduledEnd);
 std::string sessionStandingText(Instant projectedEnd, Instant scheduledEnd);
 
 }  // namespace tockwell::programme

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/translatable.h"
 #include "state/application_state.h"
 #include "timer/state_listeners.h"
 #include "timer/stored_settings.h"
@@ -29,13 +30,18 @@ struct MinuteField {
     std::int64_t Profile::*minutes;
 };
 inline constexpr std::array<MinuteField, 3> kMinuteFields{{
-    {"Talk", &Profile::talk},
-    {"Discussion", &Profile::discussion},
-    {"Reminder@", &Profile::reminder},
+    //: Label of the drawer's field for the talk's minutes
+    {TOCKWELL_TRANSLATE_NOOP("MinuteField", "Talk"), &Profile::talk},
+    //: Label of the drawer's field for the discussion's minutes
+    {TOCKWELL_TRANSLATE_NOOP("MinuteField", "Discussion"), &Profile::discussion},
+    //: Label of the drawer's field for the reminder: the bell rings at this many minutes left
+    {TOCKWELL_TRANSLATE_NOOP("MinuteField", "Reminder@"), &Profile::reminder},
 }};
 
 // The preset menu's value for "no stored preset selected"; never a preset key.
-inline constexpr std::string_view kCustom = "Custom";
+// The menu shows its translation (context "PresetMenu"); the settings keep this text.
+//: Preset menu entry: the minutes typed in the drawer, not a stored preset
+inline constexpr std::string_view kCustom = TOCKWELL_TRANSLATE_NOOP("PresetMenu", "Custom");
 
 // The drawer's preset menu and minute fields: which preset is selected (or "Custom"),
 // the menu's entries, the fields' texts, and the edits that save, delete and pick
