@@ -17,6 +17,8 @@ LAYERS = {
     # The lowest layer: small pieces that include nothing of ours; every folder may use them.
     "base": set(),
     "identity": set(),
+    # The compiled translation files' library: includes nothing of ours.
+    "translations": set(),
     "state": set(),
     "commands": set(),
     "platform": set(),
