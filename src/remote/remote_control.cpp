@@ -92,7 +92,7 @@ void RemoteControl::applyCommandLine(const RemoteOptions& options) {
 bool RemoteControl::loadLibrary() {
     if (createServer_ != nullptr) return true;
 #if !TOCKWELL_REMOTE_VIEW_AVAILABLE
-    error_ = tr("Remote view: not available on this build.");
+    error_ = tr("Remote view: not available on this build");
     return false;
 #endif
     library_ = std::make_unique<QLibrary>(
