@@ -5,7 +5,8 @@
 #   cmake -DINPUT=page.html -DOUTPUT=out.html -DCOLORS=state/colors.h -DMODES=state/mode.h
 #         "-DCONSTANTS=a.h|b.h" -P generate_remote_page.cmake
 # Each `inline constexpr std::uint32_t kName = 0xAARRGGBBu;` of COLORS becomes @kName@,
-# each `static constexpr Mode NAME{"...", 0xAARRGGBBu, ...}` of MODES becomes @Mode_NAME@,
+# each `static constexpr Mode NAME{"...", 0xAARRGGBBu, ...}` of MODES (the name may stand in
+# its translation mark, TOCKWELL_TRANSLATE_NOOP("Phase", "...")) becomes @Mode_NAME@,
 # both as CSS colours: "#rrggbb" when opaque, else "rgba(r, g, b, alpha)". Each
 # `inline constexpr std::size_t kName = 123;` and `inline constexpr char kName[] = "text";`
 # of the CONSTANTS headers becomes @kName@: the number, or the text without its quotes.
@@ -49,10 +50,11 @@ foreach(line IN LISTS lines)
   set(${CMAKE_MATCH_1} "${css}")
 endforeach()
 
-file(STRINGS "${MODES}" lines REGEX "static constexpr Mode [A-Z]+\\{\"[^\"]*\", 0x[0-9A-Fa-f]+u")
+file(STRINGS "${MODES}" lines
+     REGEX "static constexpr Mode [A-Z]+\\{(TOCKWELL_TRANSLATE_NOOP\\(\"[A-Za-z]+\", )?\"[^\"]*\"\\)?, 0x[0-9A-Fa-f]+u")
 foreach(line IN LISTS lines)
-  string(REGEX MATCH "Mode ([A-Z]+)\\{\"[^\"]*\", 0x([0-9A-Fa-f]+)u" match "${line}")
-  css_colour("${CMAKE_MATCH_2}" css)
+  string(REGEX MATCH "Mode ([A-Z]+)\\{[^,]*(, \"[^\"]*\"\\))?, 0x([0-9A-Fa-f]+)u" match "${line}")
+  css_colour("${CMAKE_MATCH_3}" css)
   set(Mode_${CMAKE_MATCH_1} "${css}")
 endforeach()
 

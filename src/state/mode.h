@@ -21,6 +21,8 @@ struct Mode {
 // The four phases. They are compile-time constants, so they exist exactly once and
 // no other Mode is ever made by the app.
 struct ModeRegister {
+    // One line each: the remote pages' build reads the colours from these lines.
+    // clang-format off
     // The names are also what the settings, the session log and the network carry, so
     // they stay English there; the screens show their translations (context "Phase").
     //: Phase name in the header: no run under way (the clock shows the talk's length)
@@ -28,10 +30,10 @@ struct ModeRegister {
     //: Phase name in the header: the speaker is giving the talk
     static constexpr Mode TALK{TOCKWELL_TRANSLATE_NOOP("Phase", "Talk"), 0xFF4CAF50u, -1};
     //: Phase name in the header: questions and answers after the talk
-    static constexpr Mode DISCUSSION{TOCKWELL_TRANSLATE_NOOP("Phase", "Discussion"), 0xFFFF9800u,
-                                     -1};
+    static constexpr Mode DISCUSSION{TOCKWELL_TRANSLATE_NOOP("Phase", "Discussion"), 0xFFFF9800u, -1};
     //: Phase name in the header: the slot's time is used up and the clock counts up
     static constexpr Mode OVERTIME{TOCKWELL_TRANSLATE_NOOP("Phase", "Overtime"), 0xFFF44336u, +1};
+    // clang-format on
 };
 
 }  // namespace tockwell
