@@ -235,6 +235,19 @@ def cpp_files():
         yield SRC / name
 
 
+def tr_without_context(source_path):
+    """Whether the file calls tr() bare while its header declares no Q_OBJECT (nor
+    Q_DECLARE_TR_FUNCTIONS): such a tr() looks under QObject's context, which no
+    translation fills."""
+    code = "\n".join(strip_comments(line) for line in
+                     source_path.read_text(encoding="utf-8").splitlines())
+    if not re.search(r"(?<![\w:.])tr\s*\(", code):
+        return False
+    header = source_path.with_suffix(".h")
+    declared = header.read_text(encoding="utf-8") if header.exists() else ""
+    return not re.search(r"\bQ_OBJECT\b|Q_DECLARE_TR_FUNCTIONS", declared + code)
+
+
 def report(problems):
     return "\n".join(f"{path.relative_to(SRC.parent)}:{number}: {line}"
                      for path, number, line in problems)
@@ -248,6 +261,11 @@ class UnmarkedTexts(unittest.TestCase):
     def test_cpp_texts_are_marked(self):
         problems = [(path, n, line) for path in cpp_files() for n, line in cpp_problems(path)]
         self.assertEqual(problems, [], "sentences without tr()/translate():\n" + report(problems))
+
+    def test_tr_has_a_context(self):
+        found = [path.relative_to(SRC.parent).as_posix() for path in cpp_files()
+                 if path.suffix == ".cpp" and tr_without_context(path)]
+        self.assertEqual(found, [], "tr() in a class without Q_OBJECT")
 
     def test_the_checks_find_unmarked_samples(self):
         # Each sample: a file's text and whether the check must name it.
@@ -275,7 +293,18 @@ class UnmarkedTexts(unittest.TestCase):
             ('void f() { identity::writeMessageLine("schedule: could not refresh"); }', False),
             ('QString k = QStringLiteral("text");', False),
         ]
+        # Each sample: a header, its source, and whether tr() there has no context.
+        tr_cases = [
+            ("class A : public QObject {};", 'void A::f() { tr("Quit"); }', True),
+            ("class A : public QObject { Q_OBJECT };", 'void A::f() { tr("Quit"); }', False),
+            ("class A {};", 'void A::f() { QCoreApplication::translate("A", "Quit"); }', False),
+        ]
         with tempfile.TemporaryDirectory() as folder:
+            for number, (header, code, missing) in enumerate(tr_cases):
+                (pathlib.Path(folder) / f"tr{number}.h").write_text(header, encoding="utf-8")
+                sample = pathlib.Path(folder) / f"tr{number}.cpp"
+                sample.write_text(code, encoding="utf-8")
+                self.assertEqual(tr_without_context(sample), missing, code)
             for number, (code, unmarked) in enumerate(qml_cases):
                 sample = pathlib.Path(folder) / f"Sample{number}.qml"
                 sample.write_text(code, encoding="utf-8")
