@@ -6,8 +6,9 @@ import QtQuick.Layouts
 import Tockwell
 
 // The presets drawer at the end side of the page: choose or delete a stored preset,
-// edit the three minute values, save them as a new preset. It only shows the home
-// state's values and reports what the user does.
+// edit the three minute values, save them as a new preset, the display switches and
+// the app's language. It only shows the home state's values and reports what the user
+// does.
 Drawer {
     id: root
 
@@ -22,6 +23,14 @@ Drawer {
     // The display switches' values (off unless the home state says otherwise).
     property bool overtimeFlash: false
     property bool colorBlindSafe: false
+    // The languages to choose from ([{code, name}], each by its own name), the choice
+    // ("" follows the system) and whether --language decided this start.
+    property var languages: []
+    property string chosenLanguage: ""
+    property bool languageFromCommandLine: false
+    // The layout's direction: a popup is outside the page's items, whose mirroring it
+    // would otherwise take.
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
 
     signal dropdownChanged(string value)
     signal deletePressed
@@ -30,8 +39,10 @@ Drawer {
     signal savePressed
     signal overtimeFlashPressed
     signal colorBlindSafePressed
+    signal languageChosen(string code)
 
-    edge: Qt.RightEdge // qmllint disable type property
+    // The page's end edge: the left one when the layout is mirrored.
+    edge: root.rightToLeft ? Qt.LeftEdge : Qt.RightEdge // qmllint disable type property
     // The usual width of a side drawer, narrower only on a narrower window.
     width: Math.min(304, parent ? parent.width : 304)
     height: parent ? parent.height : 0
@@ -54,6 +65,8 @@ Drawer {
         contentHeight: column.implicitHeight + 2 * column.inset
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        LayoutMirroring.enabled: root.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         // Its colour is the dark theme's, as it sits on the dark surface (the light
         // theme's would not show on it).
@@ -73,7 +86,7 @@ Drawer {
 
             Label {
                 objectName: "presetsHeading"
-                text: "Presets:"
+                text: qsTr("Presets:")
                 color: root.modeColor
                 font.pixelSize: 35
             }
@@ -152,7 +165,7 @@ Drawer {
 
             Label {
                 objectName: "customHeading"
-                text: "Custom:"
+                text: qsTr("Custom:")
                 color: root.modeColor
                 font.pixelSize: 35
             }
@@ -189,7 +202,7 @@ Drawer {
                 padding: 15
                 topInset: 0
                 bottomInset: 0
-                text: "Save as preset"
+                text: qsTr("Save as preset")
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 font.pixelSize: 22
@@ -227,6 +240,61 @@ Drawer {
                 modeColor: root.modeColor
                 onOvertimeFlashPressed: root.overtimeFlashPressed()
                 onColorBlindSafePressed: root.colorBlindSafePressed()
+            }
+
+            Item {
+                implicitHeight: 10
+            }
+
+            Label {
+                objectName: "languageLabel"
+                Layout.fillWidth: true
+                text: qsTr("Language")
+                color: Theme.onDarkBackground
+                font.pixelSize: 18
+                wrapMode: Text.Wrap
+            }
+
+            // "System" follows the system's language; the others are named in their own
+            // words, so a user lost in a foreign language finds theirs.
+            TockwellChoiceBox {
+                id: languageBox
+
+                readonly property list<string> codes:
+                    [""].concat(root.languages.map(language => language.code))
+
+                objectName: "languageBox"
+                Layout.fillWidth: true
+                Layout.topMargin: 5
+                font.pixelSize: 18
+                // A dark box and list on the dark surface.
+                Material.theme: Material.Dark
+                Material.foreground: Theme.onDarkBackground
+                model: [qsTr("System")].concat(root.languages.map(language => language.name))
+                currentIndex: codes.indexOf(root.chosenLanguage)
+                onActivated: index => root.languageChosen(codes[index])
+                Accessible.role: Accessible.ComboBox
+                Accessible.name: qsTr("Language %1").arg(displayText)
+                ToolTip.visible: hovered
+                ToolTip.delay: 500
+                ToolTip.text: qsTr("Applies at once and from the next start.")
+            }
+
+            // A language named on the command line decided this start; the choice here
+            // still applies at once and is kept for the starts without it.
+            Label {
+                objectName: "languageNote"
+                Layout.fillWidth: true
+                Layout.topMargin: 5
+                visible: root.languageFromCommandLine
+                text: qsTr("This start follows --language. A choice here applies at once and from the next start.")
+                color: Theme.onDarkBackground
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+            }
+
+            Item {
+                implicitHeight: 10
             }
 
             Label {
