@@ -205,13 +205,23 @@ Drawer {
                 text: qsTr("Save as preset")
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                font.pixelSize: 22
+                // 22 px, smaller where a language's words are longer than the button.
+                font.pixelSize: Math.min(22, Math.floor(22 * (availableWidth - icon.width - spacing)
+                                                        / Math.max(1, saveLabelWidth.advanceWidth)))
                 // The label as written, not in the style's capitals.
                 font.capitalization: Font.MixedCase
                 icon.source: "icons/save.svg"
                 icon.color: Theme.onDarkBackground
                 Material.foreground: Theme.onDarkBackground
                 onClicked: root.savePressed()
+
+                TextMetrics {
+                    id: saveLabelWidth
+
+                    font.family: saveButton.font.family
+                    font.pixelSize: 22
+                    text: saveButton.text
+                }
 
                 // Flat fill and border: the style's raised look needs shader effects.
                 background: Rectangle {
