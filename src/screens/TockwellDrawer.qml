@@ -205,9 +205,12 @@ Drawer {
                 text: qsTr("Save as preset")
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                // 22 px, smaller where a language's words are longer than the button.
-                font.pixelSize: Math.min(22, Math.floor(22 * (availableWidth - icon.width - spacing)
-                                                        / Math.max(1, saveLabelWidth.advanceWidth)))
+                // 22 px, smaller where a language's words are longer than the button (its
+                // room is the column's: the button's own width would follow its text).
+                font.pixelSize: Math.min(22, Math.floor(
+                    22 * (column.width - Layout.leftMargin - Layout.rightMargin - leftPadding
+                          - rightPadding - icon.width - spacing - 2)
+                    / Math.max(1, saveLabelWidth.advanceWidth)))
                 // The label as written, not in the style's capitals.
                 font.capitalization: Font.MixedCase
                 icon.source: "icons/save.svg"

@@ -29,6 +29,8 @@ TextField {
     // in a mirrored layout (the control does not swap them itself).
     readonly property bool mirroredLayout: LayoutMirroring.enabled
     readonly property real suffixRoom: 12 + suffix.implicitWidth + 8
+    // Explicit, so that a mirrored layout aligns the digits to the right as well.
+    horizontalAlignment: TextInput.AlignLeft
     leftPadding: mirroredLayout ? suffixRoom : 12
     rightPadding: mirroredLayout ? 12 : suffixRoom
     text: fieldText

@@ -46,11 +46,15 @@ ScreenTestCase {
                 && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5
     }
 
-    // A text that fits its item: it neither runs past it nor is elided.
+    // A text that fits its item: it neither runs past it nor is elided; a wrapping one
+    // may take more lines, but no word runs past it.
     function verifyTextFits(text, what) {
         verify(!text.truncated, what + " is not elided")
-        verify(text.implicitWidth <= text.width + 0.5,
-               `${what} fits: ${text.implicitWidth} <= ${text.width} ("${text.text}")`)
+        const wraps = text.wrapMode !== Text.NoWrap
+        const used = wraps ? text.contentWidth + text.leftPadding + text.rightPadding
+                           : text.implicitWidth
+        verify(used <= text.width + 0.5,
+               `${what} fits: ${used} <= ${text.width} ("${text.text}")`)
     }
 
     function layouts_data() {
@@ -94,13 +98,18 @@ ScreenTestCase {
     function test_bar_fits(data) {
         TestPlatform.useLanguage(data.language)
         const app = makeApp(data.width, data.height)
+        // The rows place their items when the frame is drawn.
+        waitForRendering(app)
         const bar = box(app, findChild(app, "barFill"))
         const reminder = box(app, findChild(app, "reminderText"))
         const profile = box(app, findChild(app, "profileText"))
-        const bell = box(app, findChild(app, "bellButton"))
-        const presets = box(app, findChild(app, "presetsButton"))
+        // The buttons' icons (their press areas reach past the bar's rounded fill).
+        const bell = box(app, findChild(findChild(app, "bellButton"), "icon"))
+        const presets = box(app, findChild(findChild(app, "presetsButton"), "icon"))
         const start = box(app, findChild(app, "actionButton"))
         const parts = {reminder: reminder, profile: profile, bell: bell, presets: presets}
+        verify(!overlaps(reminder, bell), "the reminder beside the bell")
+        verify(!overlaps(profile, presets), "the lengths beside the presets button")
         for (const name in parts) {
             verify(parts[name].x >= bar.x - 0.5
                    && parts[name].x + parts[name].width <= bar.x + bar.width + 0.5,
@@ -123,6 +132,7 @@ ScreenTestCase {
         TestPlatform.useLanguage(data.language)
         const app = makeApp(data.width, data.height)
         const drawer = openDrawer(app)
+        waitForRendering(drawer.contentItem)
         const content = drawer.contentItem
         const area = Qt.rect(0, 0, drawer.width, drawer.height)
         const inArea = item => {
