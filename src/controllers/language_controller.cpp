@@ -14,10 +14,16 @@ QString languageOwnName(std::string_view code) {
     // Written in each language, capitalised as a list entry is (not as a word in a
     // sentence, where French and Spanish write them in small letters).
     static constexpr Name kNames[] = {
-        {"de", "Deutsch"},  {"fr", "Français"},   {"es", "Español"},
-        {"it", "Italiano"}, {"pt_BR", "Português (Brasil)"},
-        {"nl", "Nederlands"}, {"pl", "Polski"},   {"ja", "日本語"},
-        {"ar", "العربية"},  {"en", "English"},
+        {"de", "Deutsch"},
+        {"fr", "Français"},
+        {"es", "Español"},
+        {"it", "Italiano"},
+        {"pt_BR", "Português (Brasil)"},
+        {"nl", "Nederlands"},
+        {"pl", "Polski"},
+        {"ja", "日本語"},
+        {"ar", "العربية"},
+        {"en", "English"},
     };
     for (const Name& name : kNames) {
         if (name.code == code) return QString::fromUtf8(name.name);
@@ -53,12 +59,14 @@ QVariantList LanguageController::languages() const {
             source = code;
             continue;
         }
-        list.append(QVariantMap{{QStringLiteral("code"), QString::fromUtf8(code.data(), code.size())},
-                                {QStringLiteral("name"), languageOwnName(code)}});
+        list.append(
+            QVariantMap{{QStringLiteral("code"), QString::fromUtf8(code.data(), code.size())},
+                        {QStringLiteral("name"), languageOwnName(code)}});
     }
     if (!source.empty()) {
-        list.append(QVariantMap{{QStringLiteral("code"), QString::fromUtf8(source.data(), source.size())},
-                                {QStringLiteral("name"), languageOwnName(source)}});
+        list.append(
+            QVariantMap{{QStringLiteral("code"), QString::fromUtf8(source.data(), source.size())},
+                        {QStringLiteral("name"), languageOwnName(source)}});
     }
     return list;
 }

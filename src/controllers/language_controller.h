@@ -43,8 +43,8 @@ public:
         EnvironmentLookup environment;
     };
 
-    LanguageController(LanguageDecision started, std::optional<std::string> chosen,
-                       Actions actions, QObject* parent = nullptr);
+    LanguageController(LanguageDecision started, std::optional<std::string> chosen, Actions actions,
+                       QObject* parent = nullptr);
 
     QString current() const;
     QString chosen() const;

@@ -285,9 +285,9 @@ void TockwellApp::makeAppObjects() {
     // The app owns these; QML only binds to them.
     for (QObject* object :
          {static_cast<QObject*>(home_.get()), static_cast<QObject*>(languageChoice_.get()),
-          static_cast<QObject*>(windowModes_.get()),
-          static_cast<QObject*>(shortcuts_.get()), static_cast<QObject*>(cueBanner_.get()),
-          static_cast<QObject*>(programme_.get()), static_cast<QObject*>(doorSign_.get())}) {
+          static_cast<QObject*>(windowModes_.get()), static_cast<QObject*>(shortcuts_.get()),
+          static_cast<QObject*>(cueBanner_.get()), static_cast<QObject*>(programme_.get()),
+          static_cast<QObject*>(doorSign_.get())}) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }
 
@@ -365,8 +365,8 @@ void TockwellApp::makeLanguageChoice(const std::optional<std::filesystem::path>&
     std::optional<std::string> chosen;
     if (dataFolder) chosen = readChosenLanguage(*dataFolder);
     LanguageController::Actions actions{
-        .save = [dataFolder](const std::optional<std::string>& language)
-            -> std::optional<std::string> {
+        .save =
+            [dataFolder](const std::optional<std::string>& language) -> std::optional<std::string> {
             if (!dataFolder) return std::string("no data folder");
             return writeChosenLanguage(*dataFolder, language);
         },
@@ -379,8 +379,8 @@ void TockwellApp::makeLanguageChoice(const std::optional<std::filesystem::path>&
             },
         .environment = languageEnvironmentValue,
     };
-    languageChoice_ = std::make_unique<LanguageController>(language_, std::move(chosen),
-                                                           std::move(actions));
+    languageChoice_ =
+        std::make_unique<LanguageController>(language_, std::move(chosen), std::move(actions));
     LanguageController* const language = languageChoice_.get();
     using Changed = void (LanguageController::*)();
     const Changed changed = &LanguageController::changed;

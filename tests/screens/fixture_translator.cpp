@@ -32,8 +32,7 @@ constexpr Fixture kFixtures[] = {
 
 }  // namespace
 
-QString FixtureTranslator::translate(const char*, const char* sourceText, const char*,
-                                     int) const {
+QString FixtureTranslator::translate(const char*, const char* sourceText, const char*, int) const {
     if (sourceText == nullptr) return {};
     for (const Fixture& fixture : kFixtures) {
         if (std::strcmp(fixture.source, sourceText) != 0) continue;

@@ -45,9 +45,10 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
         // the texts made in C++ told of a switch. The system's language is English.
         const std::filesystem::path folder = folder_.path().toStdU16String();
         LanguageController::Actions actions{
-            .save = [folder](const std::optional<std::string>& language) {
-                return writeChosenLanguage(folder, language);
-            },
+            .save =
+                [folder](const std::optional<std::string>& language) {
+                    return writeChosenLanguage(folder, language);
+                },
             .apply =
                 [this](const LanguageDecision& decision) {
                     if (applyLanguage_) applyLanguage_(QString::fromStdString(decision.language));
@@ -150,8 +151,8 @@ QStringList ScreenTestServices::writtenKeys() const {
 ScreenTestServices* TestPlatform::makeServices(bool android) {
     services_.push_back(new ScreenTestServices(
         android ? OperatingSystem::Android : OperatingSystem::Linux,
-        [this](const QString& language) { useLanguage(language); },
-        [this] { return language(); }, this));
+        [this](const QString& language) { useLanguage(language); }, [this] { return language(); },
+        this));
     QQmlEngine::setObjectOwnership(services_.back(), QQmlEngine::CppOwnership);
     return services_.back();
 }
