@@ -122,6 +122,9 @@ void ClockFace::relayout() {
     QTextOption option;
     option.setUseDesignMetrics(true);
     option.setWrapMode(QTextOption::NoWrap);
+    // A time reads left to right in every language: a right-to-left layout must not move
+    // the overtime's minus sign behind the digits.
+    option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();

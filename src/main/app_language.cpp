@@ -8,14 +8,10 @@
 
 namespace tockwell {
 
-namespace {
-
-std::optional<std::string> environmentValue(const char* name) {
+std::optional<std::string> languageEnvironmentValue(const char* name) {
     if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
     return qEnvironmentVariable(name).toStdString();
 }
-
-}  // namespace
 
 QLocale formatsLocale(const LanguageDecision& decision) {
     if (decision.source == LanguageSource::System || decision.source == LanguageSource::Default) {
@@ -35,7 +31,7 @@ LanguageDecision startAppLanguage(AppTranslations& translations,
     if (dataFolder) chosen = readChosenLanguage(*dataFolder);
     const std::optional<std::string> asked =
         commandLine ? std::optional<std::string>(commandLine->toStdString()) : std::nullopt;
-    const LanguageDecision decision = decideLanguage(asked, chosen, environmentValue);
+    const LanguageDecision decision = decideLanguage(asked, chosen, languageEnvironmentValue);
     translations.use(QString::fromStdString(decision.language), formatsLocale(decision));
     return decision;
 }

@@ -18,6 +18,10 @@ LanguageDecision startAppLanguage(AppTranslations& translations,
                                   const std::optional<QString>& commandLine,
                                   const std::optional<std::filesystem::path>& dataFolder);
 
+// The process environment's value of one of the variables the system's language is read
+// from (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), for decideLanguage.
+std::optional<std::string> languageEnvironmentValue(const char* name);
+
 // The locale the formats follow for a decision: the system's own when the system chose
 // the language (it may be de_AT, or en_GB with 24-hour times), else the language's.
 QLocale formatsLocale(const LanguageDecision& decision);

@@ -22,6 +22,7 @@
 #include "controllers/controls_style.h"
 #include "controllers/door_sign_controller.h"
 #include "controllers/home_controller.h"
+#include "controllers/language_controller.h"
 #include "controllers/programme_controller.h"
 #include "controllers/shortcut_actions.h"
 #include "controllers/window_mode_controller.h"
@@ -38,6 +39,7 @@
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
 #include "platform/qt/platform_preferences.h"
+#include "platform/settings/language_file.h"
 #include "platform/settings_directory.h"
 #include "programme/talk.h"
 #include "remote/remote_control.h"
@@ -105,6 +107,7 @@ TockwellApp::~TockwellApp() {
     qmlEngine_.reset();
     doorSign_.reset();  // it follows the programme
     fleetStatus_.reset();
+    languageChoice_.reset();
     programme_.reset();  // it listens to the home state
     shortcuts_.reset();
     cardFrameLog_.reset();
@@ -211,7 +214,8 @@ void TockwellApp::runApp() {
                    {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
                    {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())},
                    {QStringLiteral("programme"), QVariant::fromValue(programme_.get())},
-                   {QStringLiteral("fleet"), QVariant::fromValue(fleetStatus_.get())}});
+                   {QStringLiteral("fleet"), QVariant::fromValue(fleetStatus_.get())},
+                   {QStringLiteral("language"), QVariant::fromValue(languageChoice_.get())}});
     }
     component.completeCreate();
     lumaret::startupMark("app: root completed");
@@ -275,11 +279,15 @@ void TockwellApp::makeAppObjects() {
                                        .cueBoard = cueBoard_.get(),
                                        .programme = programme_.get(),
                                    });
+    makeLanguageChoice(dataFolder.status == SettingsDirectory::Status::Found
+                           ? std::optional<std::filesystem::path>(dataFolder.path)
+                           : std::nullopt);
     // The app owns these; QML only binds to them.
     for (QObject* object :
-         {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
-          static_cast<QObject*>(shortcuts_.get()), static_cast<QObject*>(cueBanner_.get()),
-          static_cast<QObject*>(programme_.get()), static_cast<QObject*>(doorSign_.get())}) {
+         {static_cast<QObject*>(home_.get()), static_cast<QObject*>(languageChoice_.get()),
+          static_cast<QObject*>(windowModes_.get()), static_cast<QObject*>(shortcuts_.get()),
+          static_cast<QObject*>(cueBanner_.get()), static_cast<QObject*>(programme_.get()),
+          static_cast<QObject*>(doorSign_.get())}) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }
 
@@ -348,6 +356,39 @@ void TockwellApp::makeAppObjects() {
                              return commands::Refusal::None;
                          });
     lumaret::startupMark("app: objects made and wired");
+}
+
+// The drawer's language choice: kept in the data folder's language file, spoken at once.
+// After a switch every qsTr binding is evaluated again (the engine's retranslate), and the
+// objects whose texts are made in C++ say that their texts changed.
+void TockwellApp::makeLanguageChoice(const std::optional<std::filesystem::path>& dataFolder) {
+    std::optional<std::string> chosen;
+    if (dataFolder) chosen = readChosenLanguage(*dataFolder);
+    LanguageController::Actions actions{
+        .save =
+            [dataFolder](const std::optional<std::string>& language) -> std::optional<std::string> {
+            if (!dataFolder) return std::string("no data folder");
+            return writeChosenLanguage(*dataFolder, language);
+        },
+        .apply =
+            [this](const LanguageDecision& decision) {
+                translations_.use(QString::fromStdString(decision.language),
+                                  formatsLocale(decision));
+                language_ = decision;
+                if (qmlEngine_) qmlEngine_->retranslate();
+            },
+        .environment = languageEnvironmentValue,
+    };
+    languageChoice_ =
+        std::make_unique<LanguageController>(language_, std::move(chosen), std::move(actions));
+    LanguageController* const language = languageChoice_.get();
+    using Changed = void (LanguageController::*)();
+    const Changed changed = &LanguageController::changed;
+    QObject::connect(language, changed, home_.get(), &HomeController::changed);
+    QObject::connect(language, changed, programme_.get(), &ProgrammeController::changed);
+    QObject::connect(language, changed, programme_.get(), &ProgrammeController::statusChanged);
+    QObject::connect(language, changed, programme_.get(), &ProgrammeController::problemChanged);
+    QObject::connect(language, changed, doorSign_.get(), &DoorSignController::changed);
 }
 
 }  // namespace tockwell

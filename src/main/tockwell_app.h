@@ -31,6 +31,7 @@ class CardFrameLog;
 class DoorSignController;
 class FleetStatus;
 class HomeController;
+class LanguageController;
 class ProgrammeController;
 class ShortcutActions;
 class WindowModeController;
@@ -66,6 +67,7 @@ private:
     void runApp();
     void placeOnChosenScreen();
     void openSchedule();
+    void makeLanguageChoice(const std::optional<std::filesystem::path>& dataFolder);
 
     QQuickWindow* window_;
     QString assetsFolder_;
@@ -108,6 +110,8 @@ private:
     // This room in a conference fleet (--fleet), where the build has one.
     std::unique_ptr<QObject> fleet_;
     std::unique_ptr<FleetStatus> fleetStatus_;  // what the screen says of it
+    // The drawer's language choice; it switches translations_ and retranslates the engine.
+    std::unique_ptr<LanguageController> languageChoice_;
 
     std::unique_ptr<QQmlEngine> qmlEngine_;
     std::unique_ptr<QQuickItem> root_;

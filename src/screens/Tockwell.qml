@@ -17,10 +17,16 @@ Rectangle {
     property ProgrammeController programme: null
     // This room's conference fleet, where it joins one.
     property FleetStatus fleet: null
+    // The language the app speaks, and the drawer's choice of it.
+    required property LanguageController language
 
     objectName: "tockwell"
     anchors.fill: parent
     color: Theme.darkBackground
+    // Right-to-left languages mirror the layout: what sits at the start edge moves to the
+    // other one, rows run the other way. The clocks keep their digits' order.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     TockwellHome {
         anchors.fill: parent
@@ -29,6 +35,7 @@ Rectangle {
         shortcuts: root.shortcuts
         programme: root.programme
         fleet: root.fleet
+        language: root.language
         focus: true
     }
 }

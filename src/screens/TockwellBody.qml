@@ -82,8 +82,10 @@ Item {
             TockwellIconButton {
                 objectName: "arrowButton"
                 anchors.verticalCenter: parent.verticalCenter
-                // The arrow points where the small clock goes when pressed.
-                iconName: root.showSecondaryClock ? "arrow_right_rounded" : "arrow_left_rounded"
+                // The arrow points where the small clock goes when pressed: toward the
+                // end edge, which is the left one in a mirrored layout.
+                iconName: root.showSecondaryClock !== LayoutMirroring.enabled
+                          ? "arrow_right_rounded" : "arrow_left_rounded"
                 iconSize: root.dynamicScale
                 splashRadius: root.dynamicScale / 2
                 iconColor: Theme.onDarkBackground

@@ -71,6 +71,8 @@ ColumnLayout {
             font: control.font
             color: Theme.onDarkBackground
             verticalAlignment: Text.AlignVCenter
+            // A longer label takes a second line rather than running out of the drawer.
+            wrapMode: Text.Wrap
         }
     }
 

@@ -6,8 +6,9 @@ import QtQuick.Layouts
 import Tockwell
 
 // The presets drawer at the end side of the page: choose or delete a stored preset,
-// edit the three minute values, save them as a new preset. It only shows the home
-// state's values and reports what the user does.
+// edit the three minute values, save them as a new preset, the display switches and
+// the app's language. It only shows the home state's values and reports what the user
+// does.
 Drawer {
     id: root
 
@@ -22,6 +23,14 @@ Drawer {
     // The display switches' values (off unless the home state says otherwise).
     property bool overtimeFlash: false
     property bool colorBlindSafe: false
+    // The languages to choose from ([{code, name}], each by its own name), the choice
+    // ("" follows the system) and whether --language decided this start.
+    property var languages: []
+    property string chosenLanguage: ""
+    property bool languageFromCommandLine: false
+    // The layout's direction: a popup is outside the page's items, whose mirroring it
+    // would otherwise take.
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
 
     signal dropdownChanged(string value)
     signal deletePressed
@@ -30,8 +39,10 @@ Drawer {
     signal savePressed
     signal overtimeFlashPressed
     signal colorBlindSafePressed
+    signal languageChosen(string code)
 
-    edge: Qt.RightEdge // qmllint disable type property
+    // The page's end edge: the left one when the layout is mirrored.
+    edge: root.rightToLeft ? Qt.LeftEdge : Qt.RightEdge // qmllint disable type property
     // The usual width of a side drawer, narrower only on a narrower window.
     width: Math.min(304, parent ? parent.width : 304)
     height: parent ? parent.height : 0
@@ -54,6 +65,8 @@ Drawer {
         contentHeight: column.implicitHeight + 2 * column.inset
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        LayoutMirroring.enabled: root.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         // Its colour is the dark theme's, as it sits on the dark surface (the light
         // theme's would not show on it).
@@ -196,13 +209,26 @@ Drawer {
                 text: qsTr("Save as preset")
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                font.pixelSize: 22
+                // 22 px, smaller where a language's words are longer than the button (its
+                // room is the column's: the button's own width would follow its text).
+                font.pixelSize: Math.min(22, Math.floor(
+                    22 * (column.width - Layout.leftMargin - Layout.rightMargin - leftPadding
+                          - rightPadding - icon.width - spacing - 2)
+                    / Math.max(1, saveLabelWidth.advanceWidth)))
                 // The label as written, not in the style's capitals.
                 font.capitalization: Font.MixedCase
                 icon.source: "icons/save.svg"
                 icon.color: Theme.onDarkBackground
                 Material.foreground: Theme.onDarkBackground
                 onClicked: root.savePressed()
+
+                TextMetrics {
+                    id: saveLabelWidth
+
+                    font.family: saveButton.font.family
+                    font.pixelSize: 22
+                    text: saveButton.text
+                }
 
                 // Flat fill and border: the style's raised look needs shader effects.
                 background: Rectangle {
@@ -231,6 +257,61 @@ Drawer {
                 modeColor: root.modeColor
                 onOvertimeFlashPressed: root.overtimeFlashPressed()
                 onColorBlindSafePressed: root.colorBlindSafePressed()
+            }
+
+            Item {
+                implicitHeight: 10
+            }
+
+            Label {
+                objectName: "languageLabel"
+                Layout.fillWidth: true
+                text: qsTr("Language")
+                color: Theme.onDarkBackground
+                font.pixelSize: 18
+                wrapMode: Text.Wrap
+            }
+
+            // "System" follows the system's language; the others are named in their own
+            // words, so a user lost in a foreign language finds theirs.
+            TockwellChoiceBox {
+                id: languageBox
+
+                readonly property list<string> codes:
+                    [""].concat(root.languages.map(language => language.code))
+
+                objectName: "languageBox"
+                Layout.fillWidth: true
+                Layout.topMargin: 5
+                font.pixelSize: 18
+                // A dark box and list on the dark surface.
+                Material.theme: Material.Dark
+                Material.foreground: Theme.onDarkBackground
+                model: [qsTr("System")].concat(root.languages.map(language => language.name))
+                currentIndex: codes.indexOf(root.chosenLanguage)
+                onActivated: index => root.languageChosen(codes[index])
+                Accessible.role: Accessible.ComboBox
+                Accessible.name: qsTr("Language %1").arg(displayText)
+                ToolTip.visible: hovered
+                ToolTip.delay: 500
+                ToolTip.text: qsTr("Applies at once and from the next start.")
+            }
+
+            // A language named on the command line decided this start; the choice here
+            // still applies at once and is kept for the starts without it.
+            Label {
+                objectName: "languageNote"
+                Layout.fillWidth: true
+                Layout.topMargin: 5
+                visible: root.languageFromCommandLine
+                text: qsTr("This start follows --language. A choice here applies at once and from the next start.")
+                color: Theme.onDarkBackground
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+            }
+
+            Item {
+                implicitHeight: 10
             }
 
             Label {

@@ -17,6 +17,8 @@ Item {
     required property Item page
     // Takes the keyboard focus back when the drawer closes (popups do not).
     required property Item focusTarget
+    // The language choice, where the app makes one.
+    property LanguageController language: null
     readonly property alias drawer: drawer
 
     // The first drag from the page's edge, which made the drawer: the drawer follows
@@ -52,8 +54,9 @@ Item {
         // The page as its parent: it slides over the whole view.
         parent: host.page
         font.family: Theme.fontFamily
-        // The only locale the app supports.
-        locale: Qt.locale("en_US") // qmllint disable type
+        // The app's language (the default locale follows it), so the controls' own texts
+        // and their direction match the rest of the screen.
+        locale: Qt.locale() // qmllint disable type
         Material.theme: Material.Light
         Material.primary: Theme.darkBackground
         interactive: host.home.idle && host.page.visible
@@ -73,6 +76,13 @@ Item {
         onOvertimeFlashPressed: host.shortcuts.run("overtime-flash")
         onColorBlindSafePressed: host.shortcuts.run("color-blind-safe")
         onClosed: host.focusTarget.forceActiveFocus()
+        languages: host.language ? host.language.languages : []
+        chosenLanguage: host.language ? host.language.chosen : ""
+        languageFromCommandLine: host.language ? host.language.fromCommandLine : false
+        onLanguageChosen: code => {
+            if (host.language)
+                host.language.choose(code)
+        }
     }
 
     // The drawer's own opening slide, from where the first drag left it.

@@ -20,6 +20,8 @@ Item {
     // The phase as shown: the home state's mode name is English (the settings, the log and
     // the network carry it), its translation is the header's.
     readonly property string phaseName: qsTranslate("Phase", root.home.modeName)
+    // For the drawer's language choice, where the app makes one.
+    property LanguageController language: null
     readonly property bool showsPip: root.home.ready && root.home.autoPipAvailable
                                      && root.home.inPictureInPicture
     readonly property bool showsCompact: root.home.ready && root.windowModes.compact
@@ -98,6 +100,7 @@ Item {
                 shortcuts: root.shortcuts,
                 page: page,
                 focusTarget: root,
+                language: root.language,
             })
         return drawerLoader.item
     }
@@ -264,7 +267,8 @@ Item {
         // Until the drawer is made, this strip along the page's end edge (as wide as
         // the drawer's own drag margin) takes the drag that opens it: the first drag
         // past the start distance makes the drawer, which then follows it to its end;
-        // later drags are the drawer's own.
+        // later drags are the drawer's own. The end edge is the left one in a
+        // mirrored layout, where inward is to the right.
         MouseArea {
             id: drawerEdge
 
@@ -274,6 +278,7 @@ Item {
             property real lastX: 0
             property double lastTime: 0
             property real speed: 0
+            readonly property real inward: LayoutMirroring.enabled ? -1 : 1
 
             objectName: "drawerEdge"
             anchors.top: parent.top
@@ -292,10 +297,10 @@ Item {
             onPositionChanged: mouse => {
                 const now = Date.now()
                 if (now > lastTime)
-                    speed = (lastX - mouse.x) * 1000 / (now - lastTime)
+                    speed = inward * (lastX - mouse.x) * 1000 / (now - lastTime)
                 lastX = mouse.x
                 lastTime = now
-                const distance = pressX - mouse.x
+                const distance = inward * (pressX - mouse.x)
                 if (!dragging && distance > Qt.styleHints.startDragDistance) {
                     dragging = true
                     root.presetsDrawer().beginEdgeDrag()

@@ -28,8 +28,14 @@ TextField {
     implicitHeight: 64
     topPadding: 16
     bottomPadding: 16
-    leftPadding: 12
-    rightPadding: 12 + suffix.implicitWidth + 8
+    // The label sits at the start edge, the suffix at the end edge: the paddings swap
+    // in a mirrored layout (the control does not swap them itself).
+    readonly property bool mirroredLayout: LayoutMirroring.enabled
+    readonly property real suffixRoom: 12 + suffix.implicitWidth + 8
+    // Explicit, so that a mirrored layout aligns the digits to the right as well.
+    horizontalAlignment: TextInput.AlignLeft
+    leftPadding: mirroredLayout ? suffixRoom : 12
+    rightPadding: mirroredLayout ? 12 : suffixRoom
     text: fieldText
     color: Theme.onDarkBackground
     font.pixelSize: 25
@@ -51,7 +57,7 @@ TextField {
         // Cuts the outline behind the floating label.
         Rectangle {
             visible: root.labelFloats
-            x: label.x - 4
+            x: label.x + (root.mirroredLayout ? label.width * (1 - label.scale) : 0) - 4
             y: -1
             width: label.width * label.scale + 8
             height: 3
@@ -63,9 +69,9 @@ TextField {
         id: label
 
         objectName: "label"
-        x: root.leftPadding
+        x: root.mirroredLayout ? root.width - root.rightPadding - width : root.leftPadding
         y: root.labelFloats ? -height * scale / 2 : (root.height - height) / 2
-        transformOrigin: Item.TopLeft
+        transformOrigin: root.mirroredLayout ? Item.TopRight : Item.TopLeft
         scale: root.labelFloats ? 0.75 : 1
         text: root.fieldLabel
         color: Theme.onDarkBackground

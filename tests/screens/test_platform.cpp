@@ -3,7 +3,9 @@
 
 #include "identity/tockwell_identity.h"
 #include "main/command_handlers.h"
+#include "platform/settings/language_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QQmlEngine>
 #include <QtGlobal>
@@ -11,11 +13,17 @@
 
 namespace tockwell::testing {
 
-ScreenTestServices::ScreenTestServices(OperatingSystem os, QObject* parent)
-    : QObject(parent), os_(os) {}
+ScreenTestServices::ScreenTestServices(OperatingSystem os,
+                                       std::function<void(const QString&)> applyLanguage,
+                                       std::function<QString()> spokenLanguage, QObject* parent)
+    : QObject(parent),
+      os_(os),
+      applyLanguage_(std::move(applyLanguage)),
+      spokenLanguage_(std::move(spokenLanguage)) {}
 
 // The objects go before the services they were made on, the key actions first.
 ScreenTestServices::~ScreenTestServices() {
+    language_.reset();
     shortcuts_.reset();
     programme_.reset();
     windowModes_.reset();
@@ -33,9 +41,28 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
         shortcuts_ = std::make_unique<ShortcutActions>(*home_, *windowModes_);
         shortcuts_->setCues(&cueBanner_);
         QQmlEngine::setObjectOwnership(&cueBanner_, QQmlEngine::CppOwnership);
+        // As the app does: the choice kept in the data folder (a temporary one here),
+        // the texts made in C++ told of a switch. The system's language is English.
+        const std::filesystem::path folder = folder_.path().toStdU16String();
+        LanguageController::Actions actions{
+            .save =
+                [folder](const std::optional<std::string>& language) {
+                    return writeChosenLanguage(folder, language);
+                },
+            .apply =
+                [this](const LanguageDecision& decision) {
+                    if (applyLanguage_) applyLanguage_(QString::fromStdString(decision.language));
+                },
+            .environment = [](const char*) { return std::optional<std::string>(); },
+        };
+        const std::string spoken = spokenLanguage_ ? spokenLanguage_().toStdString() : "en";
+        language_ = std::make_unique<LanguageController>(
+            LanguageDecision{spoken, LanguageSource::Default}, std::nullopt, std::move(actions));
+        QObject::connect(language_.get(), &LanguageController::changed, home_.get(),
+                         &HomeController::changed);
         for (QObject* object :
              {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
-              static_cast<QObject*>(shortcuts_.get())}) {
+              static_cast<QObject*>(shortcuts_.get()), static_cast<QObject*>(language_.get())}) {
             QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
         }
     }
@@ -55,7 +82,8 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
     windowModes_->setWindow(frame != nullptr ? frame->window() : nullptr);
     QVariantMap properties{{QStringLiteral("home"), QVariant::fromValue(home_.get())},
                            {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
-                           {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())}};
+                           {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())},
+                           {QStringLiteral("language"), QVariant::fromValue(language_.get())}};
     if (programme_)
         properties.insert(QStringLiteral("programme"), QVariant::fromValue(programme_.get()));
     return properties;
@@ -107,6 +135,11 @@ void ScreenTestServices::storeBool(const QString& key, bool value) {
     preferences_.store->values[key.toStdString()] = value;
 }
 
+QString ScreenTestServices::keptLanguage() const {
+    return QString::fromStdString(
+        readChosenLanguage(folder_.path().toStdU16String()).value_or(std::string()));
+}
+
 QStringList ScreenTestServices::writtenKeys() const {
     QStringList keys;
     for (const auto& [key, value] : preferences_.store->writes) {
@@ -116,8 +149,10 @@ QStringList ScreenTestServices::writtenKeys() const {
 }
 
 ScreenTestServices* TestPlatform::makeServices(bool android) {
-    services_.push_back(
-        new ScreenTestServices(android ? OperatingSystem::Android : OperatingSystem::Linux, this));
+    services_.push_back(new ScreenTestServices(
+        android ? OperatingSystem::Android : OperatingSystem::Linux,
+        [this](const QString& language) { useLanguage(language); }, [this] { return language(); },
+        this));
     QQmlEngine::setObjectOwnership(services_.back(), QQmlEngine::CppOwnership);
     return services_.back();
 }
@@ -129,6 +164,15 @@ ScreenTestServices* TestPlatform::latest() {
 
 QString TestPlatform::version() {
     return QString::fromUtf8(identity::kVersion);
+}
+
+void TestPlatform::useLanguage(const QString& language) {
+    // Under the catalogue: installed first, asked last.
+    if (fixture_) QCoreApplication::removeTranslator(fixture_.get());
+    fixture_ = std::make_unique<FixtureTranslator>(language);
+    QCoreApplication::installTranslator(fixture_.get());
+    translations_.use(language, QLocale(language));
+    if (engine_ != nullptr) engine_->retranslate();
 }
 
 QString TestPlatform::screenshotFolder() const {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,9 +16,12 @@
 #include "commands/command_dispatcher.h"
 #include "platform/pip.h"
 #include "controllers/home_controller.h"
+#include "controllers/language_controller.h"
 #include "controllers/programme_controller.h"
 #include "controllers/shortcut_actions.h"
 #include "controllers/window_mode_controller.h"
+#include "fixture_translator.h"
+#include "platform/qt/app_translations.h"
 #include "support/fake_services.h"
 #include "timer/home_services.h"
 
@@ -77,7 +81,10 @@ class ScreenTestServices : public QObject {
     Q_OBJECT
 
 public:
-    ScreenTestServices(OperatingSystem os, QObject* parent);
+    // `applyLanguage`: speaks a language chosen in the drawer; `spokenLanguage`: the one
+    // spoken when the root is made (both the platform's).
+    ScreenTestServices(OperatingSystem os, std::function<void(const QString&)> applyLanguage,
+                       std::function<QString()> spokenLanguage, QObject* parent);
     ~ScreenTestServices() override;
 
     // The app root's required properties (home, windowModes, shortcuts) for a root
@@ -101,6 +108,8 @@ public:
     // or "none".
     Q_INVOKABLE void sendCard(const QString& text);
     Q_INVOKABLE QString cardStatus() const;
+    // The language the drawer's choice kept in the data folder ("" for none).
+    Q_INVOKABLE QString keptLanguage() const;
     // The bells played so far.
     Q_INVOKABLE int bellsPlayed() const { return static_cast<int>(audio_.plays.size()); }
 
@@ -129,6 +138,9 @@ private:
     std::unique_ptr<ShortcutActions> shortcuts_;
     QTemporaryDir folder_;
     std::unique_ptr<ProgrammeController> programme_;
+    std::function<void(const QString&)> applyLanguage_;
+    std::function<QString()> spokenLanguage_;
+    std::unique_ptr<LanguageController> language_;
 };
 
 // The platform as QML tests see it (`TestPlatform`): each test starts from fresh
@@ -159,10 +171,20 @@ public:
     // Where the screenshot cases save their pictures: $TOCKWELL_SCREENSHOTS, or
     // empty when they are not wanted.
     Q_INVOKABLE QString screenshotFolder() const;
+    // Speaks `language` ("en", "de", "ar") as the app would: its catalogue with the
+    // fixture's German and Arabic texts under it, the locale and the layout's direction,
+    // then every qsTr binding again. Tests that change it set "en" back.
+    Q_INVOKABLE void useLanguage(const QString& language);
+    Q_INVOKABLE QString language() const { return translations_.language(); }
+    // The engine whose bindings a language switch evaluates again.
+    void setEngine(QQmlEngine* engine) { engine_ = engine; }
 
 private:
     // Children of this object, so QML never takes them over.
     std::vector<ScreenTestServices*> services_;
+    AppTranslations translations_;
+    std::unique_ptr<FixtureTranslator> fixture_;
+    QQmlEngine* engine_ = nullptr;
 };
 
 }  // namespace tockwell::testing

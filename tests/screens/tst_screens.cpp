@@ -21,6 +21,7 @@ public slots:
         // Where the module keeps its qmldir; Qt 6.4 does not look there by itself.
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         qmlRegisterSingletonInstance("TockwellTest", 1, 0, "TestPlatform", &platform_);
+        platform_.setEngine(engine);
     }
 
 private:
