@@ -129,6 +129,11 @@ Rectangle {
         highlightFollowsCurrentItem: false
         boundsBehavior: Flickable.StopAtBounds
         focus: true
+        // The grid and the card line are the board's Tab stops; the tiles are the
+        // grid's items, chosen with the arrows.
+        activeFocusOnTab: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Rooms")
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Left) root.board.moveSelection(-1, 0, columns);
             else if (event.key === Qt.Key_Right) root.board.moveSelection(1, 0, columns);
@@ -206,6 +211,8 @@ Rectangle {
         spacing: root.unit / 2
 
         Text {
+            id: boardCardTarget
+
             objectName: "boardCardTarget"
             anchors.verticalCenter: parent.verticalCenter
             width: root.unit * 12
@@ -231,6 +238,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: root.unit
             maximumLength: 60
+            Accessible.name: boardCardTarget.text
             Keys.onReturnPressed: root.sendCard()
             Keys.onEnterPressed: root.sendCard()
             Keys.onEscapePressed: {
@@ -245,7 +253,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             enabled: root.board.selectedRoom !== ""
             text: qsTr("Send to room")
-            focusPolicy: Qt.NoFocus
+            // Tab reaches it; a click leaves the keys where they were.
+            focusPolicy: Qt.TabFocus
             onClicked: {
                 root.cardForAll = false;
                 root.sendCard();
@@ -257,7 +266,8 @@ Rectangle {
             objectName: "boardSendAll"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Send to all")
-            focusPolicy: Qt.NoFocus
+            // Tab reaches it; a click leaves the keys where they were.
+            focusPolicy: Qt.TabFocus
             onClicked: {
                 root.cardForAll = true;
                 root.sendCard();
@@ -270,7 +280,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             enabled: root.board.selectedRoom !== ""
             text: qsTr("Clear card")
-            focusPolicy: Qt.NoFocus
+            // Tab reaches it; a click leaves the keys where they were.
+            focusPolicy: Qt.TabFocus
             onClicked: root.board.clearCard(root.board.selectedRoom)
         }
         Text {

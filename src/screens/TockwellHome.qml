@@ -134,6 +134,7 @@ Item {
         windowWidth: root.width
         windowHeight: root.height
         primaryText: root.home.primaryText
+        primarySpoken: root.home.primarySpoken
         modeColor: root.home.modeColor
     }
 
@@ -146,6 +147,7 @@ Item {
             windowWidth: root.width
             windowHeight: root.height
             primaryText: root.home.primaryText
+            primarySpoken: root.home.primarySpoken
             modeColor: root.home.modeColor
             modeName: root.home.modeName
             cardShowing: root.shortcuts.cues !== null && root.shortcuts.cues.showing
@@ -203,6 +205,7 @@ Item {
             modeName: root.home.modeName
             modeColor: root.home.modeColor
             primaryText: root.home.primaryText
+            primarySpoken: root.home.primarySpoken
             secondaryText: root.home.secondaryText
             showSecondaryClock: root.home.showSecondaryClock
             headerDimmed: root.home.headerDimmed
