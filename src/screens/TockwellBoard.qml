@@ -209,6 +209,11 @@ Rectangle {
         anchors.margins: root.unit / 2
         height: root.unit * 2.6
         spacing: root.unit / 2
+        // Escape from the card line's buttons too gives the keys back to the grid.
+        Keys.onEscapePressed: {
+            root.cardError = "";
+            grid.forceActiveFocus();
+        }
 
         Text {
             id: boardCardTarget

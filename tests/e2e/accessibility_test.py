@@ -179,11 +179,12 @@ def key(env, window_id, name):
     run(["xdotool", "key", "--clearmodifiers", name], env)
 
 
-def walk_by_tab(reader, env, window_id, order, what):
-    """From the control that has the focus, Tab reaches each of `order` in turn."""
+def walk_by_tab(reader, env, window_id, order, what, tab_first=True):
+    """Tab reaches each of `order` in turn; the first without a Tab where `tab_first`
+    is false (the control that has the keys when the view opens)."""
     seen = []
     for step, (role, pattern) in enumerate(order):
-        if step > 0:
+        if step > 0 or tab_first:
             key(env, window_id, "Tab")
 
         def reached():
@@ -285,7 +286,7 @@ def main():
                      lambda: reader.checked(reader.find("check box", DRAWER_ORDER[-1][1]))
                      != before, LIMIT)
             # Tab goes round to the first control again.
-            walk_by_tab(reader, env, window_id, (DRAWER_ORDER[-1], DRAWER_ORDER[0]), "drawer")
+            walk_by_tab(reader, env, window_id, DRAWER_ORDER[:1], "drawer")
             # Escape closes the drawer; the keys are the clock's again: Space starts.
             key(env, window_id, "Escape")
             wait_for("the drawer closed",
@@ -298,7 +299,7 @@ def main():
 
             # The programme panel: its field has the keys, Tab walks on, Escape closes.
             key(env, window_id, "l")
-            walk_by_tab(reader, env, window_id, PANEL_ORDER, "programme panel")
+            walk_by_tab(reader, env, window_id, PANEL_ORDER, "programme panel", tab_first=False)
             key(env, window_id, "Escape")
             wait_for("the panel closed",
                      lambda: reader.find("text", PANEL_ORDER[0][1]) is None, LIMIT)
