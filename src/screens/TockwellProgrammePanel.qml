@@ -46,8 +46,10 @@ Rectangle {
             sourceField.forceActiveFocus()
         else if (root.programme.panelPage === "export")
             exportField.forceActiveFocus()
-        else
+        else if (talkList.count > 0)
             talkList.forceActiveFocus()
+        else
+            sourceField.forceActiveFocus()
     }
 
     Connections {

@@ -37,26 +37,29 @@ BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-s
                  "/usr/lib/x86_64-linux-gnu/at-spi2-core/at-spi-bus-launcher",
                  "/usr/lib/at-spi-bus-launcher")
 
-# The drawer's controls in the order Tab reaches them: (role, name). The preset box's
+# A field's role, as the bridge of this Qt names it.
+FIELD = ("text", "entry")
+
+# The drawer's controls in the order Tab reaches them: (roles, name). The preset box's
 # name carries the chosen preset, so only its start is fixed.
 DRAWER_ORDER = (
-    ("combo box", re.compile(r"^Preset ")),
-    ("push button", re.compile(r"^Delete preset$")),
-    ("text", re.compile(r"^Talk minutes$")),
-    ("text", re.compile(r"^Discussion minutes$")),
-    ("text", re.compile(r"^Reminder@ minutes$")),
-    ("push button", re.compile(r"^Save as preset$")),
-    ("check box", re.compile(r"^Overtime flash$")),
-    ("check box", re.compile(r"^Colour-blind safe$")),
+    (("combo box",), re.compile(r"^Preset ")),
+    (("push button",), re.compile(r"^Delete preset$")),
+    (FIELD, re.compile(r"^Talk minutes$")),
+    (FIELD, re.compile(r"^Discussion minutes$")),
+    (FIELD, re.compile(r"^Reminder@ minutes$")),
+    (("push button",), re.compile(r"^Save as preset$")),
+    (("check box",), re.compile(r"^Overtime flash$")),
+    (("check box",), re.compile(r"^Colour-blind safe$")),
 )
 
 # The programme panel's controls, without a schedule loaded, from the field that has
 # the keys when it opens.
 PANEL_ORDER = (
-    ("text", re.compile(r"^Schedule file or https:// address$")),
-    ("push button", re.compile(r"^Browse…$")),
-    ("push button", re.compile(r"^Open$")),
-    ("push button", re.compile(r"^Close the programme panel$")),
+    (FIELD, re.compile(r"^Schedule file or https:// address$")),
+    (("push button",), re.compile(r"^Browse…$")),
+    (("push button",), re.compile(r"^Open$")),
+    (("push button",), re.compile(r"^Close the programme panel$")),
 )
 
 
@@ -105,10 +108,11 @@ class Reader:
     """The app as AT-SPI shows it. pyatspi connects to the buses named in this
     process's environment when it is imported, so it is imported here, once they run."""
 
-    def __init__(self, pid):
+    def __init__(self, pid, artifacts):
         import pyatspi
         self.atspi = pyatspi
         self.pid = pid
+        self.artifacts = artifacts
 
     def app(self):
         desktop = self.atspi.Registry.getDesktop(0)
@@ -145,23 +149,37 @@ class Reader:
         return found
 
     def find(self, role, pattern):
+        roles = (role,) if isinstance(role, str) else role
         for node, node_role, name in self.all():
-            if node_role == role and pattern.search(name):
+            if node_role in roles and pattern.search(name):
                 return node
         return None
 
     def wait_find(self, what, role, pattern):
-        return wait_for(what, lambda: self.find(role, pattern), LIMIT)
+        try:
+            return wait_for(what, lambda: self.find(role, pattern), LIMIT)
+        except Failure:
+            self.dump()
+            raise
+
+    def dump(self):
+        """What the reader saw, for the artifacts."""
+        with open(os.path.join(self.artifacts, "tree.txt"), "w", encoding="utf-8") as f:
+            for _, role, name in self.all():
+                f.write(f"{role}: {name}\n")
 
     def focused(self):
-        """(role, name) of the object that has the keyboard focus, or None."""
+        """(object, role, name) of the object that has the keyboard focus, or None. A
+        focus scope around it (the drawer) says it is focused too: the deepest one is
+        the last of the tree's order."""
+        found = None
         for node, role, name in self.all():
             try:
                 if node.getState().contains(self.atspi.STATE_FOCUSED):
-                    return node, role, name
+                    found = node, role, name
             except Exception:
                 continue
-        return None
+        return found
 
     def checked(self, node):
         node.clear_cache()
@@ -189,7 +207,7 @@ def walk_by_tab(reader, env, window_id, order, what, tab_first=True):
 
         def reached():
             focus = reader.focused()
-            return focus if focus and focus[1] == role and pattern.search(focus[2]) else None
+            return focus if focus and focus[1] in role and pattern.search(focus[2]) else None
 
         try:
             focus = wait_for(f"{what}: {role} {pattern.pattern} focused", reached, LIMIT)
@@ -248,13 +266,13 @@ def main():
                                    stderr=subprocess.STDOUT)
             window_id = run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
                              "^Tockwell$"], env, limit=LIMIT).split()[0]
-            reader = Reader(app.pid)
+            reader = Reader(app.pid, options.artifacts)
             wait_for("the app on the accessibility bus", reader.app, LIMIT)
 
             # The start button by role and name; the large clock's phase and time.
             start = reader.wait_find("the start button", "push button", re.compile(r"^Start$"))
             clock = re.compile(r"^(Idle|Talk|Discussion|Overtime), (\d+):(\d\d)\b")
-            idle = reader.wait_find("the idle clock", "label", re.compile(r"^Idle, \d+:\d\d"))
+            idle = reader.wait_find("the idle clock", "label", re.compile(r"^Idle, a talk of \d+:\d\d$"))
             print(f"idle: '{idle.name}'")
             reader.press(start)
             talk = reader.wait_find("the clock in Talk", "label",
@@ -302,7 +320,7 @@ def main():
             walk_by_tab(reader, env, window_id, PANEL_ORDER, "programme panel", tab_first=False)
             key(env, window_id, "Escape")
             wait_for("the panel closed",
-                     lambda: reader.find("text", PANEL_ORDER[0][1]) is None, LIMIT)
+                     lambda: reader.find(FIELD, PANEL_ORDER[0][1]) is None, LIMIT)
             key(env, window_id, "space")
             reader.wait_find("Space starting the run", "push button", re.compile(r"^Stop$"))
             if app.poll() is not None:

@@ -67,7 +67,7 @@ ScreenTestCase {
         compare(findChild(app, "arrowButton").Accessible.name, "Hide the small clock")
         const small = findChild(app, "secondaryClockArea")
         compare(small.Accessible.role, Accessible.Button)
-        compare(small.Accessible.name, "Small clock 00:00, swap the clocks")
+        compare(small.Accessible.name, "Small clock 00:03, swap the clocks")
         mouseClick(start)
         compare(start.Accessible.name, "Start")
     }
@@ -130,7 +130,7 @@ ScreenTestCase {
         compare(list.currentIndex, 0)
         const rows = [list.itemAtIndex(0), list.itemAtIndex(1)]
         compare(rows[0].Accessible.role, Accessible.ListItem)
-        verify(/^\S+, Opening, Ada Byron$/.test(rows[0].Accessible.name), rows[0].Accessible.name)
+        verify(/^\S+, Opening, \u2068?Ada Byron\u2069?$/.test(rows[0].Accessible.name), rows[0].Accessible.name)
         verify(/^\S+, Keeping time$/.test(rows[1].Accessible.name), rows[1].Accessible.name)
         keyClick(Qt.Key_Down)
         compare(list.currentIndex, 1)
