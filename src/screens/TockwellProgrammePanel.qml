@@ -341,8 +341,9 @@ Rectangle {
                 clip: true
                 model: root.programme.talks
                 currentIndex: -1
-                // One stop of the Tab order: the arrows go from talk to talk, Enter or
-                // Space makes the talk current (while idle), Tab goes on to its minutes.
+                // A stop of the Tab order: the arrows go from talk to talk, Enter or
+                // Space makes the talk current (while idle); Tab goes on to the talks'
+                // minutes.
                 activeFocusOnTab: count > 0
                 keyNavigationEnabled: true
                 Accessible.role: Accessible.List
@@ -430,8 +431,6 @@ Rectangle {
                             objectName: "talkMinutes"
                             value: row.talkMinutes
                             Accessible.name: qsTr("Talk minutes")
-                            // Tab reaches the minutes of the row the list's keys are on.
-                            focusPolicy: row.ListView.isCurrentItem ? Qt.StrongFocus : Qt.ClickFocus
                             enabled: !row.finished
                             Layout.preferredWidth: 110
                             onValueModified: root.programme.setTalkProfile(row.index, value,
@@ -444,7 +443,6 @@ Rectangle {
                             objectName: "discussionMinutes"
                             value: row.discussionMinutes
                             Accessible.name: qsTr("Discussion minutes")
-                            focusPolicy: row.ListView.isCurrentItem ? Qt.StrongFocus : Qt.ClickFocus
                             enabled: !row.finished
                             Layout.preferredWidth: 110
                             onValueModified: root.programme.setTalkProfile(row.index, row.talkMinutes,

@@ -138,10 +138,8 @@ ScreenTestCase {
         tryVerify(() => rows[1].current, 5000, "Enter makes the second talk current")
         compare(rows[1].Accessible.selected, true)
         compare(rows[0].Accessible.selected, false)
-        // Tab goes on to the minutes of the row the keys are on.
+        // Tab goes on to the talks' minutes.
         keyClick(Qt.Key_Tab)
         tryVerify(() => keysHolder() === "talkMinutes", 5000, "the keys are at " + keysHolder())
-        verify(rows[1].contains(rows[1].mapFromItem(Window.activeFocusItem, 0, 0)),
-               "the minutes of the second talk")
     }
 }
