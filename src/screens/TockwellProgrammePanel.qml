@@ -46,8 +46,10 @@ Rectangle {
             sourceField.forceActiveFocus()
         else if (root.programme.panelPage === "export")
             exportField.forceActiveFocus()
-        else if (talkList.count > 0)
+        else if (talkList.count > 0) {
+            talkList.quietFocus = !talkList.activeFocus
             talkList.forceActiveFocus()
+        }
         else
             sourceField.forceActiveFocus()
     }
@@ -348,11 +350,25 @@ Rectangle {
                 keyNavigationEnabled: true
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Talks")
-                onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0)
-                                          currentIndex = 0
-                Keys.onReturnPressed: root.programme.makeCurrent(currentIndex)
-                Keys.onEnterPressed: root.programme.makeCurrent(currentIndex)
-                Keys.onSpacePressed: root.programme.makeCurrent(currentIndex)
+                // The row the keys are on is marked once the keys are used: after Tab
+                // brought them or a key was pressed here, not when the panel opens
+                // (pageFocus gives them quietly).
+                property bool keysShown: false
+                property bool quietFocus: false
+                onActiveFocusChanged: {
+                    keysShown = activeFocus && !quietFocus
+                    quietFocus = false
+                    if (activeFocus && currentIndex < 0 && count > 0)
+                        currentIndex = 0
+                }
+                Keys.onPressed: event => {
+                    keysShown = true
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                            || event.key === Qt.Key_Space) {
+                        root.programme.makeCurrent(currentIndex)
+                        event.accepted = true
+                    }
+                }
                 spacing: 2
                 ScrollBar.vertical: ScrollBar {}
 
@@ -375,6 +391,7 @@ Rectangle {
                     // The row the list's keys are on.
                     readonly property bool keyed: row.ListView.isCurrentItem
                                                   && row.ListView.view.activeFocus
+                                                  && row.ListView.view.keysShown
                     // Not a Tab stop of its own: the list is.
                     focusPolicy: Qt.NoFocus
                     Accessible.role: Accessible.ListItem

@@ -132,8 +132,11 @@ ScreenTestCase {
         compare(rows[0].Accessible.role, Accessible.ListItem)
         verify(/^\S+, Opening, \u2068?Ada Byron\u2069?$/.test(rows[0].Accessible.name), rows[0].Accessible.name)
         verify(/^\S+, Keeping time$/.test(rows[1].Accessible.name), rows[1].Accessible.name)
+        // No mark while the keys are unused: the panel looks as it did.
+        verify(!rows[0].keyed, "no keyboard mark before a key is pressed")
         keyClick(Qt.Key_Down)
         compare(list.currentIndex, 1)
+        verify(rows[1].keyed, "the keyboard's mark on the second talk")
         keyClick(Qt.Key_Return)
         tryVerify(() => rows[1].current, 5000, "Enter makes the second talk current")
         compare(rows[1].Accessible.selected, true)
