@@ -40,14 +40,7 @@ Rectangle {
     border.color: alarmed ? Theme.boardAlarm : Theme.boardOutline
     clip: true
     Accessible.role: Accessible.ListItem
-    //: A room's tile on the organisers' board read aloud: %1 the room, %2 its phase, %3 its time.
-    Accessible.name: qsTr("%1: %2, %3").arg(name).arg(phase).arg(timeText)
-    // The tile's other lines, each a text of its own, in the order shown.
-    Accessible.description: [alarmed ? alarmText : "", talk, speakers, standing,
-                             next !== "" ? qsTr("Next: %1").arg(next) : "",
-                             cardState !== "" ? qsTr("Card \u201C%1\u201D: %2").arg(card).arg(cardStateText) : "",
-                             presenceText].filter(line => line !== "").join("\n")
-    Accessible.selected: selected
+    Accessible.name: name + ", " + timeText + (alarmed ? ", " + alarmText : "")
 
     MouseArea {
         anchors.fill: parent
