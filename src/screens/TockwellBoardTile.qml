@@ -40,7 +40,10 @@ Rectangle {
     border.color: alarmed ? Theme.boardAlarm : Theme.boardOutline
     clip: true
     Accessible.role: Accessible.ListItem
-    Accessible.name: name + ", " + timeText + (alarmed ? ", " + alarmText : "")
+    //: A room's tile on the organisers' board read aloud: %1 the room, %2 its phase, %3 its time.
+    Accessible.name: qsTr("%1: %2, %3").arg(name).arg(phase).arg(timeText)
+    // Its other lines (the alarms, the talk, the card) are texts of their own, read after it.
+    Accessible.selected: selected
 
     MouseArea {
         anchors.fill: parent
