@@ -79,8 +79,7 @@ TEST(ClockReadoutTest, ReadingsFollowTheModeAndTheClocksPlaces) {
          ClockReading::TimeLeft},
         {"discussion", ModeRegister::DISCUSSION, true, ClockReading::TimeLeft,
          ClockReading::TimeGone},
-        {"overtime", ModeRegister::OVERTIME, true, ClockReading::TimeOver,
-         ClockReading::TimeOver},
+        {"overtime", ModeRegister::OVERTIME, true, ClockReading::TimeOver, ClockReading::TimeOver},
         {"overtime, swapped", ModeRegister::OVERTIME, false, ClockReading::TimeOver,
          ClockReading::TimeOver},
     };
