@@ -129,11 +129,6 @@ Rectangle {
         highlightFollowsCurrentItem: false
         boundsBehavior: Flickable.StopAtBounds
         focus: true
-        // The grid and the card line are the board's Tab stops; the tiles are the
-        // grid's items, chosen with the arrows.
-        activeFocusOnTab: true
-        Accessible.role: Accessible.List
-        Accessible.name: qsTr("Rooms")
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Left) root.board.moveSelection(-1, 0, columns);
             else if (event.key === Qt.Key_Right) root.board.moveSelection(1, 0, columns);
@@ -209,15 +204,8 @@ Rectangle {
         anchors.margins: root.unit / 2
         height: root.unit * 2.6
         spacing: root.unit / 2
-        // Escape from the card line's buttons too gives the keys back to the grid.
-        Keys.onEscapePressed: {
-            root.cardError = "";
-            grid.forceActiveFocus();
-        }
 
         Text {
-            id: boardCardTarget
-
             objectName: "boardCardTarget"
             anchors.verticalCenter: parent.verticalCenter
             width: root.unit * 12
@@ -243,7 +231,6 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: root.unit
             maximumLength: 60
-            Accessible.name: boardCardTarget.text
             Keys.onReturnPressed: root.sendCard()
             Keys.onEnterPressed: root.sendCard()
             Keys.onEscapePressed: {
@@ -258,8 +245,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             enabled: root.board.selectedRoom !== ""
             text: qsTr("Send to room")
-            // Tab reaches it; a click leaves the keys where they were.
-            focusPolicy: Qt.TabFocus
+            focusPolicy: Qt.NoFocus
             onClicked: {
                 root.cardForAll = false;
                 root.sendCard();
@@ -271,8 +257,7 @@ Rectangle {
             objectName: "boardSendAll"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Send to all")
-            // Tab reaches it; a click leaves the keys where they were.
-            focusPolicy: Qt.TabFocus
+            focusPolicy: Qt.NoFocus
             onClicked: {
                 root.cardForAll = true;
                 root.sendCard();
@@ -285,8 +270,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             enabled: root.board.selectedRoom !== ""
             text: qsTr("Clear card")
-            // Tab reaches it; a click leaves the keys where they were.
-            focusPolicy: Qt.TabFocus
+            focusPolicy: Qt.NoFocus
             onClicked: root.board.clearCard(root.board.selectedRoom)
         }
         Text {

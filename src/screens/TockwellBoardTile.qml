@@ -40,10 +40,7 @@ Rectangle {
     border.color: alarmed ? Theme.boardAlarm : Theme.boardOutline
     clip: true
     Accessible.role: Accessible.ListItem
-    //: A room's tile on the organisers' board read aloud: %1 the room, %2 its phase, %3 its time.
-    Accessible.name: qsTr("%1: %2, %3").arg(name).arg(phase).arg(timeText)
-    // Its other lines (the alarms, the talk, the card) are texts of their own, read after it.
-    Accessible.selected: selected
+    Accessible.name: name + ", " + timeText + (alarmed ? ", " + alarmText : "")
 
     MouseArea {
         anchors.fill: parent

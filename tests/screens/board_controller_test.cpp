@@ -240,25 +240,6 @@ TEST_F(BoardControllerTest, TheBoardWindowIsUsedWithTheKeys) {
     QTest::keyClick(&window, Qt::Key_Right);
     EXPECT_EQ(board.selectedRoom(), QStringLiteral("b"));
     EXPECT_EQ(cards.count(), 1);
-
-    // Tab walks the card line's controls from the grid and comes round to the grid;
-    // Escape from a button gives the keys back to the grid too.
-    auto* grid = root->findChild<QQuickItem*>(QStringLiteral("boardGrid"));
-    ASSERT_TRUE(grid);
-    for (const char* name :
-         {"boardCardField", "boardSendOne", "boardSendAll", "boardClearCard", "boardGrid"}) {
-        QTest::keyClick(&window, Qt::Key_Tab);
-        auto* item = root->findChild<QQuickItem*>(QString::fromLatin1(name));
-        ASSERT_TRUE(item) << name;
-        QTRY_VERIFY2(item->hasActiveFocus(), name);
-    }
-    QTest::keyClick(&window, Qt::Key_Tab);
-    QTest::keyClick(&window, Qt::Key_Tab);
-    QTRY_VERIFY(root->findChild<QQuickItem*>(QStringLiteral("boardSendOne"))->hasActiveFocus());
-    QTest::keyClick(&window, Qt::Key_Escape);
-    QTRY_VERIFY(grid->hasActiveFocus());
-    QTest::keyClick(&window, Qt::Key_Left);
-    EXPECT_EQ(board.selectedRoom(), QStringLiteral("a"));
 }
 
 }  // namespace
