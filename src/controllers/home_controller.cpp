@@ -100,6 +100,25 @@ QString HomeController::secondaryText() const {
     return toQString(secondaryClockText(home_.state()));
 }
 
+QString HomeController::primarySpoken() const {
+    const QString time = primaryText();
+    switch (primaryClockReading(home_.state())) {
+        case ClockReading::TalkLength:
+            //: The large clock read aloud while idle: %1 the phase, %2 the talk's length (mm:ss).
+            return tr("%1, a talk of %2").arg(modeName(), time);
+        case ClockReading::TimeLeft:
+            //: The large clock read aloud: %1 the phase, %2 the time left in it (mm:ss).
+            return tr("%1, %2 left").arg(modeName(), time);
+        case ClockReading::TimeGone:
+            //: The large clock read aloud: %1 the phase, %2 the time gone in it (mm:ss).
+            return tr("%1, %2 elapsed").arg(modeName(), time);
+        case ClockReading::TimeOver:
+            //: The large clock read aloud in overtime: %1 the phase, %2 the time over (mm:ss).
+            return tr("%1, %2 over").arg(modeName(), time);
+    }
+    return time;
+}
+
 bool HomeController::showSecondaryClock() const {
     return home_.state().showSecondaryClock;
 }

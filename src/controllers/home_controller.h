@@ -33,6 +33,9 @@ class HomeController : public QObject {
     Q_PROPERTY(bool idle READ idle NOTIFY changed)
     Q_PROPERTY(QString primaryText READ primaryText NOTIFY changed)
     Q_PROPERTY(QString secondaryText READ secondaryText NOTIFY changed)
+    // The large clock as a screen reader says it: the phase, the time and what it means
+    // ("Talk, 12:34 left").
+    Q_PROPERTY(QString primarySpoken READ primarySpoken NOTIFY changed)
     Q_PROPERTY(bool showSecondaryClock READ showSecondaryClock NOTIFY changed)
     Q_PROPERTY(bool remindMe READ remindMe NOTIFY changed)
     // "5 min": the active profile's reminder point.
@@ -75,6 +78,7 @@ public:
     bool idle() const;
     QString primaryText() const;
     QString secondaryText() const;
+    QString primarySpoken() const;
     bool showSecondaryClock() const;
     bool remindMe() const;
     QString reminderText() const;

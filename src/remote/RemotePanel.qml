@@ -75,6 +75,8 @@ Window {
                         smooth: false
                         cache: false
                         source: "image://remoteqr/" + modelData.name + "/" + root.remote.generation
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: qsTr("QR code of the link below")
                     }
                     TextEdit {
                         objectName: modelData.name + "Link"
@@ -86,6 +88,11 @@ Window {
                         // The link holds the machine's address and a token: plain text.
                         textFormat: TextEdit.PlainText
                         text: modelData.link
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: modelData.title
+                        Accessible.readOnly: true
+                        // Tab reaches the link, to copy it with the keys.
+                        activeFocusOnTab: true
                     }
                 }
             }

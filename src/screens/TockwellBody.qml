@@ -13,6 +13,8 @@ Item {
     required property string modeName
     required property color modeColor
     required property string primaryText
+    // The large clock as a screen reader says it.
+    property string primarySpoken: primaryText
     required property string secondaryText
     required property bool showSecondaryClock
     // Space around the header (not below it) and around the large clock.
@@ -50,6 +52,7 @@ Item {
             anchors.fill: parent
             anchors.margins: root.inset
             text: root.primaryText
+            spokenText: root.primarySpoken
         }
 
         Row {
@@ -76,6 +79,8 @@ Item {
                     objectName: "secondaryClock"
                     anchors.fill: parent
                     text: root.secondaryText
+                    // The button around it names it.
+                    Accessible.ignored: true
                 }
             }
 

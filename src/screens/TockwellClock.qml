@@ -9,12 +9,16 @@ Item {
     id: root
 
     required property string text
+    // What a screen reader reads: the time with its phase and meaning where the owner
+    // knows them ("Talk, 12:34 left").
+    property string spokenText: text
     // Width over height of the text, for boxes that take the width the text needs.
     readonly property real aspectRatio: face.aspectRatio
 
-    // Read out as a time: minutes and seconds.
-    Accessible.role: Accessible.Clock
-    Accessible.name: root.text
+    // A text the reader asks for when it wants it: a changed name is not announced, so
+    // the ticking clock does not talk every second.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.spokenText
 
     TockwellClockFace {
         id: face

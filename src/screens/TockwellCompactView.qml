@@ -23,8 +23,8 @@ TockwellPip {
 
     objectName: "compactView"
     topReserve: cardShowing ? height * 0.42 : 0
-    Accessible.role: Accessible.Clock
-    Accessible.name: primaryText
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Compact timer")
 
     Text {
         objectName: "compactPhaseName"

@@ -44,6 +44,15 @@ ColumnLayout {
         Accessible.checkable: true
         Accessible.checked: checked
 
+        // The keyboard's mark, shown only while Tab brought the focus.
+        background: Rectangle {
+            color: "transparent"
+            radius: 4
+            visible: control.visualFocus
+            border.width: 2
+            border.color: Theme.onDarkBackground
+        }
+
         indicator: Rectangle {
             x: control.leftPadding
             y: (control.height - height) / 2

@@ -142,6 +142,9 @@ Drawer {
                         // shorter than the box (one entry) would leave a strip of it.
                         color: presetMenu.pressed ? Theme.pressTint
                              : presetMenu.hovered ? Theme.hoverTint : "transparent"
+                        // The keyboard's mark, shown only while Tab brought the focus.
+                        border.width: presetMenu.visualFocus ? 2 : 0
+                        border.color: Theme.onDarkBackground
                     }
 
                     popup.background: Rectangle {
@@ -159,6 +162,7 @@ Drawer {
                     iconColor: Theme.onDarkBackground
                     onClicked: root.deletePressed()
                     Accessible.name: qsTr("Delete preset")
+                    activeFocusOnTab: true
                 }
             }
 
@@ -234,8 +238,9 @@ Drawer {
                 background: Rectangle {
                     radius: 10
                     color: root.modeColor
-                    border.width: 1
-                    border.color: root.modeColor
+                    // The keyboard's mark, shown only while Tab brought the focus.
+                    border.width: saveButton.visualFocus ? 3 : 1
+                    border.color: saveButton.visualFocus ? Theme.onDarkBackground : root.modeColor
 
                     Rectangle {
                         anchors.fill: parent

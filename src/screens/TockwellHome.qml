@@ -140,6 +140,7 @@ Item {
         windowWidth: root.width
         windowHeight: root.height
         primaryText: root.home.primaryText
+        primarySpoken: root.home.primarySpoken
         modeColor: root.home.modeColor
     }
 
@@ -152,6 +153,7 @@ Item {
             windowWidth: root.width
             windowHeight: root.height
             primaryText: root.home.primaryText
+            primarySpoken: root.home.primarySpoken
             modeColor: root.home.modeColor
             modeName: root.phaseName
             cardShowing: root.shortcuts.cues !== null && root.shortcuts.cues.showing
@@ -209,6 +211,7 @@ Item {
             modeName: root.phaseName
             modeColor: root.home.modeColor
             primaryText: root.home.primaryText
+            primarySpoken: root.home.primarySpoken
             secondaryText: root.home.secondaryText
             showSecondaryClock: root.home.showSecondaryClock
             headerDimmed: root.home.headerDimmed

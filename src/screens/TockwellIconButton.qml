@@ -32,7 +32,12 @@ Item {
     implicitWidth: Math.max(Metrics.touchTarget, iconSize + 2 * padding)
     implicitHeight: Math.max(Metrics.touchTarget, iconSize + 2 * padding)
     Accessible.role: Accessible.Button
+    Accessible.focusable: root.activeFocusOnTab
     Accessible.onPressAction: root.clicked()
+    // Where a button is in a Tab order (activeFocusOnTab), Space and Enter press it.
+    Keys.onSpacePressed: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     Rectangle {
         anchors.centerIn: parent
@@ -40,6 +45,20 @@ Item {
         height: 2 * root.splashRadius
         radius: root.splashRadius
         color: root.down ? Theme.pressTint : root.hovered ? Theme.hoverTint : "transparent"
+    }
+
+    // The keyboard's mark: a ring round the highlight while the button has the keys,
+    // which only Tab gives it (a click does not).
+    Rectangle {
+        objectName: "focusRing"
+        anchors.centerIn: parent
+        width: 2 * root.splashRadius + 4
+        height: width
+        radius: width / 2
+        visible: root.activeFocus
+        color: "transparent"
+        border.width: 2
+        border.color: root.iconColor
     }
 
     // The space inside the padding; the icon is centred in it (on whole pixels).

@@ -16,6 +16,7 @@ Rectangle {
 
     Accessible.role: Accessible.Dialog
     Accessible.name: qsTr("Keys")
+    Accessible.description: qsTr("Any key or a click closes the list")
 
     MouseArea {
         anchors.fill: parent

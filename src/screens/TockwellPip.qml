@@ -10,6 +10,8 @@ Rectangle {
     required property real windowWidth
     required property real windowHeight
     required property string primaryText
+    // The clock as a screen reader says it.
+    property string primarySpoken: primaryText
     required property color modeColor
     // The inset around the clock; the bar's sizes are fractions of it.
     readonly property real unit: Metrics.pipInset(windowWidth, windowHeight)
@@ -26,6 +28,7 @@ Rectangle {
         anchors.margins: root.unit
         anchors.topMargin: root.unit + root.topReserve
         text: root.primaryText
+        spokenText: root.primarySpoken
     }
 
     Rectangle {

@@ -46,8 +46,12 @@ Rectangle {
             sourceField.forceActiveFocus()
         else if (root.programme.panelPage === "export")
             exportField.forceActiveFocus()
-        else
+        else if (talkList.count > 0) {
+            talkList.quietFocus = !talkList.activeFocus
             talkList.forceActiveFocus()
+        }
+        else
+            sourceField.forceActiveFocus()
     }
 
     Connections {
@@ -141,6 +145,7 @@ Rectangle {
                     objectName: "programmeClose"
                     flat: true
                     text: "✕"
+                    Accessible.name: qsTr("Close the programme panel")
                     onClicked: root.programme.closePanel()
                 }
             }
@@ -154,6 +159,7 @@ Rectangle {
                     objectName: "programmeSource"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Schedule file or https:// address")
+                    Accessible.name: placeholderText
                     text: root.programme.source
                     selectByMouse: true
                     onAccepted: root.programme.open(text)
@@ -209,6 +215,7 @@ Rectangle {
                     model: root.programme.days
                     currentIndex: root.programme.days.indexOf(root.programme.day)
                     placeholder: qsTr("Day…")
+                    Accessible.name: qsTr("Day: %1").arg(displayText)
                     onActivated: index => root.programme.chooseDay(root.programme.days[index])
                 }
                 TockwellChoiceBox {
@@ -219,6 +226,7 @@ Rectangle {
                     model: root.programme.rooms
                     currentIndex: root.programme.rooms.indexOf(root.programme.room)
                     placeholder: qsTr("Room…")
+                    Accessible.name: qsTr("Room: %1").arg(displayText)
                     onActivated: index => root.programme.chooseRoom(root.programme.rooms[index])
                 }
             }
@@ -238,6 +246,14 @@ Rectangle {
                     text: qsTr("Keep the slot's end")
                     checked: root.programme.keepSlotEnd
                     onToggled: root.programme.keepSlotEnd = checked
+                    // The keyboard's mark, shown only while Tab brought the focus.
+                    background: Rectangle {
+                        color: "transparent"
+                        radius: 2
+                        visible: keepSlotEnd.visualFocus
+                        border.width: 2
+                        border.color: Theme.onDarkBackground
+                    }
                     indicator: Rectangle {
                         objectName: "programmeKeepSlotEndBox"
                         x: keepSlotEnd.leftPadding
@@ -302,6 +318,8 @@ Rectangle {
                 visible: count > 0
                 clip: true
                 model: root.programme.changeLines
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Schedule changes today")
                 onCountChanged: positionViewAtEnd()
                 ScrollBar.vertical: ScrollBar {}
 
@@ -325,6 +343,32 @@ Rectangle {
                 clip: true
                 model: root.programme.talks
                 currentIndex: -1
+                // A stop of the Tab order: the arrows go from talk to talk, Enter or
+                // Space makes the talk current (while idle); Tab goes on to the talks'
+                // minutes.
+                activeFocusOnTab: count > 0
+                keyNavigationEnabled: true
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Talks")
+                // The row the keys are on is marked once the keys are used: after Tab
+                // brought them or a key was pressed here, not when the panel opens
+                // (pageFocus gives them quietly).
+                property bool keysShown: false
+                property bool quietFocus: false
+                onActiveFocusChanged: {
+                    keysShown = activeFocus && !quietFocus
+                    quietFocus = false
+                    if (activeFocus && currentIndex < 0 && count > 0)
+                        currentIndex = 0
+                }
+                Keys.onPressed: event => {
+                    keysShown = true
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                            || event.key === Qt.Key_Space) {
+                        root.programme.makeCurrent(currentIndex)
+                        event.accepted = true
+                    }
+                }
                 spacing: 2
                 ScrollBar.vertical: ScrollBar {}
 
@@ -344,12 +388,28 @@ Rectangle {
 
                     width: ListView.view.width
                     highlighted: row.current
+                    // The row the list's keys are on.
+                    readonly property bool keyed: row.ListView.isCurrentItem
+                                                  && row.ListView.view.activeFocus
+                                                  && row.ListView.view.keysShown
+                    // Not a Tab stop of its own: the list is.
+                    focusPolicy: Qt.NoFocus
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: row.speakers.length > 0
+                                     ? qsTr("%1, %2, %3").arg(row.start).arg(row.title).arg(row.speakers)
+                                     : qsTr("%1, %2").arg(row.start).arg(row.title)
+                    Accessible.description: row.current ? qsTr("The current talk")
+                                          : row.finished ? qsTr("ran %1").arg(row.actual) : ""
+                    Accessible.selected: row.current
                     // While idle a click makes the talk current.
                     onClicked: root.programme.makeCurrent(row.index)
                     background: Rectangle {
                         color: row.down ? row.Material.rippleColor
                              : row.highlighted ? row.Material.listHighlightColor
                              : row.hovered ? Theme.hoverTint : "transparent"
+                        // The keyboard's mark on the row the list's keys are on.
+                        border.width: row.keyed ? 2 : 0
+                        border.color: Theme.onDarkBackground
                     }
 
                     contentItem: RowLayout {
@@ -387,6 +447,7 @@ Rectangle {
                         TockwellMinutesBox {
                             objectName: "talkMinutes"
                             value: row.talkMinutes
+                            Accessible.name: qsTr("Talk minutes")
                             enabled: !row.finished
                             Layout.preferredWidth: 110
                             onValueModified: root.programme.setTalkProfile(row.index, value,
@@ -398,6 +459,7 @@ Rectangle {
                         TockwellMinutesBox {
                             objectName: "discussionMinutes"
                             value: row.discussionMinutes
+                            Accessible.name: qsTr("Discussion minutes")
                             enabled: !row.finished
                             Layout.preferredWidth: 110
                             onValueModified: root.programme.setTalkProfile(row.index, row.talkMinutes,
@@ -417,6 +479,7 @@ Rectangle {
                     objectName: "programmeExportPath"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Save the session log as… (.csv or .json)")
+                    Accessible.name: placeholderText
                     selectByMouse: true
                     onAccepted: root.programme.exportLog(text)
                 }

@@ -6,6 +6,16 @@
 namespace tockwell {
 namespace {
 
+ClockReading timerReading(const ApplicationState& state) {
+    if (state.mode == ModeRegister::OVERTIME) return ClockReading::TimeOver;
+    if (state.mode == ModeRegister::IDLE) return ClockReading::TalkLength;
+    return ClockReading::TimeLeft;
+}
+
+ClockReading stopwatchReading(const ApplicationState& state) {
+    return state.mode == ModeRegister::OVERTIME ? ClockReading::TimeOver : ClockReading::TimeGone;
+}
+
 std::string twoDigits(std::int64_t value) {
     return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
 }
@@ -44,6 +54,14 @@ std::string primaryClockText(const ApplicationState& state) {
 std::string secondaryClockText(const ApplicationState& state) {
     if (state.timerIsPrimary) return TockwellStopwatch(state).getTimerText();
     return TockwellTimer(state).getTimerText();
+}
+
+ClockReading primaryClockReading(const ApplicationState& state) {
+    return state.timerIsPrimary ? timerReading(state) : stopwatchReading(state);
+}
+
+ClockReading secondaryClockReading(const ApplicationState& state) {
+    return state.timerIsPrimary ? stopwatchReading(state) : timerReading(state);
 }
 
 }  // namespace tockwell

@@ -43,4 +43,13 @@ public:
 std::string primaryClockText(const ApplicationState& state);
 std::string secondaryClockText(const ApplicationState& state);
 
+// What a clock's figures mean, for those who hear them read rather than see them: the
+// talk's length (the timer while idle), the time left in the phase, the time gone in it
+// (the stopwatch), the time over (both clocks in overtime).
+enum class ClockReading { TalkLength, TimeLeft, TimeGone, TimeOver };
+
+// The meaning of the large and the small clock, as `timerIsPrimary` assigns them.
+ClockReading primaryClockReading(const ApplicationState& state);
+ClockReading secondaryClockReading(const ApplicationState& state);
+
 }  // namespace tockwell

@@ -63,5 +63,34 @@ TEST(ClockReadoutTest, TimerIsPrimaryChoosesTheLargeClock) {
     EXPECT_EQ(secondaryClockText(state), "19:58");
 }
 
+TEST(ClockReadoutTest, ReadingsFollowTheModeAndTheClocksPlaces) {
+    const struct {
+        const char* what;
+        Mode mode;
+        bool timerIsPrimary;
+        ClockReading primary;
+        ClockReading secondary;
+    } cases[] = {
+        {"idle", ModeRegister::IDLE, true, ClockReading::TalkLength, ClockReading::TimeGone},
+        {"idle, swapped", ModeRegister::IDLE, false, ClockReading::TimeGone,
+         ClockReading::TalkLength},
+        {"talk", ModeRegister::TALK, true, ClockReading::TimeLeft, ClockReading::TimeGone},
+        {"talk, swapped", ModeRegister::TALK, false, ClockReading::TimeGone,
+         ClockReading::TimeLeft},
+        {"discussion", ModeRegister::DISCUSSION, true, ClockReading::TimeLeft,
+         ClockReading::TimeGone},
+        {"overtime", ModeRegister::OVERTIME, true, ClockReading::TimeOver, ClockReading::TimeOver},
+        {"overtime, swapped", ModeRegister::OVERTIME, false, ClockReading::TimeOver,
+         ClockReading::TimeOver},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ApplicationState state = stateOf(c.mode, Profile(20, 5), 60);
+        state.timerIsPrimary = c.timerIsPrimary;
+        EXPECT_EQ(primaryClockReading(state), c.primary);
+        EXPECT_EQ(secondaryClockReading(state), c.secondary);
+    }
+}
+
 }  // namespace
 }  // namespace tockwell
