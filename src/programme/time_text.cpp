@@ -112,23 +112,67 @@ std::string dayAndTime(Instant instant, Seconds utcOffset, bool withYear) {
     return text;
 }
 
-std::string startCountdownText(Instant start, Seconds utcOffset, Instant now) {
+Span spanOf(long long seconds) {
+    if (seconds >= kDay) return {Span::Unit::Days, seconds / kDay};
+    if (seconds >= kHour)
+        return {Span::Unit::HoursAndMinutes, 0, seconds / kHour, seconds % kHour / 60};
+    return {Span::Unit::Minutes, 0, 0, seconds / 60};
+}
+
+StartCountdown startCountdown(Instant start, Instant now) {
+    using Kind = StartCountdown::Kind;
     const long long until = (start - now).count();
-    if (until >= kDay) return "starts " + dayAndTime(start, utcOffset, until >= kYearShownFrom);
-    if (until >= kHour) return "starts in " + hoursAndMinutes(until);
-    if (until > 0) return "starts in " + clockDuration(Seconds(until));
+    if (until >= kDay) return {Kind::StartsOnDay, until, until >= kYearShownFrom};
+    if (until >= kHour) return {Kind::StartsInHours, until};
+    if (until > 0) return {Kind::StartsInClock, until};
     const long long late = -until;
-    if (late >= kDay) return days(late) + " ago";
-    if (late >= kHour) return hoursAndMinutes(late) + " late";
-    if (late < 60) return "starts now";
-    return std::to_string(late / 60) + " min late";
+    if (late >= kDay) return {Kind::DaysAgo, late};
+    if (late >= kHour) return {Kind::HoursLate, late};
+    if (late < 60) return {Kind::StartsNow, late};
+    return {Kind::MinutesLate, late};
+}
+
+SessionStanding sessionStanding(Instant projectedEnd, Instant scheduledEnd) {
+    using Kind = SessionStanding::Kind;
+    const long long difference = (projectedEnd - scheduledEnd).count();
+    if (difference > -60 && difference < 60) return {Kind::OnTime, 0};
+    if (difference > 0) return {Kind::Behind, difference};
+    return {Kind::Ahead, -difference};
+}
+
+std::string startCountdownText(Instant start, Seconds utcOffset, Instant now) {
+    using Kind = StartCountdown::Kind;
+    const StartCountdown countdown = startCountdown(start, now);
+    switch (countdown.kind) {
+        case Kind::StartsOnDay:
+            return "starts " + dayAndTime(start, utcOffset, countdown.withYear);
+        case Kind::StartsInHours:
+            return "starts in " + hoursAndMinutes(countdown.seconds);
+        case Kind::StartsInClock:
+            return "starts in " + clockDuration(Seconds(countdown.seconds));
+        case Kind::StartsNow:
+            return "starts now";
+        case Kind::MinutesLate:
+            return std::to_string(countdown.seconds / 60) + " min late";
+        case Kind::HoursLate:
+            return hoursAndMinutes(countdown.seconds) + " late";
+        case Kind::DaysAgo:
+            return days(countdown.seconds) + " ago";
+    }
+    return {};
 }
 
 std::string sessionStandingText(Instant projectedEnd, Instant scheduledEnd) {
-    const long long difference = (projectedEnd - scheduledEnd).count();
-    if (difference > -60 && difference < 60) return "on time";
-    if (difference > 0) return span(difference) + " behind";
-    return span(-difference) + " ahead";
+    const SessionStanding standing = sessionStanding(projectedEnd, scheduledEnd);
+    switch (standing.kind) {
+        case SessionStanding::Kind::OnTime:
+            return "on time";
+        case SessionStanding::Kind::Behind:
+            return span(standing.seconds) + " behind";
+        case SessionStanding::Kind::Ahead:
+            return span(standing.seconds) + " ahead";
+    }
+    return {};
 }
 
 }  // namespace tockwell::programme
