@@ -13,6 +13,13 @@ QDateTime dateTime(programme::Instant instant, programme::Seconds utcOffset) {
                                          int(utcOffset.count()));
 }
 
+// A time or a date of a right-to-left locale ("٩:٠٩ ص") in an isolate, so that it reads
+// in its own order beside words of either direction.
+QString kept(const QString& text) {
+    if (QLocale().textDirection() != Qt::RightToLeft) return text;
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 // Whole numbers in the locale's digits, at least two of them.
 QString twoDigits(long long value) {
     const QLocale locale;
@@ -30,7 +37,7 @@ QString LocalFormats::timeOfDay(const QDateTime& time) {
     // The C locale (no locale at all: a bare test run, a minimal system) would add the
     // seconds, which a programme never shows.
     if (locale.language() == QLocale::C) return time.time().toString(QStringLiteral("HH:mm"));
-    return locale.toString(time.time(), QLocale::ShortFormat);
+    return kept(locale.toString(time.time(), QLocale::ShortFormat));
 }
 
 QString LocalFormats::dayAndTime(programme::Instant instant, programme::Seconds utcOffset,
@@ -41,13 +48,13 @@ QString LocalFormats::dayAndTime(programme::Instant instant, programme::Seconds 
                                ? tr("ddd d MMM yyyy", "a talk's day with its year: Qt date format")
                                : tr("ddd d MMM", "a talk's day: Qt date format");
     return tr("%1, %2", "a talk's day, then its time of day")
-        .arg(QLocale().toString(time.date(), format), timeOfDay(time));
+        .arg(kept(QLocale().toString(time.date(), format)), timeOfDay(time));
 }
 
 QString LocalFormats::longDate(const QString& isoDate) {
     const QDate date = QDate::fromString(isoDate, Qt::ISODate);
     if (!date.isValid()) return isoDate;
-    return QLocale().toString(date, tr("dddd d MMMM", "a conference day: Qt date format"));
+    return kept(QLocale().toString(date, tr("dddd d MMMM", "a conference day: Qt date format")));
 }
 
 QString LocalFormats::span(const programme::Span& span) {

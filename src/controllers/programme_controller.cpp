@@ -214,6 +214,10 @@ QString ProgrammeController::firstTalkText() const {
     return tr("First talk at %1").arg(LocalFormats::timeOfDay(first.start, first.utcOffset));
 }
 
+QString ProgrammeController::widestStart() const {
+    return LocalFormats::timeOfDay(QDateTime(QDate(2000, 1, 1), QTime(22, 48)));
+}
+
 bool ProgrammeController::keepSlotEnd() const {
     return session_ ? session_->programme().keepSlotEnd() : true;
 }

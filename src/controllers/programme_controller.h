@@ -91,6 +91,9 @@ class ProgrammeController : public QObject {
     Q_PROPERTY(QString changeNotice READ changeNotice NOTIFY appliedChangesChanged)
     // The changes applied today in words, in order: "10:42 Moved: Title, 10:30 → 10:45".
     Q_PROPERTY(QStringList changeLines READ changeLines NOTIFY appliedChangesChanged)
+    // A time of day at least as wide as any other in the locale ("10:48 PM"), for the
+    // panel's column of starts.
+    Q_PROPERTY(QString widestStart READ widestStart NOTIFY changed)
     // "First talk at 09:30" while idle before the day's first talk; empty otherwise.
     Q_PROPERTY(QString firstTalkText READ firstTalkText NOTIFY changed)
 
@@ -144,6 +147,7 @@ public:
     QString remoteStandingText() const;
     QStringList changeLines() const { return updates_.lines(); }
     QString firstTalkText() const;
+    QString widestStart() const;
     // The changes of the published schedule applied to this room today, in the order
     // they were applied; empty again when another room or day is opened.
     const std::vector<programme::TalkChange>& appliedChanges() const {

@@ -53,8 +53,11 @@ TEST(LocalFormats, TimesDatesAndSpansFollowTheLocale) {
          "starts in 2:30", "3 days behind", "1 h 5 min left"},
         {"ja_JP", "15:05", "土 6 2月, 9:30", "火曜日 15 12月", "starts in 2 h 5 min",
          "starts in 2:30", "3 days behind", "1 h 5 min left"},
-        {"ar", "٣:٠٥ م", "السبت ٦ فبراير, ٩:٣٠ ص", "الثلاثاء ١٥ ديسمبر", "starts in ٢ h ٥ min",
-         "starts in ٢:٣٠", "٣ days behind", "١ h ٥ min left"},
+        // Right to left: each time and date in an isolate, to read in its own order
+        // beside words of either direction.
+        {"ar", "\u2068٣:٠٥ م\u2069", "\u2068السبت ٦ فبراير\u2069, \u2068٩:٣٠ ص\u2069",
+         "\u2068الثلاثاء ١٥ ديسمبر\u2069", "starts in ٢ h ٥ min", "starts in ٢:٣٠", "٣ days behind",
+         "١ h ٥ min left"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
