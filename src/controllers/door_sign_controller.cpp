@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "controllers/door_sign_controller.h"
 
+#include "controllers/local_formats.h"
+
+#include <QDateTime>
 #include <QCoreApplication>
 #include <QTime>
 #include <QVariantMap>
@@ -34,6 +37,22 @@ QString signMarkName(programme::SignMark mark) {
         case programme::SignMark::Cancelled:
             return QStringLiteral("cancelled");
         case programme::SignMark::None:
+            break;
+    }
+    return {};
+}
+
+QString signStatusName(programme::SignStatus::Kind kind) {
+    switch (kind) {
+        case programme::SignStatus::Kind::Left:
+            return QStringLiteral("left");
+        case programme::SignStatus::Kind::Ending:
+            return QStringLiteral("ending");
+        case programme::SignStatus::Kind::Starting:
+            return QStringLiteral("starting");
+        case programme::SignStatus::Kind::Starts:
+            return QStringLiteral("starts");
+        case programme::SignStatus::Kind::None:
             break;
     }
     return {};
@@ -74,7 +93,10 @@ programme::DoorSign DoorSignController::makeSign() const {
     if (programme == nullptr) {
         // No talks, so no conference time either: the machine's own.
         programme::DoorSign sign;
-        sign.localTime = QTime::currentTime().toString(QStringLiteral("HH:mm")).toStdString();
+        const QDateTime now = QDateTime::currentDateTime();
+        sign.localTime = now.toString(QStringLiteral("HH:mm")).toStdString();
+        sign.localMinute = programme::Instant(programme::Seconds(now.toSecsSinceEpoch() / 60 * 60));
+        sign.localUtcOffset = programme::Seconds(now.offsetFromUtc());
         // A schedule that did not open says why: the kiosk has no other place to say it.
         const QString problem = programme_.problem();
         sign.notice = programme_.busy()
@@ -115,7 +137,7 @@ QString DoorSignController::nowSpeakers() const {
 }
 
 QString DoorSignController::nowStatus() const {
-    return sign_.now ? shown(sign_.now->status) : QString();
+    return sign_.now ? LocalFormats::signStatus(*sign_.now) : QString();
 }
 
 QString DoorSignController::nowMark() const {
@@ -130,7 +152,7 @@ QVariantList DoorSignController::next() const {
     QVariantList list;
     for (const programme::DoorSignTalk& talk : sign_.next) {
         list.append(QVariantMap{
-            {QStringLiteral("time"), text(talk.time)},
+            {QStringLiteral("time"), LocalFormats::signTime(talk)},
             {QStringLiteral("title"), text(talk.title)},
             {QStringLiteral("speakers"), text(talk.speakers)},
             {QStringLiteral("mark"), signMarkName(talk.mark)},
@@ -141,7 +163,7 @@ QVariantList DoorSignController::next() const {
 }
 
 QString DoorSignController::localTime() const {
-    return text(sign_.localTime);
+    return LocalFormats::timeOfDay(sign_.localMinute, sign_.localUtcOffset);
 }
 
 QString DoorSignController::nowHeading() const {

@@ -105,6 +105,10 @@ private:
 // "moved", "cancelled" or "": a mark's name as the screens and the remote page use it.
 QString signMarkName(programme::SignMark mark);
 
+// "left", "ending", "starting", "starts" or "": a status's kind as the remote page
+// names it.
+QString signStatusName(programme::SignStatus::Kind kind);
+
 // The run as the sign tells it, from the home state (the talk phase's rest and the
 // discussion after it, or the discussion's rest).
 programme::SignRun signRunOf(const ApplicationState& state);

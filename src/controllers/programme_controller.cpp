@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controllers/programme_controller.h"
 
+#include "controllers/local_formats.h"
+
 #include <chrono>
 #include <filesystem>
 
@@ -67,9 +69,10 @@ QStringList toStringList(const std::vector<std::string>& texts) {
     return list;
 }
 
-// "10:42": when a version was fetched or read, or a change applied, on this machine.
+// "10:42" / "10:42 AM": when a version was fetched or read, or a change applied, on
+// this machine.
 QString localTime(const QDateTime& time) {
-    return time.toLocalTime().toString(QStringLiteral("HH:mm"));
+    return LocalFormats::timeOfDay(time.toLocalTime());
 }
 
 }  // namespace
@@ -165,26 +168,42 @@ QString ProgrammeController::currentText() const {
 QString ProgrammeController::heading() const {
     if (!session_) return tr("Programme");
     // A schedule without rooms (a CSV without the column) has one nameless room.
-    if (room_.isEmpty()) return tr("Programme: %1").arg(isolated(day_));
-    return tr("Programme: %1, %2").arg(isolated(room_), isolated(day_));
+    const QString day = isolated(LocalFormats::longDate(day_));
+    if (room_.isEmpty()) return tr("Programme: %1").arg(day);
+    return tr("Programme: %1, %2").arg(isolated(room_), day);
 }
 
 QString ProgrammeController::nextText() const {
     if (!session_) return {};
-    const std::optional<Phrase> phrase = session_->nextPhrase();
-    return phrase ? translatedText(*phrase) : QString();
+    const programme::Talk* next = session_->programme().next();
+    if (!next) return {};
+    return tr("Next: %1 %2")
+        .arg(LocalFormats::timeOfDay(next->start, next->utcOffset), isolated(next->title));
 }
 
 QString ProgrammeController::countdownText() const {
-    if (!session_) return {};
-    const std::optional<Phrase> phrase = session_->countdownPhrase();
-    return phrase ? translatedText(*phrase) : QString();
+    // The session says when there is a countdown; the screens say it in their words.
+    if (!session_ || !session_->countdownLine()) return {};
+    const programme::Talk& talk = *session_->programme().current();
+    return LocalFormats::startCountdown(talk.start, talk.utcOffset, clock_->now());
 }
 
 QString ProgrammeController::standingText() const {
     if (!session_) return {};
-    const std::optional<Phrase> phrase = session_->standingPhrase();
-    return phrase ? translatedText(*phrase) : QString();
+    const auto projected = session_->programme().projectedEnd(clock_->now());
+    const auto scheduled = session_->programme().scheduledEnd();
+    if (!projected || !scheduled) return {};
+    return LocalFormats::sessionStanding(*projected, *scheduled);
+}
+
+QString ProgrammeController::remoteNextText() const {
+    if (!session_) return {};
+    return QString::fromStdString(session_->nextLine().value_or(std::string()));
+}
+
+QString ProgrammeController::remoteStandingText() const {
+    if (!session_) return {};
+    return QString::fromStdString(session_->standingLine().value_or(std::string()));
 }
 
 QString ProgrammeController::firstTalkText() const {
@@ -193,8 +212,11 @@ QString ProgrammeController::firstTalkText() const {
     if (programme.empty() || programme.currentIndex() != 0 || programme.finished(0)) return {};
     const programme::Talk& first = programme.talk(0);
     if (clock_->now() >= first.start) return {};
-    return tr("First talk at %1")
-        .arg(QString::fromStdString(programme::timeOfDay(first.start, first.utcOffset)));
+    return tr("First talk at %1").arg(LocalFormats::timeOfDay(first.start, first.utcOffset));
+}
+
+QString ProgrammeController::widestStart() const {
+    return LocalFormats::timeOfDay(QDateTime(QDate(2000, 1, 1), QTime(22, 48)));
 }
 
 bool ProgrammeController::keepSlotEnd() const {
@@ -582,12 +604,13 @@ void ProgrammeController::startRoom(const QString& note, bool reload) {
 // is never taken for a place of ours.
 QString ProgrammeController::loadedText(std::size_t talks, std::size_t problems) const {
     const QString count = QString::number(talks);
+    const QString day = isolated(LocalFormats::longDate(day_));
     QString text;
     if (room_.isEmpty()) {
-        text = (talks == 1 ? tr("%1 talk on %2") : tr("%1 talks on %2")).arg(count, isolated(day_));
+        text = (talks == 1 ? tr("%1 talk on %2") : tr("%1 talks on %2")).arg(count, day);
     } else {
         text = (talks == 1 ? tr("%1 talk in %2 on %3") : tr("%1 talks in %2 on %3"))
-                   .arg(count, isolated(room_), isolated(day_));
+                   .arg(count, isolated(room_), day);
     }
     if (problems > 0) {
         text += (problems == 1 ? tr(", %1 problem named on the standard error")
@@ -696,6 +719,9 @@ bool ProgrammeController::exportLog(const QString& path) {
         return false;
     }
     const QString target = url.toLocalFile();
+    // The copy is the stored log as it is, in no one language: ISO 8601 times, lengths
+    // in seconds and English columns read the same in every spreadsheet and program,
+    // whatever the language of the app that saved it.
     const bool json = target.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
     const QString from = fromPath(json ? session_->log().jsonPath() : session_->log().csvPath());
     if (!QFileInfo::exists(from)) {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "programme/clock.h"
-#include "programme/schedule_changes.h"
 #include "controllers/programme_talk_model.h"
 #include "controllers/schedule_updates.h"
+#include "programme/clock.h"
+#include "programme/schedule_changes.h"
 #include "timer/tockwell_home_state.h"
 
 namespace tockwell {
@@ -49,7 +49,8 @@ class ProgrammeController : public QObject {
     // title and each speaker are in Unicode isolates (programme/outside_text.h), as are
     // the outside texts in every line below.
     Q_PROPERTY(QString currentText READ currentText NOTIFY changed)
-    // "Next: 10:30 Title".
+    // "Next: 10:30 Title"; times, dates and spans in these lines follow the locale
+    // (controllers/local_formats.h).
     Q_PROPERTY(QString nextText READ nextText NOTIFY changed)
     // "starts in 2:30" / "4 min late" while idle.
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
@@ -90,6 +91,9 @@ class ProgrammeController : public QObject {
     Q_PROPERTY(QString changeNotice READ changeNotice NOTIFY appliedChangesChanged)
     // The changes applied today in words, in order: "10:42 Moved: Title, 10:30 → 10:45".
     Q_PROPERTY(QStringList changeLines READ changeLines NOTIFY appliedChangesChanged)
+    // A time of day at least as wide as any other in the locale ("10:48 PM"), for the
+    // panel's column of starts.
+    Q_PROPERTY(QString widestStart READ widestStart NOTIFY changed)
     // "First talk at 09:30" while idle before the day's first talk; empty otherwise.
     Q_PROPERTY(QString firstTalkText READ firstTalkText NOTIFY changed)
 
@@ -137,8 +141,13 @@ public:
     QString changeNotice() const { return updates_.notice(); }
     // The notice as the remote page shows it: without the key that opens the list.
     QString remoteChangeNotice() const { return updates_.notice(false); }
+    // The next talk line and the standing as the remote pages and the fleet carry them:
+    // in English, with the schedule's 24-hour times (the screens' own are local).
+    QString remoteNextText() const;
+    QString remoteStandingText() const;
     QStringList changeLines() const { return updates_.lines(); }
     QString firstTalkText() const;
+    QString widestStart() const;
     // The changes of the published schedule applied to this room today, in the order
     // they were applied; empty again when another room or day is opened.
     const std::vector<programme::TalkChange>& appliedChanges() const {

@@ -4,9 +4,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "controllers/local_formats.h"
+
 #include "programme/outside_text.h"
 #include "programme/programme.h"
-#include "programme/time_text.h"
 
 namespace tockwell {
 
@@ -25,10 +26,9 @@ QString speakersText(const programme::Talk& talk) {
 // "10:31 to 10:53": when a finished talk actually ran, in the schedule's time.
 QString actualText(const programme::Talk& talk, const programme::TalkRecord& record) {
     if (!record.actualStart || !record.stop) return {};
-    //: When a finished talk ran: its start and stop times of day
-    return QCoreApplication::translate("ProgrammeTalkModel", "%1 to %2")
-        .arg(QString::fromStdString(programme::timeOfDay(*record.actualStart, talk.utcOffset)),
-             QString::fromStdString(programme::timeOfDay(*record.stop, talk.utcOffset)));
+    return ProgrammeTalkModel::tr("%1 to %2", "when a talk ran: its start and its stop")
+        .arg(LocalFormats::timeOfDay(*record.actualStart, talk.utcOffset),
+             LocalFormats::timeOfDay(*record.stop, talk.utcOffset));
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ QVariant ProgrammeTalkModel::data(const QModelIndex& index, int role) const {
     const programme::Talk& talk = programme_->talk(row);
     switch (role) {
         case StartRole:
-            return QString::fromStdString(programme::timeOfDay(talk.start, talk.utcOffset));
+            return LocalFormats::timeOfDay(talk.start, talk.utcOffset);
         case TitleRole:
             return QString::fromStdString(talk.title);
         case SpeakersRole:

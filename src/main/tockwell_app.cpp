@@ -2,6 +2,9 @@
 #include "main/tockwell_app.h"
 
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -38,10 +41,12 @@
 #include "main/roboto_fonts.h"
 #include "main/window_preparation.h"
 #include "platform/operating_system.h"
+#include "platform/qt/app_translations.h"
 #include "platform/qt/platform_preferences.h"
 #include "platform/settings/language_file.h"
 #include "platform/settings_directory.h"
 #include "programme/talk.h"
+#include "remote/page_language.h"
 #include "remote/remote_control.h"
 #if TOCKWELL_FLEET_AVAILABLE
 #include "fleet/qt/room_fleet.h"
@@ -67,6 +72,12 @@ remote::RemoteSignTalk remoteSignTalk(const programme::DoorSignTalk& talk) {
         .status = talk.status,
         .mark = signMarkName(talk.mark).toStdString(),
         .markText = talk.markText,
+        .start = talk.start.time_since_epoch().count(),
+        .utcOffset = talk.utcOffset.count(),
+        .showsDay = talk.showsDay,
+        .withYear = talk.withYear,
+        .statusKind = signStatusName(talk.statusKind.kind).toStdString(),
+        .left = talk.statusKind.left.count(),
     };
 }
 
@@ -75,6 +86,8 @@ remote::RemoteSign remoteSign(const programme::DoorSign& sign) {
     remote::RemoteSign shown;
     shown.room = sign.room;
     shown.localTime = sign.localTime;
+    shown.minute = sign.localMinute.time_since_epoch().count();
+    shown.utcOffset = sign.localUtcOffset.count();
     shown.notice = sign.notice;
     shown.nowHeading = sign.nowHeading;
     shown.nextHeading = sign.nextHeading;
@@ -293,14 +306,26 @@ void TockwellApp::makeAppObjects() {
 
     remote_ = std::make_unique<remote::RemoteControl>(
         *homeState_, commands_, QFileInfo(assetsFolder_).absolutePath(), window_, cueBoard_.get());
+    // The pages' own words in each browser's language: a catalogue per language, made
+    // when a page in it is first asked for.
+    remote_->setPageTexts(
+        [catalogues =
+             std::make_shared<std::map<std::string, std::unique_ptr<TranslationCatalogue>>>()](
+            const std::string& language, const char* text) {
+            auto& catalogue = (*catalogues)[language];
+            if (!catalogue)
+                catalogue =
+                    std::make_unique<TranslationCatalogue>(QString::fromStdString(language));
+            return catalogue->translate(remote::kPageTextContext, text).toStdString();
+        });
     // The pages show the programme's current and next talk.
     ProgrammeController* const programme = programme_.get();
     const auto describeProgramme = [programme](remote::RemoteSnapshot& snapshot) {
         if (!programme->loaded()) return;
         snapshot.room = programme->room().toStdString();
         snapshot.talk = programme->currentTitle().toStdString();
-        snapshot.nextTalk = programme->nextText().toStdString();
-        snapshot.standing = programme->standingText().toStdString();
+        snapshot.nextTalk = programme->remoteNextText().toStdString();
+        snapshot.standing = programme->remoteStandingText().toStdString();
         snapshot.scheduleNotice = programme->remoteChangeNotice().toStdString();
         // The talks with their guid and slot, for a conference's board.
         const auto details = [](const tockwell::programme::Talk* talk) {

@@ -4,6 +4,7 @@
 #include "base/translatable.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "programme/outside_text.h"
@@ -31,11 +32,32 @@ std::string joined(const std::vector<std::string>& speakers) {
     return text;
 }
 
+bool onAnotherDay(Instant start, Seconds utcOffset, Instant now) {
+    return calendarDate(start, utcOffset) != calendarDate(now, utcOffset);
+}
+
+bool yearShown(Instant start, Instant now) {
+    return (start - now).count() >= kYearShownFrom;
+}
+
 // "10:30" on the day of `now`, "Sat 6 Feb, 09:30" on another day (in the talk's offset).
 std::string startText(Instant start, Seconds utcOffset, Instant now) {
-    if (calendarDate(start, utcOffset) == calendarDate(now, utcOffset))
-        return timeOfDay(start, utcOffset);
-    return dayAndTime(start, utcOffset, (start - now).count() >= kYearShownFrom);
+    if (!onAnotherDay(start, utcOffset, now)) return timeOfDay(start, utcOffset);
+    return dayAndTime(start, utcOffset, yearShown(start, now));
+}
+
+// The start's fields of a shown talk, beside its text.
+void setStart(DoorSignTalk& shown, Instant start, Seconds utcOffset, Instant now) {
+    shown.time = startText(start, utcOffset, now);
+    shown.start = start;
+    shown.utcOffset = utcOffset;
+    shown.showsDay = onAnotherDay(start, utcOffset, now);
+    shown.withYear = shown.showsDay && yearShown(start, now);
+}
+
+SignStatus leftStatus(Seconds left) {
+    if (left.count() < kMinute) return {SignStatus::Kind::Ending};
+    return {SignStatus::Kind::Left, left};
 }
 
 // "12 min left", "1 h 05 min left", "ending" below a minute.
@@ -72,7 +94,7 @@ void markTalk(DoorSignTalk& shown, const Talk& talk, std::span<const TalkChange>
 
 DoorSignTalk shownTalk(const Talk& talk, std::span<const TalkChange> changes, Instant now) {
     DoorSignTalk shown;
-    shown.time = startText(talk.start, talk.utcOffset, now);
+    setStart(shown, talk.start, talk.utcOffset, now);
     shown.title = talk.title;
     shown.speakers = joined(talk.speakers);
     markTalk(shown, talk, changes);
@@ -95,27 +117,46 @@ Seconds conferenceOffset(const Programme& programme, std::span<const TalkChange>
 
 }  // namespace
 
-std::string signStatusText(const Talk& talk, const SignRun& run, Instant now) {
-    if (run.byTheClock && talk.start <= now) return leftText(talk.end() - now);
+SignStatus signStatus(const Talk& talk, const SignRun& run, Instant now) {
+    if (run.byTheClock && talk.start <= now) return leftStatus(talk.end() - now);
     switch (run.phase) {
         case SignPhase::Talk:
         case SignPhase::Discussion:
-            return leftText(run.left);
+            return leftStatus(run.left);
         case SignPhase::Overtime:
-            return TOCKWELL_TRANSLATE_NOOP("DoorSign", "ending");
+            return {SignStatus::Kind::Ending};
         case SignPhase::Idle:
             break;
     }
     const long long until = (talk.start - now).count();
-    if (until <= kStartingFrom) return TOCKWELL_TRANSLATE_NOOP("DoorSign", "starting");
-    return "starts " + startText(talk.start, talk.utcOffset, now);
+    if (until <= kStartingFrom) return {SignStatus::Kind::Starting};
+    return {SignStatus::Kind::Starts};
+}
+
+std::string signStatusText(const Talk& talk, const SignRun& run, Instant now) {
+    const SignStatus status = signStatus(talk, run, now);
+    switch (status.kind) {
+        case SignStatus::Kind::Left:
+            return leftText(status.left);
+        case SignStatus::Kind::Ending:
+            return "ending";
+        case SignStatus::Kind::Starting:
+            return "starting";
+        case SignStatus::Kind::Starts:
+            return "starts " + startText(talk.start, talk.utcOffset, now);
+        case SignStatus::Kind::None:
+            break;
+    }
+    return {};
 }
 
 DoorSign makeDoorSign(std::string_view room, const Programme& programme, const SignRun& run,
                       std::span<const TalkChange> changes, Instant now) {
     DoorSign sign;
     sign.room = std::string(room);
-    sign.localTime = timeOfDay(now, conferenceOffset(programme, changes));
+    sign.localUtcOffset = conferenceOffset(programme, changes);
+    sign.localTime = timeOfDay(now, sign.localUtcOffset);
+    sign.localMinute = std::chrono::floor<std::chrono::minutes>(now);
 
     std::vector<Entry> ahead;
     std::size_t current = programme.currentIndex();
@@ -128,6 +169,7 @@ DoorSign makeDoorSign(std::string_view room, const Programme& programme, const S
         DoorSignTalk shown = shownTalk(*talk, changes, now);
         shown.time.clear();
         shown.status = signStatusText(*talk, run, now);
+        shown.statusKind = signStatus(*talk, run, now);
         sign.now = std::move(shown);
         for (std::size_t i = current + 1; i < programme.size(); ++i) {
             const Talk& later = programme.talk(i);
@@ -146,7 +188,7 @@ DoorSign makeDoorSign(std::string_view room, const Programme& programme, const S
         if (std::find(listed.begin(), listed.end(), change.key) != listed.end()) continue;
         listed.push_back(change.key);
         DoorSignTalk gone;
-        gone.time = startText(change.start, change.utcOffset, now);
+        setStart(gone, change.start, change.utcOffset, now);
         gone.title = change.title;
         if (cancelled) {
             gone.mark = SignMark::Cancelled;

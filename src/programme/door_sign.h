@@ -32,6 +32,13 @@ struct SignRun {
     bool byTheClock = false;
 };
 
+// The talk now's status (see signStatusText) before it is put in words.
+struct SignStatus {
+    enum class Kind { None, Left, Ending, Starting, Starts } kind = Kind::None;
+    Seconds left{0};  // Left: the time left, a minute or more
+    friend bool operator==(const SignStatus&, const SignStatus&) = default;
+};
+
 // What a change did to a talk the sign lists.
 enum class SignMark { None, Moved, Cancelled };
 
@@ -39,11 +46,19 @@ struct DoorSignTalk {
     // "10:30", or "Sat 6 Feb, 09:30" for a talk on another day than today. Empty for
     // the talk now, whose `status` says when.
     std::string time;
+    // The start that `time` (or a "starts" status) gives, for the screens to write in
+    // the user's formats: the instant, its UTC offset, whether the day is given (another
+    // day than today) and the year (far ahead).
+    Instant start{};
+    Seconds utcOffset{0};
+    bool showsDay = false;
+    bool withYear = false;
     std::string title;
     std::string speakers;  // "Ada, Grace"
     // The talk now: "12 min left", "ending", "starting", "starts 10:30". Empty for the
     // next talks.
     std::string status;
+    SignStatus statusKind;
     SignMark mark = SignMark::None;
     // The mark in words: "moved", "cancelled", "moved to ⁨Room B⁩" (the room in an
     // isolate); empty without a mark.
@@ -62,6 +77,9 @@ struct DoorSign {
     std::vector<DoorSignTalk> next;
     // The conference's time of day, in the talks' UTC offset: "10:42".
     std::string localTime;
+    // The same time of day for the screens' own formats: the minute and its UTC offset.
+    Instant localMinute{};
+    Seconds localUtcOffset{0};
     // Said in place of the talk now when there is none: "No more talks today".
     std::string notice;
     // The headings over the talk now and over the list: "Now" and "Next" once the talk
@@ -84,5 +102,6 @@ DoorSign makeDoorSign(std::string_view room, const Programme& programme, const S
 // Sat 6 Feb, 09:30" from a day ahead; by the clock, the slot's time left once it has
 // begun. Rounded down, so the sign never promises more time than there is.
 std::string signStatusText(const Talk& talk, const SignRun& run, Instant now);
+SignStatus signStatus(const Talk& talk, const SignRun& run, Instant now);
 
 }  // namespace tockwell::programme

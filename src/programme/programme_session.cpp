@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "programme/programme_session.h"
 
-#include "base/translatable.h"
 #include "programme/outside_text.h"
 #include "programme/time_text.h"
 
@@ -63,49 +62,24 @@ std::optional<Profile> ProgrammeSession::profileToUse() const {
     return programme_.profile(programme_.currentIndex());
 }
 
-namespace {
-
-std::optional<std::string> english(const std::optional<Phrase>& phrase) {
-    if (!phrase) return std::nullopt;
-    return englishText(*phrase);
-}
-
-}  // namespace
-
-std::optional<Phrase> ProgrammeSession::nextPhrase() const {
+std::optional<std::string> ProgrammeSession::nextLine() const {
     const Talk* next = programme_.next();
     if (!next) return std::nullopt;
-    //: The programme line's next talk: %1 its start (time of day), %2 its title
-    return Phrase{"ProgrammeLine",
-                  TOCKWELL_TRANSLATE_NOOP("ProgrammeLine", "Next: %1 %2"),
-                  std::nullopt,
-                  {timeOfDay(next->start, next->utcOffset), isolated(next->title)}};
-}
-
-std::optional<Phrase> ProgrammeSession::countdownPhrase() const {
-    if (programme_.running()) return std::nullopt;
-    const Talk* talk = programme_.current();
-    if (!talk) return std::nullopt;
-    return startCountdownPhrase(talk->start, talk->utcOffset, clock_.now());
-}
-
-std::optional<Phrase> ProgrammeSession::standingPhrase() const {
-    const auto projected = programme_.projectedEnd(clock_.now());
-    const auto scheduled = programme_.scheduledEnd();
-    if (!projected || !scheduled) return std::nullopt;
-    return sessionStandingPhrase(*projected, *scheduled);
-}
-
-std::optional<std::string> ProgrammeSession::nextLine() const {
-    return english(nextPhrase());
+    return "Next: " + timeOfDay(next->start, next->utcOffset) + " " + isolated(next->title);
 }
 
 std::optional<std::string> ProgrammeSession::countdownLine() const {
-    return english(countdownPhrase());
+    if (programme_.running()) return std::nullopt;
+    const Talk* talk = programme_.current();
+    if (!talk) return std::nullopt;
+    return startCountdownText(talk->start, talk->utcOffset, clock_.now());
 }
 
 std::optional<std::string> ProgrammeSession::standingLine() const {
-    return english(standingPhrase());
+    const auto projected = programme_.projectedEnd(clock_.now());
+    const auto scheduled = programme_.scheduledEnd();
+    if (!projected || !scheduled) return std::nullopt;
+    return sessionStandingText(*projected, *scheduled);
 }
 
 }  // namespace tockwell::programme

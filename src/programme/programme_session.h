@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "base/phrase.h"
 #include "programme/clock.h"
 #include "programme/programme.h"
 #include "programme/schedule_changes.h"
@@ -51,10 +50,6 @@ public:
     std::optional<std::string> countdownLine() const;
     // "6 min behind" / "on time" / "2 min ahead".
     std::optional<std::string> standingLine() const;
-    // The same lines as phrases the screens translate; the lines above are their English.
-    std::optional<Phrase> nextPhrase() const;
-    std::optional<Phrase> countdownPhrase() const;
-    std::optional<Phrase> standingPhrase() const;
 
 private:
     Programme programme_;

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "base/translatable.h"
-
 namespace tockwell::programme {
 namespace {
 
@@ -30,16 +28,24 @@ std::string dateText(const std::chrono::year_month_day& date) {
 constexpr long long kHour = 3600;
 constexpr long long kDay = 24 * kHour;
 
-// A pattern of the programme line with the hours and the (two-digit) minutes of a span
-// of at least an hour as its %1 and %2.
-Phrase hoursAndMinutesPhrase(const char* pattern, long long seconds) {
-    char minutes[8];
-    std::snprintf(minutes, sizeof minutes, "%02lld", seconds % kHour / 60);
-    return {"ProgrammeTime", pattern, std::nullopt, {std::to_string(seconds / kHour), minutes}};
+// "2 h 05 min" for a positive span of at least an hour and below a day, in seconds.
+std::string hoursAndMinutes(long long seconds) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%lld h %02lld min", seconds / kHour, seconds % kHour / 60);
+    return text;
 }
 
-Phrase countPhrase(const char* pattern, long long count) {
-    return {"ProgrammeTime", pattern, count, {}};
+// "1 day", "318 days".
+std::string days(long long seconds) {
+    const long long count = seconds / kDay;
+    return std::to_string(count) + (count == 1 ? " day" : " days");
+}
+
+// A positive span as the standing says it: "6 min", "1 h 10 min", "3 days".
+std::string span(long long seconds) {
+    if (seconds >= kDay) return days(seconds);
+    if (seconds >= kHour) return hoursAndMinutes(seconds);
+    return std::to_string(seconds / 60) + " min";
 }
 
 // A talk starting further ahead than this (seconds) is given with its year: within
@@ -106,88 +112,67 @@ std::string dayAndTime(Instant instant, Seconds utcOffset, bool withYear) {
     return text;
 }
 
-Phrase startCountdownPhrase(Instant start, Seconds utcOffset, Instant now) {
+Span spanOf(long long seconds) {
+    if (seconds >= kDay) return {Span::Unit::Days, seconds / kDay};
+    if (seconds >= kHour)
+        return {Span::Unit::HoursAndMinutes, 0, seconds / kHour, seconds % kHour / 60};
+    return {Span::Unit::Minutes, 0, 0, seconds / 60};
+}
+
+StartCountdown startCountdown(Instant start, Instant now) {
+    using Kind = StartCountdown::Kind;
     const long long until = (start - now).count();
-    if (until >= kDay) {
-        //: The current talk starts on another day: %1 is its day and time
-        return {"ProgrammeTime",
-                TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "starts %1"),
-                std::nullopt,
-                {dayAndTime(start, utcOffset, until >= kYearShownFrom)}};
-    }
-    if (until >= kHour) {
-        //: The current talk starts in %1 hours and %2 minutes (two digits)
-        return hoursAndMinutesPhrase(
-            TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "starts in %1 h %2 min"), until);
-    }
-    if (until > 0) {
-        //: The current talk starts in %1, a countdown like 2:30 (minutes:seconds)
-        return {"ProgrammeTime",
-                TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "starts in %1"),
-                std::nullopt,
-                {clockDuration(Seconds(until))}};
-    }
+    if (until >= kDay) return {Kind::StartsOnDay, until, until >= kYearShownFrom};
+    if (until >= kHour) return {Kind::StartsInHours, until};
+    if (until > 0) return {Kind::StartsInClock, until};
     const long long late = -until;
-    if (late >= kDay) {
-        // English has its singular and plural as two texts, since no English catalogue
-        // picks the form; other languages give each its plural forms.
-        return countPhrase(late / kDay == 1
-                               ? TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n day ago")
-                               : TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n days ago"),
-                           late / kDay);
-    }
-    if (late >= kHour) {
-        //: The current talk should have started %1 hours and %2 minutes (two digits) ago
-        return hoursAndMinutesPhrase(TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "%1 h %2 min late"),
-                                     late);
-    }
-    if (late < 60) return {"ProgrammeTime", TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "starts now")};
-    //: The current talk should have started this many minutes ago
-    return countPhrase(TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n min late"), late / 60);
+    if (late >= kDay) return {Kind::DaysAgo, late};
+    if (late >= kHour) return {Kind::HoursLate, late};
+    if (late < 60) return {Kind::StartsNow, late};
+    return {Kind::MinutesLate, late};
+}
+
+SessionStanding sessionStanding(Instant projectedEnd, Instant scheduledEnd) {
+    using Kind = SessionStanding::Kind;
+    const long long difference = (projectedEnd - scheduledEnd).count();
+    if (difference > -60 && difference < 60) return {Kind::OnTime, 0};
+    if (difference > 0) return {Kind::Behind, difference};
+    return {Kind::Ahead, -difference};
 }
 
 std::string startCountdownText(Instant start, Seconds utcOffset, Instant now) {
-    return englishText(startCountdownPhrase(start, utcOffset, now));
-}
-
-Phrase sessionStandingPhrase(Instant projectedEnd, Instant scheduledEnd) {
-    const long long difference = (projectedEnd - scheduledEnd).count();
-    if (difference > -60 && difference < 60) {
-        //: The session's standing: it will end as scheduled (within a minute)
-        return {"ProgrammeTime", TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "on time")};
+    using Kind = StartCountdown::Kind;
+    const StartCountdown countdown = startCountdown(start, now);
+    switch (countdown.kind) {
+        case Kind::StartsOnDay:
+            return "starts " + dayAndTime(start, utcOffset, countdown.withYear);
+        case Kind::StartsInHours:
+            return "starts in " + hoursAndMinutes(countdown.seconds);
+        case Kind::StartsInClock:
+            return "starts in " + clockDuration(Seconds(countdown.seconds));
+        case Kind::StartsNow:
+            return "starts now";
+        case Kind::MinutesLate:
+            return std::to_string(countdown.seconds / 60) + " min late";
+        case Kind::HoursLate:
+            return hoursAndMinutes(countdown.seconds) + " late";
+        case Kind::DaysAgo:
+            return days(countdown.seconds) + " ago";
     }
-    const long long magnitude = difference > 0 ? difference : -difference;
-    if (magnitude >= kDay) {
-        const long long count = magnitude / kDay;
-        if (difference > 0) {
-            return countPhrase(count == 1
-                                   ? TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n day behind")
-                                   : TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n days behind"),
-                               count);
-        }
-        return countPhrase(count == 1 ? TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n day ahead")
-                                      : TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n days ahead"),
-                           count);
-    }
-    if (magnitude >= kHour) {
-        return hoursAndMinutesPhrase(
-            difference > 0
-                //: The session will end %1 hours and %2 minutes (two digits) after its schedule
-                ? TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "%1 h %2 min behind")
-                //: The session will end %1 hours and %2 minutes (two digits) before its schedule
-                : TOCKWELL_TRANSLATE_NOOP("ProgrammeTime", "%1 h %2 min ahead"),
-            magnitude);
-    }
-    return countPhrase(difference > 0
-                           //: The session will end this many minutes after its schedule
-                           ? TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n min behind")
-                           //: The session will end this many minutes before its schedule
-                           : TOCKWELL_TRANSLATE_N_NOOP("ProgrammeTime", "%n min ahead"),
-                       magnitude / 60);
+    return {};
 }
 
 std::string sessionStandingText(Instant projectedEnd, Instant scheduledEnd) {
-    return englishText(sessionStandingPhrase(projectedEnd, scheduledEnd));
+    const SessionStanding standing = sessionStanding(projectedEnd, scheduledEnd);
+    switch (standing.kind) {
+        case SessionStanding::Kind::OnTime:
+            return "on time";
+        case SessionStanding::Kind::Behind:
+            return span(standing.seconds) + " behind";
+        case SessionStanding::Kind::Ahead:
+            return span(standing.seconds) + " ahead";
+    }
+    return {};
 }
 
 }  // namespace tockwell::programme

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "base/phrase.h"
 #include "programme/clock.h"
 
 namespace tockwell::programme {
@@ -22,6 +21,43 @@ std::string clockDuration(Seconds duration);
 // year follows the date ("Sat 6 Feb 2027, 09:30") when `withYear`.
 std::string dayAndTime(Instant instant, Seconds utcOffset, bool withYear);
 
+// What the programme line and the panel say of a time, decided here once; the texts
+// below say it in English (for files, the network and the messages), the screens in
+// the user's language and formats (controllers/local_formats.h).
+
+// A positive span as the texts give it, rounded down: whole days from a day on, hours
+// and minutes from an hour on, else minutes (with the seconds where a clock is meant).
+struct Span {
+    enum class Unit { Minutes, HoursAndMinutes, Days } unit;
+    long long days = 0;
+    long long hours = 0;
+    long long minutes = 0;
+};
+Span spanOf(long long seconds);
+
+// The current talk's start seen from `now` (see startCountdownText).
+struct StartCountdown {
+    enum class Kind {
+        StartsOnDay,  // a day or more ahead: its day and time; `withYear` when far ahead
+        StartsInHours,
+        StartsInClock,  // below an hour: `seconds` as a clock counts them
+        StartsNow,
+        MinutesLate,
+        HoursLate,
+        DaysAgo,
+    } kind;
+    long long seconds = 0;  // the span before or after the start, positive
+    bool withYear = false;
+};
+StartCountdown startCountdown(Instant start, Instant now);
+
+// How the session stands (see sessionStandingText).
+struct SessionStanding {
+    enum class Kind { OnTime, Behind, Ahead } kind;
+    long long seconds = 0;  // positive
+};
+SessionStanding sessionStanding(Instant projectedEnd, Instant scheduledEnd);
+
 // Texts of the programme line and the panel. Below an hour they count minutes and
 // seconds as a clock does; from an hour on, hours and minutes; from a day on, the day.
 // All round towards zero, so a text never claims more time than there is.
@@ -30,12 +66,9 @@ std::string dayAndTime(Instant instant, Seconds utcOffset, bool withYear);
 // its first minute, "4 min late" after (whole minutes); "starts in 2 h 05 min" and
 // "1 h 10 min late" from an hour; "starts Sat 6 Feb, 09:30" (in the talk's UTC offset)
 // and "318 days ago" from a day.
-// The phrase (context "ProgrammeTime") the screens translate; the text is its English.
-Phrase startCountdownPhrase(Instant start, Seconds utcOffset, Instant now);
 std::string startCountdownText(Instant start, Seconds utcOffset, Instant now);
 // "6 min behind", "2 min ahead", or "on time" within a minute either way; "1 h 10 min
 // behind" from an hour, "3 days behind" from a day.
-Phrase sessionStandingPhrase(Instant projectedEnd, Instant scheduledEnd);
 std::string sessionStandingText(Instant projectedEnd, Instant scheduledEnd);
 
 }  // namespace tockwell::programme

@@ -27,6 +27,13 @@ public:
         return commands_.dispatch(request, sender);
     }
     void setUpdateListener(std::function<void()> listener) override;
+    std::string pageText(const std::string& language, const char* text) const override {
+        return pageTexts_ ? pageTexts_(language, text) : std::string(text);
+    }
+
+    // Where the pages' words in other languages come from (the app's translations).
+    using PageTexts = std::function<std::string(const std::string& language, const char* text)>;
+    void setPageTexts(PageTexts texts) { pageTexts_ = std::move(texts); }
 
     // The session programme's part of the pages: fills in what they show of it.
     using DescribeProgramme = std::function<void(RemoteSnapshot&)>;
@@ -40,6 +47,7 @@ private:
     commands::CommandDispatcher& commands_;
     cues::CueBoard* cues_;
     DescribeProgramme describeProgramme_;
+    PageTexts pageTexts_;
     std::function<void()> listener_;
     std::optional<TockwellHomeState::StateListenerId> listenerId_;
     std::optional<cues::CueBoard::ListenerId> cueListenerId_;

@@ -116,6 +116,12 @@ void RemoteControl::setProgramme(std::function<void(RemoteSnapshot&)> describe) 
     if (link_) link_->setProgramme(describeProgramme_);
 }
 
+void RemoteControl::setPageTexts(
+    std::function<std::string(const std::string&, const char*)> texts) {
+    pageTexts_ = std::move(texts);
+    if (link_) link_->setPageTexts(pageTexts_);
+}
+
 void RemoteControl::programmeChanged() {
     if (link_) link_->notify();
 }
@@ -129,6 +135,7 @@ bool RemoteControl::switchOn(const ServerOptions& options) {
     if (loadLibrary()) {
         link_ = std::make_unique<HomeStateLink>(home_, commands_, cues_);
         link_->setProgramme(describeProgramme_);
+        link_->setPageTexts(pageTexts_);
         server_.reset(createServer_(link_.get()));
         error_ = server_->start(options);
         if (error_.isEmpty()) {

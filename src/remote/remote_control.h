@@ -81,6 +81,8 @@ public:
     void setProgramme(std::function<void(RemoteSnapshot&)> describe);
     // What the programme shows changed without a state update: the pages are told.
     void programmeChanged();
+    // The pages' own words in a browser's language (see HomeStateLink::setPageTexts).
+    void setPageTexts(std::function<std::string(const std::string&, const char*)> texts);
 
 signals:
     void changed();
@@ -99,6 +101,7 @@ private:
     TockwellRemoteCreateServer createServer_ = nullptr;
     std::unique_ptr<HomeStateLink> link_;
     std::function<void(RemoteSnapshot&)> describeProgramme_;
+    std::function<std::string(const std::string&, const char*)> pageTexts_;
     std::unique_ptr<RemoteServer> server_;
     RemoteLinks links_;
     QString error_;

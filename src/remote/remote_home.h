@@ -20,6 +20,16 @@ struct RemoteSignTalk {
     std::string status;    // the talk now: "12 min left", "starting", "starts 10:30"
     std::string mark;      // "moved", "cancelled" or empty
     std::string markText;  // the mark in words: "moved to Room B"
+    // The same times as numbers, for a page to write in its reader's formats: the start
+    // (Unix seconds) and its UTC offset (seconds), whether the day (another day than
+    // today) and the year go with it; the status's kind ("left", "ending", "starting",
+    // "starts" or empty) and, for "left", the seconds left.
+    std::int64_t start = 0;
+    std::int64_t utcOffset = 0;
+    bool showsDay = false;
+    bool withYear = false;
+    std::string statusKind;
+    std::int64_t left = 0;
     friend bool operator==(const RemoteSignTalk&, const RemoteSignTalk&) = default;
 };
 
@@ -29,7 +39,10 @@ struct RemoteSign {
     std::optional<RemoteSignTalk> now;
     std::vector<RemoteSignTalk> next;
     std::string localTime;  // the conference's time of day, "10:42"
-    std::string notice;     // in place of the talk now when there is none
+    // The same as numbers: the minute (Unix seconds) and the UTC offset (seconds).
+    std::int64_t minute = 0;
+    std::int64_t utcOffset = 0;
+    std::string notice;       // in place of the talk now when there is none
     std::string nowHeading;   // "Now" or "Up next"
     std::string nextHeading;  // "Next" or "Later"
     friend bool operator==(const RemoteSign&, const RemoteSign&) = default;
@@ -97,6 +110,12 @@ public:
                                               commands::Sender sender) = 0;
     // `listener` is called after every state update from now on (nullptr: none).
     virtual void setUpdateListener(std::function<void()> listener) = 0;
+    // One of the pages' own words (remote/page_language.h) in `language`, a shipped
+    // language; the English text where the app has no translation of it.
+    virtual std::string pageText(const std::string& language, const char* text) const {
+        (void)language;
+        return text;
+    }
 };
 
 }  // namespace tockwell::remote

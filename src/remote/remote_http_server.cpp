@@ -17,6 +17,7 @@
 #include "remote/access_token.h"
 #include "remote/lan_address.h"
 #include "remote/live_message.h"
+#include "remote/page_language.h"
 #include "remote/qr_code.h"
 #include "remote/remote_limits.h"
 #include "remote/state_message.h"
@@ -69,6 +70,8 @@ QHttpServerResponse pageResponse(const QByteArray& page) {
                                          "script-src 'unsafe-inline'; connect-src 'self'; "
                                          "img-src data:; frame-ancestors 'none'"));
     response.setHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));
+    // The page's words follow the browser's languages.
+    response.setHeader(QByteArrayLiteral("Vary"), QByteArrayLiteral("Accept-Language"));
     return response;
 }
 
@@ -234,12 +237,24 @@ QHttpServerResponse RemoteHttpServer::answerPage(const QHttpServerRequest& reque
     const std::string target = targetOf(request);
     const std::optional<LinkTarget> link = parseLinkTarget(target, secrets_);
     if (!link || link->api) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
-    if (!link->hasQuery) return pageResponse(page_);
-    if (link->query == kOverlayQuery) return pageResponse(overlayPage_);
-    // The view link's only, as the gate says.
-    if (link->query == kSignQuery && link->access == Access::View) return pageResponse(signPage_);
-    if (link->query == kBoardQuery && link->access == Access::View) return pageResponse(boardPage_);
-    return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+    const QByteArray* page = nullptr;
+    if (!link->hasQuery) {
+        page = &page_;
+    } else if (link->query == kOverlayQuery) {
+        page = &overlayPage_;
+    } else if (link->access == Access::View && link->query == kSignQuery) {
+        // The view link's only, as the gate says.
+        page = &signPage_;
+    } else if (link->access == Access::View && link->query == kBoardQuery) {
+        page = &boardPage_;
+    }
+    if (page == nullptr) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+    const std::string language =
+        pageLanguage(request.value(QByteArrayLiteral("Accept-Language")).toStdString());
+    const std::string localised = localisedPage(
+        std::string_view(page->constData(), std::size_t(page->size())), language,
+        [this, &language](const char* text) { return home_.pageText(language, text); });
+    return pageResponse(QByteArray::fromStdString(localised));
 }
 
 QHttpServerResponse RemoteHttpServer::answerApi(const QHttpServerRequest& request) {

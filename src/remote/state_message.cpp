@@ -52,8 +52,18 @@ namespace {
 
 nlohmann::ordered_json signTalk(const RemoteSignTalk& talk) {
     return {
-        {"time", talk.time},     {"title", talk.title}, {"speakers", talk.speakers},
-        {"status", talk.status}, {"mark", talk.mark},   {"markText", talk.markText},
+        {"time", talk.time},
+        {"title", talk.title},
+        {"speakers", talk.speakers},
+        {"status", talk.status},
+        {"mark", talk.mark},
+        {"markText", talk.markText},
+        {"start", talk.start},
+        {"offset", talk.utcOffset},
+        {"showsDay", talk.showsDay},
+        {"withYear", talk.withYear},
+        {"statusKind", talk.statusKind},
+        {"left", talk.left},
     };
 }
 
@@ -65,6 +75,8 @@ nlohmann::ordered_json signObject(const RemoteSign& sign) {
         {"now", sign.now ? signTalk(*sign.now) : nlohmann::ordered_json(nullptr)},
         {"next", std::move(next)},
         {"localTime", sign.localTime},
+        {"minute", sign.minute},
+        {"offset", sign.utcOffset},
         {"notice", sign.notice},
         {"nowHeading", sign.nowHeading},
         {"nextHeading", sign.nextHeading},
@@ -82,8 +94,8 @@ std::string stateMessage(const RemoteSnapshot& snapshot, std::uint64_t seq) {
     if (snapshot.sign) {
         message.pop_back();  // the document's closing brace
         message += R"(,"sign":)" +
-                   signObject(*snapshot.sign).dump(-1, ' ', false,
-                                                   nlohmann::json::error_handler_t::replace) +
+                   signObject(*snapshot.sign)
+                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
                    "}";
     }
     if (!snapshot.board.empty()) {

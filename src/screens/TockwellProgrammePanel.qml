@@ -416,10 +416,20 @@ Rectangle {
                         spacing: 8
 
                         Label {
+                            id: startLabel
                             text: row.start
                             textFormat: Text.PlainText
                             font.weight: Font.Medium
                             Layout.alignment: Qt.AlignTop
+                            // The titles line up whatever the length of a time in the
+                            // locale ("9:09 AM", "10:29 AM"): as wide as its widest.
+                            Layout.minimumWidth: widestStart.advanceWidth
+
+                            TextMetrics {
+                                id: widestStart
+                                font: startLabel.font
+                                text: root.programme.widestStart
+                            }
                         }
                         ColumnLayout {
                             Layout.fillWidth: true

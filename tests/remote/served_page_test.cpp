@@ -195,6 +195,7 @@ TEST(ServedPage, TheBoardPageShowsRoomsAsText) {
             var document = {
                 body: new Element(),
                 createElement: function () { return new Element(); },
+                querySelectorAll: function () { return []; },
                 getElementById: function (id) {
                     return elements[id] || (elements[id] = new Element());
                 }

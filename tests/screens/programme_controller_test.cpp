@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -468,19 +469,19 @@ TEST_F(ProgrammeControllerTest, LoadedTextsSayWhatWasRead) {
         const char* heading;
     } cases[] = {
         {"one talk", "start,length,title,room\n2026-12-15T10:00:00Z,20,Alone,Room A\n",
-         "1 talk in Room A on 2026-12-15", "Programme: Room A, 2026-12-15"},
+         "1 talk in Room A on Tuesday 15 December", "Programme: Room A, Tuesday 15 December"},
         {"no room column",
          "start,length,title\n2026-12-15T10:00:00Z,20,One\n2026-12-15T10:20:00Z,20,Two\n",
-         "2 talks on 2026-12-15", "Programme: 2026-12-15"},
+         "2 talks on Tuesday 15 December", "Programme: Tuesday 15 December"},
         {"one problem",
          "start,length,title,room\n2026-12-15T10:00:00Z,30,One,R\n"
          "2026-12-15T10:20:00Z,20,Two,R\n",
-         "2 talks in R on 2026-12-15, 1 problem named on the standard error",
-         "Programme: R, 2026-12-15"},
+         "2 talks in R on Tuesday 15 December, 1 problem named on the standard error",
+         "Programme: R, Tuesday 15 December"},
         {"a room's name that looks like a place for an argument",
          "start,length,title,room\n2026-12-15T10:00:00Z,20,A,Hall %3\n"
          "2026-12-15T10:20:00Z,20,B,Hall %3\n",
-         "2 talks in Hall %3 on 2026-12-15", "Programme: Hall %3, 2026-12-15"},
+         "2 talks in Hall %3 on Tuesday 15 December", "Programme: Hall %3, Tuesday 15 December"},
     };
     static QStringList warnings;
     const QtMessageHandler previous = qInstallMessageHandler(
@@ -515,7 +516,8 @@ TEST_F(ProgrammeControllerTest, PickingADayClearsTheWordAboutTheDayAskedFor) {
         << programme->status().toStdString();
     programme->chooseRoom(QStringLiteral("Room B"));
     ASSERT_TRUE(programme->loaded());
-    EXPECT_EQ(readable(programme->status()), QStringLiteral("1 talk in Room B on 2026-12-16"));
+    EXPECT_EQ(readable(programme->status()),
+              QStringLiteral("1 talk in Room B on Wednesday 16 December"));
 }
 
 // Whether `words` appear left to right, in this order, where `text` is laid out on one
@@ -558,10 +560,10 @@ TEST_F(ProgrammeControllerTest, OutsideTextCannotReorderOurWords) {
         {"the status",
          programme->status(),
          {QStringLiteral("talks"), QStringLiteral("in"), QStringLiteral("on"),
-          QStringLiteral("2026")}},
+          QStringLiteral("December")}},
         {"the heading",
          programme->heading(),
-         {QStringLiteral("Programme"), QStringLiteral(","), QStringLiteral("2026")}},
+         {QStringLiteral("Programme"), QStringLiteral(","), QStringLiteral("December")}},
         {"the panel's speakers, then how the talk ran",
          programme->talks()
                  ->data(programme->talks()->index(0), ProgrammeTalkModel::SpeakersRole)
@@ -776,6 +778,8 @@ TEST_F(ProgrammeControllerTest, DoorSignFollowsTheRoomOrTheClock) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The texts compared are the British English ones: 24-hour times, day before month.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
