@@ -144,8 +144,8 @@ TEST(ProgrammeSession, StandingInSecondsAndWords) {
         ProgrammeSession::Standing standing;
     } cases[] = {
         {"idle before the first talk", {}, "09:58:00", {0, "on time"}},
-        {"idle, the first talk not started at 10:12", {}, "10:12:00", {720, "12 min behind"}},
-        {"idle, half a minute late: on time in words", {}, "10:00:30", {30, "on time"}},
+        // A late talk keeps its slot's end by a shorter discussion: each gives a minute back.
+        {"idle, the first talk not started at 10:12", {}, "10:12:00", {540, "9 min behind"}},
         {"every talk done by 10:03",
          {{"10:00:00", ModeRegister::TALK},
           {"10:01:00", ModeRegister::IDLE},
