@@ -11,7 +11,8 @@ a second each, spread over the second) and one board (`tockwell --board`) under 
   with it (the board's log of frames, TOCKWELL_BOARD_FRAME_LOG); median and 99th
   percentile, of the ON_SCREEN rooms whose tiles are on screen (the first three rows: a
   room scrolled away draws no frame of its own). Both clocks are the machine's wall clock.
-  Bytes per state message: what the rooms sent, mean and largest.
+  Bytes per state message: what the rooms sent, mean and largest (each room's talks go
+  once, in a retained message of their own, which the state names by number).
   A room's CPU with the fleet on against off: the real `tockwell` running a talk
   (--start), with --fleet and without, taken in turns (A B A B), medians.
 
@@ -204,7 +205,8 @@ def main():
     else:
         print("  room state to the board's next frame: no state matched a frame")
     if sizes:
-        print(f"  bytes per state message (a room with a programme, talk and next talk): mean "
+        print(f"  bytes per state message (a room with a programme, talk and next talk, the "
+              f"talks in their own message): mean "
               f"{statistics.mean(sizes):.0f}, largest {max(sizes)} (target 300)")
     ratio = statistics.median(on) / statistics.median(off) if statistics.median(off) else 0
     print(f"  a running room's CPU, fleet on {statistics.median(on):.3f} s/min against off "

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A fleet of stand-in rooms for the fleet benchmark (bench/fleet.py): N rooms on one
 // broker, each with its own MQTT connection (as N lecterns would have), its presence
-// ("online", last will "offline") and its state document, retained, once a second while
-// "running", through the same writer and topics as the app. Each room logs in as its room
+// ("online", last will "offline"), its talks message once (retained) and its state
+// document, retained, once a second while "running", through the same writer and topics
+// as the app. Each room logs in as its room
 // id (as the example ACL has it) with the one password of --password-file. Each state message it
 // sends is logged as "ROOM-ID SEQ MICROS BYTES" (wall clock, microseconds since the epoch), so the
 // benchmark can match it with the board's frame.
@@ -141,6 +142,12 @@ int main(int argc, char** argv) {
         s.standing = "2 min behind";
         s.standingSeconds = 120;
         s.appVersion = "bench";
+        // The talks go once, in their own message, before the first state that names them.
+        s.talksSeq = 1;
+        const std::string talks = roomTalksJson(talksOf(s));
+        const std::string talksTopic = roomTopic(conference, room.id, RoomTopic::Talks);
+        mosquitto_publish(room.client, nullptr, talksTopic.c_str(), int(talks.size()), talks.data(),
+                          1, true);
     }
 
     // Each room ticks once a second, the rooms spread evenly over the second.
@@ -157,7 +164,7 @@ int main(int argc, char** argv) {
             s.seq += 1;
             s.seconds = std::max<std::int64_t>(0, s.seconds - 1);
             s.sentAtMs = micros() / 1000;
-            const std::string json = roomStateJson(s);
+            const std::string json = roomStateJson(s, TalksIn::OwnMessage);
             const std::string topic = roomTopic(conference, room.id, RoomTopic::State);
             const std::int64_t at = micros();
             mosquitto_publish(room.client, nullptr, topic.c_str(), int(json.size()), json.data(), 1,

@@ -77,6 +77,15 @@ void BoardController::receiveState(const QString& roomId, const fleet::RoomState
     refresh({id});
 }
 
+void BoardController::receiveTalks(const QString& roomId, const QByteArray& payload) {
+    const std::string id = roomId.toStdString();
+    std::string error;
+    const bool changed = board_.applyTalksPayload(
+        id, std::string_view(payload.constData(), std::size_t(payload.size())), &error);
+    if (!error.empty()) emit messageRefused(roomId, fromUtf8(error));
+    if (changed) refresh({id});
+}
+
 void BoardController::receivePresence(const QString& roomId, bool online, bool retained) {
     const std::string id = roomId.toStdString();
     const bool known = board_.tile(id) != nullptr;

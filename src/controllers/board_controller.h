@@ -21,8 +21,8 @@ namespace tockwell {
 
 // The organisers' board for QML: one row per room in the board's order (alarmed rooms
 // first), the texts a tile shows, and the cards the organisers send. The app feeds it
-// the rooms' messages (receiveState, receivePresence, receiveAnswer) and carries the
-// cards it asks for (cardRequested, clearRequested) to the rooms. It reads the time
+// the rooms' messages (receiveState, receiveTalks, receivePresence, receiveAnswer) and
+// carries the cards it asks for (cardRequested, clearRequested) to the rooms. It reads the time
 // from the clock it is given and looks at the alarms again once a second.
 class BoardController : public QAbstractListModel {
     Q_OBJECT
@@ -70,9 +70,11 @@ public:
     // changes of many rooms go to the screen together, in one frame.
     static constexpr int kBatchMs = 50;
 
-    // A room's state message, its presence ("online"/"offline"), its answer to a command.
+    // A room's state message, its talks message (empty: cleared), its presence
+    // ("online"/"offline"), its answer to a command.
     void receiveState(const QString& roomId, const QByteArray& payload, bool retained);
     void receiveState(const QString& roomId, const fleet::RoomState& state, bool retained);
+    void receiveTalks(const QString& roomId, const QByteArray& payload);
     void receivePresence(const QString& roomId, bool online, bool retained);
     void receiveAnswer(const QString& roomId, bool ok, const QString& reason);
     void removeRoom(const QString& roomId);

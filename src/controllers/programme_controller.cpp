@@ -206,6 +206,11 @@ QString ProgrammeController::remoteStandingText() const {
     return QString::fromStdString(session_->standingLine().value_or(std::string()));
 }
 
+std::optional<programme::ProgrammeSession::Standing> ProgrammeController::standing() const {
+    if (!session_) return std::nullopt;
+    return session_->standing();
+}
+
 QString ProgrammeController::firstTalkText() const {
     if (!session_ || !idle()) return {};
     const programme::Programme& programme = session_->programme();

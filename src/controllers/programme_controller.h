@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "programme/programme_session.h"
 #include "controllers/programme_talk_model.h"
 #include "controllers/schedule_updates.h"
 #include "programme/clock.h"
@@ -25,7 +26,6 @@ namespace tockwell {
 namespace programme {
 class BackgroundWork;
 class Programme;
-class ProgrammeSession;
 class ScheduleFollower;
 class ScheduleLoader;
 class SessionLog;
@@ -118,6 +118,9 @@ public:
     QString nextText() const;
     QString countdownText() const;
     QString standingText() const;
+    // The standing in seconds (+ behind, - ahead) and its words, for the remote view and
+    // the fleet; nothing without a programme.
+    std::optional<programme::ProgrammeSession::Standing> standing() const;
     QString heading() const;
     bool keepSlotEnd() const;
     void setKeepSlotEnd(bool on);

@@ -47,6 +47,12 @@ StateResult Board::applyState(std::string_view roomId, const RoomState& state,
         if (state.seq < last.seq && state.sentAtMs <= last.sentAtMs) return StateResult::Stale;
     }
     tile.state = state;
+    // A state that names its talks message shows that message's talks once it is here.
+    if (state.talksSeq != 0 && !hasTalks(state)) {
+        const auto talks = talks_.find(roomId);
+        if (talks != talks_.end() && talks->second.seq == state.talksSeq)
+            putTalks(*tile.state, talks->second);
+    }
     tile.receivedAtMs = receivedAtMs;
     const std::int64_t offset = state.sentAtMs - receivedAtMs;
     // A message cannot arrive before it was sent, so a room clock ahead shows even in a
@@ -63,6 +69,19 @@ StateResult Board::applyState(std::string_view roomId, const RoomState& state,
     }
     tile.alarms = alarmsOf(tile, std::max(receivedAtMs, lastNowMs_));
     return StateResult::Accepted;
+}
+
+bool Board::applyTalks(std::string_view roomId, const RoomTalks& talks) {
+    auto stored = talks_.find(roomId);
+    if (stored == talks_.end()) stored = talks_.emplace(std::string(roomId), RoomTalks{}).first;
+    stored->second = talks;
+    const auto found = tiles_.find(roomId);
+    if (found == tiles_.end() || !found->second.state) return false;
+    BoardTile& tile = found->second;
+    if (tile.state->talksSeq != talks.seq || talksOf(*tile.state) == talks) return false;
+    putTalks(*tile.state, talks);
+    tile.alarms = alarmsOf(tile, std::max(tile.receivedAtMs, lastNowMs_));
+    return true;
 }
 
 bool Board::applyPresence(std::string_view roomId, bool online, std::int64_t receivedAtMs,

@@ -92,6 +92,13 @@ public:
     StateResult applyStatePayload(std::string_view roomId, std::string_view payload,
                                   std::int64_t receivedAtMs, bool retained,
                                   std::string* error = nullptr);
+    // A room's talks message: the tile shows the talks of the number its state names,
+    // whichever of the two came first. True when the tile changed.
+    bool applyTalks(std::string_view roomId, const RoomTalks& talks);
+    // The same from the message's bytes. An empty payload (the room's retained talks
+    // cleared) forgets them; a refused one changes nothing and says why in `error`.
+    bool applyTalksPayload(std::string_view roomId, std::string_view payload,
+                           std::string* error = nullptr);
     // The room's presence topic: online or offline (its last will). True when the tile
     // changed.
     bool applyPresence(std::string_view roomId, bool online, std::int64_t receivedAtMs,
@@ -119,6 +126,9 @@ private:
 
     BoardRules rules_;
     std::map<std::string, BoardTile, std::less<>> tiles_;
+    // Each room's last talks message, kept apart from the tiles: it may come before the
+    // room's first state (and a room without a state has no tile).
+    std::map<std::string, RoomTalks, std::less<>> talks_;
     std::int64_t lastNowMs_ = 0;
 };
 

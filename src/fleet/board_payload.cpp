@@ -15,4 +15,19 @@ StateResult Board::applyStatePayload(std::string_view roomId, std::string_view p
     return applyState(roomId, *parsed.state, receivedAtMs, retained);
 }
 
+bool Board::applyTalksPayload(std::string_view roomId, std::string_view payload,
+                              std::string* error) {
+    if (payload.empty()) {
+        const auto found = talks_.find(roomId);
+        if (found != talks_.end()) talks_.erase(found);
+        return false;
+    }
+    const RoomTalksParse parsed = parseRoomTalks(payload);
+    if (!parsed.talks) {
+        if (error != nullptr) *error = parsed.error;
+        return false;
+    }
+    return applyTalks(roomId, *parsed.talks);
+}
+
 }  // namespace tockwell::fleet

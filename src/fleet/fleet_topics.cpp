@@ -13,7 +13,7 @@ constexpr std::string_view kRoot = "tockwell/v1/";
 constexpr std::size_t kMostRoomIdLetters = 40;
 constexpr std::size_t kMostConferenceLetters = 64;
 
-constexpr std::array<std::string_view, 4> kLeaves = {"state", "online", "command", "ack"};
+constexpr std::array<std::string_view, 5> kLeaves = {"state", "online", "command", "ack", "talks"};
 
 std::uint32_t fnv1a32(std::string_view text) {
     std::uint32_t hash = 2166136261u;

@@ -41,7 +41,8 @@ std::string roomId(std::string_view roomName);
 //   online   "online" or "offline" (retained; "offline" is the room's last will)
 //   command  the board's commands to the room
 //   ack      the room's answers to them
-enum class RoomTopic { State, Online, Command, Ack };
+//   talks    the room's current and next talk (retained), to which its state refers
+enum class RoomTopic { State, Online, Command, Ack, Talks };
 std::string roomTopic(std::string_view conference, std::string_view roomId, RoomTopic which);
 // What a board subscribes to for every room's `which` topic (a '+' for the room).
 std::string everyRoomTopic(std::string_view conference, RoomTopic which);

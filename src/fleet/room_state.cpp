@@ -40,9 +40,36 @@ bool readTalk(const nlohmann::json& in, const char* key, std::optional<RoomTalk>
     return true;
 }
 
+void putTalkLines(nlohmann::ordered_json& out, const std::optional<RoomTalk>& talk,
+                  const std::optional<RoomTalk>& next, const std::string& nextLine) {
+    putTalk(out, "talk", talk);
+    putTalk(out, "next", next);
+    if (!nextLine.empty()) out["nextL"] = nextLine;
+}
+
+// Broken UTF-8 (never produced by the app) is replaced rather than thrown on.
+std::string dumped(const nlohmann::ordered_json& out) {
+    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace
 
-std::string roomStateJson(const RoomState& s) {
+RoomTalks talksOf(const RoomState& state) {
+    return RoomTalks{state.talksSeq, state.talk, state.nextTalk, state.nextLine};
+}
+
+void putTalks(RoomState& state, const RoomTalks& talks) {
+    state.talksSeq = talks.seq;
+    state.talk = talks.talk;
+    state.nextTalk = talks.nextTalk;
+    state.nextLine = talks.nextLine;
+}
+
+bool hasTalks(const RoomState& state) {
+    return state.talk || state.nextTalk || !state.nextLine.empty();
+}
+
+std::string roomStateJson(const RoomState& s, TalksIn talks) {
     const RoomState d;  // the defaults, which are left out
     nlohmann::ordered_json out = {{"v", kRoomStateSchema}, {"seq", s.seq}};
     if (s.ready != d.ready) out["ready"] = s.ready;
@@ -60,9 +87,8 @@ std::string roomStateJson(const RoomState& s) {
     if (s.talkMinutes != 0 || s.discussionMinutes != 0 || s.reminderMinutes != 0) {
         out["min"] = {s.talkMinutes, s.discussionMinutes, s.reminderMinutes};
     }
-    putTalk(out, "talk", s.talk);
-    putTalk(out, "next", s.nextTalk);
-    if (!s.nextLine.empty()) out["nextL"] = s.nextLine;
+    if (talks == TalksIn::Document) putTalkLines(out, s.talk, s.nextTalk, s.nextLine);
+    if (s.talksSeq != 0) out["tk"] = s.talksSeq;
     if (!s.standing.empty()) out["std"] = s.standing;
     if (s.standingSeconds != 0) out["stdS"] = s.standingSeconds;
     if (s.cardStatus != d.cardStatus) out["card"] = s.cardStatus;
@@ -73,8 +99,7 @@ std::string roomStateJson(const RoomState& s) {
     if (!s.scheduleNotice.empty()) out["notice"] = s.scheduleNotice;
     if (!s.appVersion.empty()) out["ver"] = s.appVersion;
     if (s.sentAtMs != 0) out["at"] = s.sentAtMs;
-    // Broken UTF-8 (never produced by the app) is replaced rather than thrown on.
-    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return dumped(out);
 }
 
 RoomStateParse parseRoomState(std::string_view json) {
@@ -93,7 +118,7 @@ RoomStateParse parseRoomState(std::string_view json) {
         !r.text("sub", s.secondaryText) || !r.flag("showSub", s.showSecondary) ||
         !r.flag("bell", s.remindMe) || !r.flag("flash", s.overtimeFlash) ||
         !readTalk(*doc, "talk", s.talk, error) || !readTalk(*doc, "next", s.nextTalk, error) ||
-        !r.text("nextL", s.nextLine) || !r.text("std", s.standing) ||
+        !r.text("nextL", s.nextLine) || !r.count("tk", s.talksSeq) || !r.text("std", s.standing) ||
         !r.integer("stdS", s.standingSeconds) || !r.text("card", s.cardStatus) ||
         !r.text("cardT", s.cardText) || !r.text("seen", s.cardSeen) ||
         !r.integer("cardAt", s.cardShownAt) || !r.integer("seenAt", s.cardSeenAt) ||
@@ -130,6 +155,32 @@ RoomStateParse parseRoomState(std::string_view json) {
         }
     }
     result.state = std::move(s);
+    return result;
+}
+
+std::string roomTalksJson(const RoomTalks& talks) {
+    nlohmann::ordered_json out = {{"v", kRoomStateSchema}, {"tk", talks.seq}};
+    putTalkLines(out, talks.talk, talks.nextTalk, talks.nextLine);
+    return dumped(out);
+}
+
+RoomTalksParse parseRoomTalks(std::string_view json) {
+    RoomTalksParse result;
+    const std::optional<nlohmann::json> doc =
+        parseDocument(json, kMaxRoomStateBytes, kRoomStateSchema, result.error);
+    if (!doc) return result;
+    RoomTalks t;
+    std::string& error = result.error;
+    FieldReader r(*doc, "", error);
+    if (!r.count("tk", t.seq) || !readTalk(*doc, "talk", t.talk, error) ||
+        !readTalk(*doc, "next", t.nextTalk, error) || !r.text("nextL", t.nextLine)) {
+        return result;
+    }
+    if (t.seq == 0) {
+        error = "no talks number tk";
+        return result;
+    }
+    result.talks = std::move(t);
     return result;
 }
 

@@ -80,8 +80,8 @@ void BoardApp::start() {
         .willPayload = {},
     };
     client_ = std::make_unique<fleet::MqttClient>(std::move(link));
-    for (const auto which :
-         {fleet::RoomTopic::State, fleet::RoomTopic::Online, fleet::RoomTopic::Ack})
+    for (const auto which : {fleet::RoomTopic::State, fleet::RoomTopic::Talks,
+                             fleet::RoomTopic::Online, fleet::RoomTopic::Ack})
         client_->subscribe(fleet::everyRoomTopic(address_.conference, which));
     connect(client_.get(), &fleet::MqttClient::messageReceived, this, &BoardApp::onMessage);
     auto showStatus = [this] {
@@ -157,6 +157,9 @@ void BoardApp::onMessage(const QString& topic, const QByteArray& payload, bool r
             } else {
                 board_->receiveState(roomId, payload, retained);
             }
+            break;
+        case fleet::RoomTopic::Talks:
+            board_->receiveTalks(roomId, payload);
             break;
         case fleet::RoomTopic::Online:
             if (payload == QByteArrayLiteral("online") || payload == QByteArrayLiteral("offline"))

@@ -325,7 +325,10 @@ void TockwellApp::makeAppObjects() {
         snapshot.room = programme->room().toStdString();
         snapshot.talk = programme->currentTitle().toStdString();
         snapshot.nextTalk = programme->remoteNextText().toStdString();
-        snapshot.standing = programme->remoteStandingText().toStdString();
+        if (const auto standing = programme->standing()) {
+            snapshot.standing = standing->text;
+            snapshot.standingSeconds = standing->seconds;
+        }
         snapshot.scheduleNotice = programme->remoteChangeNotice().toStdString();
         // The talks with their guid and slot, for a conference's board.
         const auto details = [](const tockwell::programme::Talk* talk) {

@@ -75,11 +75,17 @@ std::optional<std::string> ProgrammeSession::countdownLine() const {
     return startCountdownText(talk->start, talk->utcOffset, clock_.now());
 }
 
-std::optional<std::string> ProgrammeSession::standingLine() const {
+std::optional<ProgrammeSession::Standing> ProgrammeSession::standing() const {
     const auto projected = programme_.projectedEnd(clock_.now());
     const auto scheduled = programme_.scheduledEnd();
     if (!projected || !scheduled) return std::nullopt;
-    return sessionStandingText(*projected, *scheduled);
+    return Standing{(*projected - *scheduled).count(), sessionStandingText(*projected, *scheduled)};
+}
+
+std::optional<std::string> ProgrammeSession::standingLine() const {
+    std::optional<Standing> now = standing();
+    if (!now) return std::nullopt;
+    return std::move(now->text);
 }
 
 }  // namespace tockwell::programme

@@ -48,7 +48,16 @@ public:
     std::optional<std::string> nextLine() const;
     // "starts in 2:30" / "4 min late" for the current talk while idle (time_text.h).
     std::optional<std::string> countdownLine() const;
-    // "6 min behind" / "on time" / "2 min ahead".
+    // How the session stands against the schedule: the projected end of the room's talks
+    // against their scheduled end, in seconds (+ behind, - ahead), and in words ("6 min
+    // behind" / "on time" / "2 min ahead"); nothing without talks.
+    struct Standing {
+        std::int64_t seconds = 0;
+        std::string text;
+        friend bool operator==(const Standing&, const Standing&) = default;
+    };
+    std::optional<Standing> standing() const;
+    // The standing's words.
     std::optional<std::string> standingLine() const;
 
 private:

@@ -16,6 +16,9 @@ file (before and after a change of the screens):
                       in every run)
   programme.png       the session programme's panel over it (key L)
   compact.png         the compact timer (--compact, 300 x 90)
+  presets-de.png      the presets drawer in German (--language de)
+  talk-ar.png         a talk running in Arabic (--language ar): the layout mirrored, the
+                      clock's digits in their order
   remote.png          the control page of the remote view in a phone-sized browser
                       (412 x 915), when Chromium and Selenium are there
   fleet-board.png     the organisers' board (--board, 1280 x 720) with
@@ -184,6 +187,32 @@ def main_screens(options, env, shots, logs):
                  lambda: header_band(shots, window_id, MAIN) == idle, 30)
         if app.process.poll() is not None:
             raise Failure(f"tockwell ended with {app.process.returncode}")
+    finally:
+        app.end()
+
+
+def language_screens(options, env, shots, logs):
+    """The app in two of its languages: German, the longest texts, and Arabic, right to left."""
+    app = App(options.tockwell, env, os.path.join(logs, "de.log"), ["--language", "de"])
+    try:
+        window_id = window_of(env)
+        sized(env, window_id, MAIN)
+        wait_for("the idle header", lambda: header_green(shots, window_id, MAIN) > 100, 60)
+        key(env, window_id, "p")
+        wait_for("the drawer over the clock", lambda: header_green(shots, window_id, MAIN) == 0, 30)
+        shots.save(window_id, "presets-de", MAIN)
+    finally:
+        app.end()
+    app = App(options.tockwell, env, os.path.join(logs, "ar.log"), ["--language", "ar"])
+    try:
+        window_id = window_of(env)
+        sized(env, window_id, MAIN)
+        wait_for("the idle header", lambda: header_green(shots, window_id, MAIN) > 100, 60)
+        idle = header_band(shots, window_id, MAIN)
+        key(env, window_id, "space")
+        wait_for("the Talk header", lambda: header_band(shots, window_id, MAIN) != idle, 30)
+        shots.save(window_id, "talk-ar", MAIN, settle=False)
+        key(env, window_id, "space")
     finally:
         app.end()
 
@@ -406,12 +435,14 @@ def main():
         shots = None
         try:
             # Each run of the app starts from no settings: the default presets and switches.
-            for step in ("main", "compact", "programme", "fleet"):
+            for step in ("main", "languages", "compact", "programme", "fleet"):
                 root = os.path.join(tmp, step)
                 env = app_environment(display, root)
                 shots = Shots(env, options.output)
                 if step == "main":
                     main_screens(options, env, shots, logs)
+                elif step == "languages":
+                    language_screens(options, env, shots, logs)
                 elif step == "compact":
                     compact_screen(options, env, shots, logs)
                 elif step == "fleet":

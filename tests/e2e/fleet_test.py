@@ -12,7 +12,8 @@ its own, three rooms (the real `tockwell`, each with a programme) and one board
   - a client without room two's rights (room one's user) cannot command room two: its card
     never shows, while the board's next card does;
   - the board's page for phones (`--remote`): served on the view link printed, refused on
-    a wrong token and on the control link, its state carrying the three rooms.
+    a wrong token and on the control link, its state carrying the three rooms and each
+    room's talk (sent on the room's talks topic, apart from its state).
 
 What the board shows is read from its log of frames (TOCKWELL_BOARD_FRAME_LOG: every tile
 that changed, at the frame that shows it); what a room's screen shows, from its log of
@@ -113,7 +114,8 @@ def free_port():
 
 def check_board_page(out_path, port):
     """The board's page for phones on the link the board printed: served on the view
-    link, refused elsewhere, and its state holds every room."""
+    link, refused elsewhere, and its state holds every room; the names of the rooms
+    whose talk it shows."""
     with open(out_path) as f:
         links = re.findall(r"http://\S+", f.read())
     if len(links) != 1 or not links[0].endswith("?board"):
@@ -134,7 +136,10 @@ def check_board_page(out_path, port):
             raise Failure(f"the board page with {what}: {status}, not 404")
     state = rc.get(port, view_path + "/api/state")
     body = json.loads(state.split(b"\r\n\r\n", 1)[1])
-    names = sorted(room["name"] for room in body.get("board", {}).get("rooms", []))
+    # Each room with its talk: the talks come in a message of their own, which the
+    # state names.
+    names = sorted(room["name"] for room in body.get("board", {}).get("rooms", [])
+                   if room.get("talk"))
     return names
 
 
@@ -190,7 +195,7 @@ def main():
             return all(tiles.get(name, {}).get("presence") == "online" for name in ROOMS)
         wait_for("the board to show the three rooms online", every_room_online, START_LIMIT)
         board_window = window_of(board, board_env)
-        wait_for("the board's page for phones to carry the three rooms",
+        wait_for("the board's page for phones to carry the three rooms and their talks",
                  lambda: check_board_page(os.path.join(args.artifacts, "board.out"),
                                           remote_port) == sorted(ROOMS), 30)
         for name in ROOMS:

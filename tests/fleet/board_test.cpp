@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "fleet/board.h"
@@ -391,7 +393,8 @@ TEST(BoardTest, APayloadTheParserRefusesLeavesTheTileAsItWas) {
         const char* what;
         std::string payload;
     } cases[] = {
-        {"a newer schema", replaced("\"v\":1", "\"v\":2")},
+        {"a newer schema", replaced("\"v\":" + std::to_string(kRoomStateSchema),
+                                    "\"v\":" + std::to_string(kRoomStateSchema + 1))},
         {"not JSON", good.substr(0, good.size() / 2)},
         {"the wrong type", replaced("\"seq\":5", "\"seq\":\"5\"")},
         {"too large", good + std::string(kMaxRoomStateBytes, ' ')},
@@ -411,6 +414,108 @@ TEST(BoardTest, APayloadTheParserRefusesLeavesTheTileAsItWas) {
     Board board;
     EXPECT_EQ(board.applyStatePayload("new", "{", kTenMs, false), StateResult::Refused);
     EXPECT_TRUE(board.tile("new") == nullptr || !board.tile("new")->state);
+}
+
+// A room of the fleet sends its talks in a message of their own and names its number in
+// each state: the tile shows them whichever came first, and only the talks of that number.
+TEST(BoardTest, ATileShowsTheTalksOfTheNumberItsStateNames) {
+    const RoomTalks keynote = talksOf(roomState("Hall A"));
+    RoomTalks one = keynote;
+    one.seq = 1;
+    one.nextTalk = RoomTalk{.title = "Lunch"};
+    one.nextLine = "Next: 12:00 Lunch";
+    RoomTalks two{.seq = 2, .talk = RoomTalk{.title = "Closing", .start = kTen}};
+    // The state as a room of the fleet sends it: the talks left to their message.
+    const auto referring = [](std::uint64_t talksSeq, std::uint64_t seq) {
+        RoomState state = roomState("Hall A", seq);
+        putTalks(state, RoomTalks{.seq = talksSeq});
+        return state;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::variant<RoomState, RoomTalks>> messages;
+        std::optional<RoomTalks> shown;  // nullopt: no talks on the tile
+    } cases[] = {
+        {"the talks, then the state", {one, referring(1, 1)}, one},
+        {"the state, then its talks (a board that subscribes anew)", {referring(1, 1), one}, one},
+        {"no talks message yet", {referring(1, 1)}, std::nullopt},
+        {"the talks of another number", {two, referring(1, 1)}, std::nullopt},
+        {"the talks change, then the state names them",
+         {one, referring(1, 1), two, referring(2, 2)},
+         two},
+        {"new talks wait for the state that names them", {one, referring(1, 1), two}, one},
+        {"a room of the first schema, its talks in its state", {two, roomState("Hall A")}, keynote},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board board;
+        for (const auto& message : c.messages) {
+            if (const auto* state = std::get_if<RoomState>(&message)) {
+                EXPECT_EQ(board.applyState("hall-a", *state, kTenMs, false), StateResult::Accepted);
+            } else {
+                board.applyTalks("hall-a", std::get<RoomTalks>(message));
+            }
+        }
+        const BoardTile* tile = board.tile("hall-a");
+        ASSERT_NE(tile, nullptr);
+        ASSERT_TRUE(tile->state);
+        RoomTalks shown = talksOf(*tile->state);
+        shown.seq = c.shown ? c.shown->seq : 0;
+        EXPECT_EQ(shown, c.shown.value_or(RoomTalks{}))
+            << "talk: " << (shown.talk ? shown.talk->title : "none");
+        EXPECT_EQ(tile->state->room, "Hall A");
+    }
+}
+
+// The talks decide the slot alarms: talks that arrive after the state raise them at once.
+TEST(BoardTest, TalksThatComeLateRaiseTheSlotAlarms) {
+    Board board;
+    board.evaluate(kTenMs + 5 * kMinute * 1000);
+    RoomState idle = roomState("Hall A");
+    idle.running = false;
+    idle.phase = "Idle";
+    putTalks(idle, RoomTalks{.seq = 3});
+    board.applyState("hall-a", idle, kTenMs + 5 * kMinute * 1000, false);
+    EXPECT_FALSE(board.tile("hall-a")->alarms.notStarted);
+    RoomTalks talks = talksOf(roomState("Hall A"));
+    talks.seq = 3;
+    EXPECT_TRUE(board.applyTalks("hall-a", talks));
+    EXPECT_TRUE(board.tile("hall-a")->alarms.notStarted);
+    // The same message again changes nothing.
+    EXPECT_FALSE(board.applyTalks("hall-a", talks));
+}
+
+TEST(BoardTest, TalksPayloadsRefusedClearedOrForARoomWithoutState) {
+    Board board;
+    std::string error;
+    // Talks of a room not heard yet make no tile; its first state shows them.
+    RoomTalks talks = talksOf(roomState("Hall A"));
+    talks.seq = 1;
+    EXPECT_FALSE(board.applyTalksPayload("hall-a", roomTalksJson(talks), &error));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(board.tile("hall-a"), nullptr);
+    RoomState state = roomState("Hall A");
+    putTalks(state, RoomTalks{.seq = 1});
+    board.applyState("hall-a", state, kTenMs, false);
+    ASSERT_TRUE(board.tile("hall-a")->state->talk);
+    EXPECT_EQ(board.tile("hall-a")->state->talk->title, "Keynote");
+
+    const BoardTile before = *board.tile("hall-a");
+    for (const char* bad : {"{", R"({"v":2,"talk":{"ti":"No number"}})", R"({"v":99,"tk":1})"}) {
+        SCOPED_TRACE(bad);
+        error.clear();
+        EXPECT_FALSE(board.applyTalksPayload("hall-a", bad, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(*board.tile("hall-a"), before);
+    }
+    // Cleared (an empty retained message): the next state of that number shows none.
+    error.clear();
+    EXPECT_FALSE(board.applyTalksPayload("hall-a", "", &error));
+    EXPECT_EQ(error, "");
+    state.seq = 2;
+    state.sentAtMs += 1000;
+    board.applyState("hall-a", state, kTenMs + 1000, false);
+    EXPECT_FALSE(board.tile("hall-a")->state->talk);
 }
 
 TEST(BoardTest, ARoomThatLeavesLosesItsTile) {

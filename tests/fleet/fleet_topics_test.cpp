@@ -89,6 +89,7 @@ TEST(RoomTopics, AreNamespacedAndTakenApartAgain) {
         {RoomTopic::Online, "tockwell/v1/conf/rooms/hall-a/online"},
         {RoomTopic::Command, "tockwell/v1/conf/rooms/hall-a/command"},
         {RoomTopic::Ack, "tockwell/v1/conf/rooms/hall-a/ack"},
+        {RoomTopic::Talks, "tockwell/v1/conf/rooms/hall-a/talks"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.topic);

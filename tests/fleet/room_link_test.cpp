@@ -61,6 +61,8 @@ public:
         s.modeName = running ? "Talk" : "Idle";
         s.cardStatus = card;
         s.cardText = card == "none" ? "" : cardText;
+        s.currentTalk = talk;
+        s.seconds = seconds;
         return s;
     }
     commands::CommandOutcome dispatch(const commands::CommandRequest& request,
@@ -79,6 +81,8 @@ public:
     }
 
     bool running = false;
+    std::int64_t seconds = 0;
+    std::optional<RoomTalk> talk;
     std::string card = "none";
     std::string cardText;
     int handled = 0;
@@ -111,7 +115,8 @@ struct Fleet {
                                                             .appVersion = "9.9",
                                                             .shortestGap = shortestGap});
         board = std::make_unique<MqttClient>(clientOptions(broker.port(), "board", "board-pw"));
-        for (const RoomTopic which : {RoomTopic::State, RoomTopic::Online, RoomTopic::Ack}) {
+        for (const RoomTopic which :
+             {RoomTopic::State, RoomTopic::Talks, RoomTopic::Online, RoomTopic::Ack}) {
             board->subscribe(everyRoomTopic("conf", which));
         }
         QObject::connect(board.get(), &MqttClient::messageReceived,
@@ -121,7 +126,11 @@ struct Fleet {
                              const std::string text = payload.toStdString();
                              if (name->which == RoomTopic::Online) online[name->roomId] = text;
                              if (name->which == RoomTopic::State) {
+                                 stateBytes.push_back(text.size());
                                  if (auto s = parseRoomState(text).state) states[name->roomId] = *s;
+                             }
+                             if (name->which == RoomTopic::Talks) {
+                                 if (auto t = parseRoomTalks(text).talks) talks.push_back(*t);
                              }
                              if (name->which == RoomTopic::Ack) {
                                  if (auto a = parseRoomCommandAck(text).ack) acks.push_back(*a);
@@ -154,6 +163,8 @@ struct Fleet {
     std::unique_ptr<MqttClient> board;
     std::map<std::string, std::string> online;
     std::map<std::string, RoomState> states;
+    std::vector<std::size_t> stateBytes;
+    std::vector<RoomTalks> talks;  // every talks message, in order
     std::vector<RoomCommandAck> acks;
 };
 
@@ -237,6 +248,39 @@ TEST(RoomLink, CommandsForAnotherRoomOrUnreadableDoNothing) {
     EXPECT_EQ(fleet.room.card, "none");
 }
 
+// The talks go in a retained message of their own, only when they change, before the
+// state that names it; the state every second carries only its number.
+TEST(RoomLink, PublishesTheTalksApartOnlyWhenTheyChange) {
+    Fleet fleet(false, std::chrono::milliseconds(1));
+    fleet.room.talk = RoomTalk{"g-1", "Keeping time", "Ada", 100, 200};
+    ASSERT_TRUE(fleet.ready()) << fleet.broker.log().toStdString();
+    ASSERT_TRUE(runEventsUntil([&] { return !fleet.talks.empty(); }, kLimit));
+    EXPECT_EQ(fleet.talks.back().talk, fleet.room.talk);
+    EXPECT_EQ(fleet.states[fleet.id].talksSeq, fleet.talks.back().seq);
+    EXPECT_FALSE(hasTalks(fleet.states[fleet.id]));
+
+    // The clock moves: new states, the same talks.
+    const std::size_t talksBefore = fleet.talks.size();
+    const std::uint64_t number = fleet.talks.back().seq;
+    for (int second = 1; second <= 3; ++second) {
+        fleet.room.seconds = second;
+        fleet.room.notify();
+        ASSERT_TRUE(
+            runEventsUntil([&] { return fleet.states[fleet.id].seconds == second; }, kLimit));
+        EXPECT_EQ(fleet.states[fleet.id].talksSeq, number);
+    }
+    // The next talk: its message first, then a state that names it.
+    fleet.room.talk = RoomTalk{"g-2", "Closing words", "", 200, 300};
+    fleet.room.notify();
+    ASSERT_TRUE(
+        runEventsUntil([&] { return fleet.states[fleet.id].talksSeq == number + 1; }, kLimit));
+    ASSERT_FALSE(fleet.talks.empty());
+    EXPECT_EQ(fleet.talks.back().seq, number + 1);
+    EXPECT_EQ(fleet.talks.back().talk, fleet.room.talk);
+    EXPECT_EQ(fleet.talks.size(), talksBefore + 1);
+    for (const std::size_t bytes : fleet.stateBytes) EXPECT_LT(bytes, 300u);
+}
+
 // A room sends at most one state per gap: a change within it waits (here, for longer
 // than the test), while the answers to commands go out at once.
 TEST(RoomLink, AChangeWithinTheGapWaitsForIt) {
@@ -253,7 +297,8 @@ TEST(RoomLink, AChangeWithinTheGapWaitsForIt) {
 }
 
 // A broker that crashes during a talk and comes back (without the retained messages it
-// had not saved): the room connects again and publishes its online mark and state anew.
+// had not saved): the room connects again and publishes its online mark, talks and state
+// anew.
 TEST(RoomLink, RepublishesWhenTheBrokerComesBack) {
     Fleet fleet(false);
     ASSERT_TRUE(fleet.ready()) << fleet.broker.log().toStdString();
@@ -263,9 +308,13 @@ TEST(RoomLink, RepublishesWhenTheBrokerComesBack) {
         [&] { return fleet.roomMqtt->status() != MqttClient::Status::Connected; }, kLimit));
     fleet.online.clear();
     fleet.states.clear();
+    fleet.talks.clear();
     ASSERT_TRUE(fleet.broker.restart());
     ASSERT_TRUE(fleet.ready()) << fleet.broker.log().toStdString();
     EXPECT_GT(fleet.states[fleet.id].seq, before);
+    // The talks its state names are there again too.
+    ASSERT_TRUE(runEventsUntil([&] { return !fleet.talks.empty(); }, kLimit));
+    EXPECT_EQ(fleet.talks.back().seq, fleet.states[fleet.id].talksSeq);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST(RoomState, ReadsBackWhatItWrites) {
         {"the largest numbers", RoomState{.room = "C",
                                           .seconds = INT64_MIN,
                                           .talkMinutes = INT64_MAX / 60,
+                                          .talksSeq = UINT64_MAX,
                                           .standingSeconds = INT64_MAX,
                                           .sentAtMs = INT64_MAX,
                                           .seq = UINT64_MAX}},
@@ -82,7 +83,86 @@ TEST(RoomState, ReadsBackWhatItWrites) {
         const RoomStateParse parsed = parseRoomState(json);
         ASSERT_TRUE(parsed.state) << parsed.error << "\n" << json;
         EXPECT_EQ(*parsed.state, c.state) << json;
+
+        // The fleet's form: the state without its talks, and the talks message of the
+        // number it names; the two together are the state again.
+        RoomState numbered = c.state;
+        numbered.talksSeq = 7;
+        const std::string state = roomStateJson(numbered, TalksIn::OwnMessage);
+        const std::string talks = roomTalksJson(talksOf(numbered));
+        const RoomStateParse parsedState = parseRoomState(state);
+        const RoomTalksParse parsedTalks = parseRoomTalks(talks);
+        ASSERT_TRUE(parsedState.state) << parsedState.error << "\n" << state;
+        ASSERT_TRUE(parsedTalks.talks) << parsedTalks.error << "\n" << talks;
+        EXPECT_FALSE(hasTalks(*parsedState.state)) << state;
+        EXPECT_EQ(parsedState.state->talksSeq, 7u);
+        RoomState whole = *parsedState.state;
+        putTalks(whole, *parsedTalks.talks);
+        EXPECT_EQ(whole, numbered) << state << "\n" << talks;
     }
+}
+
+// What a room of the fleet sends every second: a running room with a programme, without
+// and with a card, keeps under 300 bytes (the board reads fifty of them a second over a
+// venue's network); its talks go once per talk.
+TEST(RoomState, TheFleetsStateMessageOfARunningRoomStaysUnder300Bytes) {
+    RoomState room = typicalRunningRoom();
+    room.nextLine = "Next: 10:30 How Conference Networks Are Built";
+    room.talksSeq = 3;
+    RoomState carded = room;
+    carded.cardStatus = "seen";
+    carded.cardText = "Wrap up";
+    carded.cardSeen = "Seen at 10:42:13";
+    carded.cardShownAt = 1766913600;
+    carded.cardSeenAt = 1766913610;
+    for (const RoomState& state : {room, carded}) {
+        const std::string json = roomStateJson(state, TalksIn::OwnMessage);
+        EXPECT_LT(json.size(), 300u) << json;
+        EXPECT_EQ(json.find(state.talk->title), std::string::npos) << json;
+        EXPECT_NE(json.find(R"("tk":3)"), std::string::npos) << json;
+    }
+    RecordProperty("bytes", static_cast<int>(roomStateJson(room, TalksIn::OwnMessage).size()));
+}
+
+// A room of an older version sends schema 1, its talks always in the document.
+TEST(RoomState, ReadsTheFirstSchema) {
+    const RoomStateParse parsed = parseRoomState(
+        R"({"v":1,"seq":3,"room":"A","ph":"Talk","talk":{"id":"g","ti":"Opening","st":10},)"
+        R"("nextL":"Next: 10:30 Coffee","std":"on time"})");
+    ASSERT_TRUE(parsed.state) << parsed.error;
+    EXPECT_EQ(parsed.state->talk, (RoomTalk{.guid = "g", .title = "Opening", .start = 10}));
+    EXPECT_EQ(parsed.state->nextLine, "Next: 10:30 Coffee");
+    EXPECT_EQ(parsed.state->talksSeq, 0u);
+    EXPECT_TRUE(hasTalks(*parsed.state));
+}
+
+TEST(RoomState, RefusesBadTalksMessagesWithAReason) {
+    const struct {
+        const char* name;
+        std::string json;
+        const char* reason;
+    } cases[] = {
+        {"not JSON", "talks", "not JSON"},
+        {"too large", R"({"v":2,"tk":1,"nextL":")" + std::string(kMaxRoomStateBytes, 'x') + "\"}",
+         "too large"},
+        {"a newer schema", R"({"v":3,"tk":1})", "newer schema"},
+        {"no number", R"({"v":2,"talk":{"ti":"A"}})", "no talks number"},
+        {"number 0", R"({"v":2,"tk":0})", "no talks number"},
+        {"a negative number", R"({"v":2,"tk":-1})", "tk is not a whole number from 0"},
+        {"talk as text", R"({"v":2,"tk":1,"talk":"A"})", "talk is not an object"},
+        {"next title as a number", R"({"v":2,"tk":1,"next":{"ti":1}})", "next.ti is not text"},
+        {"line as a number", R"({"v":2,"tk":1,"nextL":1})", "nextL is not text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RoomTalksParse parsed = parseRoomTalks(c.json);
+        EXPECT_FALSE(parsed.talks);
+        EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << parsed.error;
+    }
+    // The empty talks of a room without a programme are a message too.
+    const RoomTalksParse empty = parseRoomTalks(roomTalksJson(RoomTalks{.seq = 1}));
+    ASSERT_TRUE(empty.talks) << empty.error;
+    EXPECT_EQ(*empty.talks, RoomTalks{.seq = 1});
 }
 
 // The message a conference's fifty rooms send each second stays small: the board reads
@@ -104,9 +184,9 @@ TEST(RoomState, WhatTheDocumentAddsToItsTextsStaysSmall) {
 
 TEST(RoomState, LeavesOutDefaultsAndKeepsTheSchemaFirst) {
     const std::string json = roomStateJson(RoomState{.room = "A", .phase = "Idle"});
-    EXPECT_TRUE(json.starts_with(R"({"v":1,)")) << json;
+    EXPECT_TRUE(json.starts_with(R"({"v":2,)")) << json;
     const auto doc = nlohmann::json::parse(json);
-    for (const char* key : {"ready", "run", "sec", "card", "bell", "talk", "next", "min"}) {
+    for (const char* key : {"ready", "run", "sec", "card", "bell", "talk", "next", "min", "tk"}) {
         EXPECT_FALSE(doc.contains(key)) << key << " in " << json;
     }
 }
@@ -126,7 +206,9 @@ TEST(RoomState, RefusesBadInputWithAReason) {
         {"no schema number", R"({"room":"A"})", "no schema number"},
         {"schema as text", R"({"v":"1","room":"A"})", "no schema number"},
         {"schema 0", R"({"v":0,"room":"A"})", "no schema number"},
-        {"a newer schema", R"({"v":2,"room":"A"})", "newer schema"},
+        {"a newer schema", R"({"v":3,"room":"A"})", "newer schema"},
+        {"a talks number as text", R"({"v":2,"room":"A","tk":"1"})",
+         "tk is not a whole number from 0"},
         {"room as a number", R"({"v":1,"room":5})", "room is not text"},
         {"seconds as text", R"({"v":1,"room":"A","sec":"12"})", "sec is not a whole number"},
         {"seconds with a fraction", R"({"v":1,"room":"A","sec":1.5})", "sec is not a whole number"},

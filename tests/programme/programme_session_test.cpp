@@ -128,6 +128,59 @@ TEST(ProgrammeSession, ANewVersionTakenDuringATalk) {
     std::filesystem::remove_all(directory);
 }
 
+// The standing in seconds beside its words: when the room's last talk ends as things go,
+// against its scheduled end (10:15), whether idle, late or done early.
+TEST(ProgrammeSession, StandingInSecondsAndWords) {
+    const auto directory = std::filesystem::temp_directory_path() /
+                           ("tockwell-standing-" + std::to_string(::getpid()));
+    struct Step {
+        const char* time;
+        Mode mode;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        const char* now;
+        ProgrammeSession::Standing standing;
+    } cases[] = {
+        {"idle before the first talk", {}, "09:58:00", {0, "on time"}},
+        // A late talk keeps its slot's end by a shorter discussion: each gives a minute back.
+        {"idle, the first talk not started at 10:12", {}, "10:12:00", {540, "9 min behind"}},
+        {"every talk done by 10:03",
+         {{"10:00:00", ModeRegister::TALK},
+          {"10:01:00", ModeRegister::IDLE},
+          {"10:01:00", ModeRegister::TALK},
+          {"10:02:00", ModeRegister::IDLE},
+          {"10:02:00", ModeRegister::TALK},
+          {"10:03:00", ModeRegister::IDLE}},
+         "10:04:00",
+         {-720, "12 min ahead"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(directory);
+        ManualClock clock;
+        ProgrammeSession session(
+            Programme({makeTalk("one", "2026-12-15T10:00:00+01:00", 5, "One"),
+                       makeTalk("two", "2026-12-15T10:05:00+01:00", 5, "Two"),
+                       makeTalk("three", "2026-12-15T10:10:00+01:00", 5, "Three")}),
+            SessionLog(directory, "Hall 1", "2026-12-15"), clock);
+        for (const Step& step : c.steps) {
+            clock.set(step.time);
+            session.onMode(step.mode);
+        }
+        clock.set(c.now);
+        EXPECT_EQ(session.standing(), c.standing);
+        EXPECT_EQ(session.standingLine(), c.standing.text);
+    }
+    std::filesystem::remove_all(directory);
+    // Without talks there is no standing.
+    ManualClock clock;
+    const ProgrammeSession empty(Programme({}), SessionLog(directory, "Hall 1", "2026-12-15"),
+                                 clock);
+    EXPECT_EQ(empty.standing(), std::nullopt);
+}
+
 // The run as the home state makes it: a phase of N seconds counts down for N ticks,
 // shows 00:00, and the next tick (the switch tick) rings and starts the next phase.
 // The log gives each phase its counted length, never the switch tick's second more.

@@ -262,9 +262,10 @@ struct MqttClient::Network {
                  0},
                 {wake[0], POLLIN, 0},
             };
-            // The keep-alive is driven by loop_misc, which a second's wake-up is often
-            // enough for.
-            ::poll(fds, 2, 1000);
+            // The keep-alive is driven by loop_misc: four wake-ups per keep-alive period
+            // send the ping in time (the broker waits one and a half periods), and a
+            // room's messages and the broker's answers wake the thread anyway.
+            ::poll(fds, 2, std::max(1, options.keepAliveSeconds) * 1000 / 4);
             if (stop) return MOSQ_ERR_SUCCESS;
             if (fds[1].revents) {
                 drainWake();

@@ -13,6 +13,7 @@ RoomLink::RoomLink(remote::RemoteHome& home, MqttClient& client, Options options
     if (!options_.now) options_.now = [] { return QDateTime::currentMSecsSinceEpoch(); };
     roomId_ = fleet::roomId(options_.roomName);
     stateTopic_ = roomTopic(options_.conference, roomId_, RoomTopic::State);
+    talksTopic_ = roomTopic(options_.conference, roomId_, RoomTopic::Talks);
     onlineTopic_ = roomTopic(options_.conference, roomId_, RoomTopic::Online);
     commandTopic_ = roomTopic(options_.conference, roomId_, RoomTopic::Command);
     ackTopic_ = roomTopic(options_.conference, roomId_, RoomTopic::Ack);
@@ -66,7 +67,10 @@ RoomState RoomLink::currentState() {
 
 void RoomLink::onUpdate() {
     if (gapTimer_.isActive()) return;  // the update goes out when the gap is over
-    const auto gap = options_.shortestGap.count();
+    // The clock's tick comes a gap after the last one, give or take a millisecond: the
+    // gap counts as over a little early, so the tick's update goes out with the tick, not
+    // a moment later on a wake-up of its own (which would hold back every later tick's).
+    const auto gap = options_.shortestGap.count() - options_.shortestGap.count() / 20;
     if (sinceLast_.isValid() && sinceLast_.elapsed() < gap) {
         gapTimer_.start(static_cast<int>(gap - sinceLast_.elapsed()));
         return;
@@ -76,6 +80,16 @@ void RoomLink::onUpdate() {
 
 void RoomLink::publishState(bool force) {
     RoomState state = currentState();
+    // The talks change once per talk: their own message goes out only then, before the
+    // state that names it.
+    RoomTalks talks = talksOf(state);
+    talks.seq = publishedTalks_.seq;
+    if (talks.seq == 0 || talks != publishedTalks_) {
+        talks.seq = publishedTalks_.seq + 1;
+        publishedTalks_ = std::move(talks);
+        client_.publish(talksTopic_, roomTalksJson(publishedTalks_), true);
+    }
+    state.talksSeq = publishedTalks_.seq;
     // An update that changes nothing a board sees is not sent again (the heartbeat is).
     state.seq = published_.seq;
     state.sentAtMs = published_.sentAtMs;
@@ -86,11 +100,14 @@ void RoomLink::publishState(bool force) {
     publishedOnce_ = true;
     sinceLast_.start();
     heartbeatTimer_.start();  // the next heartbeat counts from this message
-    client_.publish(stateTopic_, roomStateJson(state), true);
+    client_.publish(stateTopic_, roomStateJson(state, TalksIn::OwnMessage), true);
 }
 
 void RoomLink::onConnected() {
     client_.publish(onlineTopic_, std::string(kOnline), true);
+    // Nothing is sent while not connected, and the broker may have lost what it kept.
+    if (publishedTalks_.seq != 0)
+        client_.publish(talksTopic_, roomTalksJson(publishedTalks_), true);
     publishState(true);
 }
 

@@ -17,7 +17,9 @@
 namespace tockwell::fleet {
 
 // A room in the conference fleet: publishes the room's state document (retained) on
-// every change, at most once a second, and again every heartbeat; marks the room online
+// every change, at most once a second, and again every heartbeat, with its talks in a
+// retained message of their own, sent when they change (and on each connect) before the
+// state that names them; marks the room online
 // (retained; the client's last will and goodbye mark it offline); and takes the board's
 // commands from the room's own command topic through the app's one command path, as
 // the fleet link (cards only) or, where the room allows it, the fleet control link.
@@ -31,7 +33,8 @@ public:
         std::string roomName{};  // as people read it; the topics use roomId(roomName)
         bool allowControl = false;
         std::string appVersion{};
-        std::chrono::milliseconds shortestGap{1000};  // between two state messages
+        // Between two state messages, less a twentieth (see onUpdate).
+        std::chrono::milliseconds shortestGap{1000};
         std::chrono::milliseconds heartbeat{30000};   // a state message at least this often
         // The wall clock, Unix milliseconds (the time each message is sent, the card's times).
         std::function<std::int64_t()> now{};
@@ -61,10 +64,11 @@ private:
     MqttClient& client_;
     Options options_;
     std::string roomId_;
-    std::string stateTopic_, onlineTopic_, commandTopic_, ackTopic_;
+    std::string stateTopic_, talksTopic_, onlineTopic_, commandTopic_, ackTopic_;
     RoomState published_;
     bool publishedOnce_ = false;
     std::uint64_t seq_ = 0;
+    RoomTalks publishedTalks_;  // its seq counts the changes of the talks; 0: none sent yet
     QElapsedTimer sinceLast_;
     QTimer gapTimer_;
     QTimer heartbeatTimer_;
