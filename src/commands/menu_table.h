@@ -43,6 +43,7 @@ inline constexpr std::array kMenuEntries{
     MenuEntry{"menuKeepOnTop", "Keep on top", Command::KeepOnTop},
     MenuEntry{"menuRemoteView", "Remote view…", Command::RemoteView, MenuPlace::Menu,
               MenuEnabled::RemoteViewBuilt},
+    MenuEntry{"menuFleet", "Conference fleet…", Command::OpenFleet},
     MenuEntry{"menuProgramme", "Programme panel…", Command::OpenProgramme, MenuPlace::Programme,
               MenuEnabled::HasProgramme},
     MenuEntry{"menuOpenSchedule", "Open schedule…", Command::OpenSchedule, MenuPlace::Programme,

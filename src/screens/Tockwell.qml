@@ -17,6 +17,8 @@ Rectangle {
     property ProgrammeController programme: null
     // This room's conference fleet, where it joins one.
     property FleetStatus fleet: null
+    // The conference fleet's panel, where the app makes one.
+    property FleetPanelController fleetPanel: null
 
     objectName: "tockwell"
     anchors.fill: parent
@@ -29,6 +31,7 @@ Rectangle {
         shortcuts: root.shortcuts
         programme: root.programme
         fleet: root.fleet
+        fleetPanel: root.fleetPanel
         focus: true
     }
 }

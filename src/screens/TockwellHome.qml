@@ -17,6 +17,8 @@ Item {
     required property ShortcutActions shortcuts
     property ProgrammeController programme: null
     property FleetStatus fleet: null
+    property FleetPanelController fleetPanel: null
+    readonly property bool fleetPanelOpen: root.fleetPanel !== null && root.fleetPanel.panelOpen
     readonly property bool showsPip: root.home.ready && root.home.autoPipAvailable
                                      && root.home.inPictureInPicture
     readonly property bool showsCompact: root.home.ready && root.windowModes.compact
@@ -39,6 +41,11 @@ Item {
     // (the window's own) come back too, as do keys that return here while the panel is
     // open.
     function keysBack() {
+        if (root.fleetPanelOpen && fleetPanelLoader.item !== null
+                && fleetPanelLoader.item.visible) {
+            fleetPanelLoader.item.pageFocus()
+            return
+        }
         if (root.programme !== null && root.programme.panelOpen && programmeLayer.takeKeys())
             return
         root.forceActiveFocus()
@@ -54,7 +61,8 @@ Item {
             if (above === holder)
                 return true
         }
-        return holder === root && root.programme !== null && root.programme.panelOpen
+        return holder === root && (root.fleetPanelOpen
+                                   || (root.programme !== null && root.programme.panelOpen))
     }
 
     function checkKeys() {
@@ -346,6 +354,27 @@ Item {
 
         anchors.fill: parent
         visible: page.visible
+    }
+
+    // The conference fleet's panel: made on its first opening (by its URL, with the
+    // controls), kept after; above the programme's panel, in the same slot.
+    Loader {
+        id: fleetPanelLoader
+
+        parent: panelSlot
+        anchors.fill: parent
+        z: 1
+    }
+
+    Connections {
+        target: root.fleetPanel
+
+        function onPanelChanged() {
+            if (root.fleetPanel.panelOpen && fleetPanelLoader.item === null)
+                fleetPanelLoader.setSource("TockwellFleetPanel.qml", {fleet: root.fleetPanel})
+            if (!root.fleetPanel.panelOpen)
+                root.keysBack()
+        }
     }
 
     Loader {

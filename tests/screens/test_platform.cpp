@@ -17,6 +17,7 @@ ScreenTestServices::ScreenTestServices(OperatingSystem os, QObject* parent)
 // The objects go before the services they were made on, the key actions first.
 ScreenTestServices::~ScreenTestServices() {
     shortcuts_.reset();
+    fleetPanel_.reset();
     programme_.reset();
     windowModes_.reset();
     home_.reset();
@@ -33,9 +34,18 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
         shortcuts_ = std::make_unique<ShortcutActions>(*home_, *windowModes_);
         shortcuts_->setCues(&cueBanner_);
         QQmlEngine::setObjectOwnership(&cueBanner_, QQmlEngine::CppOwnership);
+        // The fleet's panel as the app makes it, its joins recorded instead of made.
+        fleetPanel_ = std::make_unique<FleetPanelController>(
+            std::filesystem::path(fleetChoiceFile().toStdString()));
+        fleetPanel_->setActions(
+            [this](const fleet::FleetJoin& join) {
+                fleetJoins_.append(QString::fromStdString(fleet::fleetAddressText(join.address)));
+                return QString();
+            },
+            [this] { ++fleetLeaves_; });
         for (QObject* object :
              {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
-              static_cast<QObject*>(shortcuts_.get())}) {
+              static_cast<QObject*>(shortcuts_.get()), static_cast<QObject*>(fleetPanel_.get())}) {
             QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
         }
     }
@@ -51,14 +61,20 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
                                        .shortcuts = *shortcuts_,
                                        .cueBoard = &cueBoard_,
                                        .programme = programme_.get(),
+                                       .fleetPanel = fleetPanel_.get(),
                                    });
     windowModes_->setWindow(frame != nullptr ? frame->window() : nullptr);
     QVariantMap properties{{QStringLiteral("home"), QVariant::fromValue(home_.get())},
                            {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
-                           {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())}};
+                           {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())},
+                           {QStringLiteral("fleetPanel"), QVariant::fromValue(fleetPanel_.get())}};
     if (programme_)
         properties.insert(QStringLiteral("programme"), QVariant::fromValue(programme_.get()));
     return properties;
+}
+
+QString ScreenTestServices::fleetChoiceFile() const {
+    return folder_.filePath(QStringLiteral("fleet.json"));
 }
 
 QString ScreenTestServices::writeSchedule(const QString& name, const QString& text) {

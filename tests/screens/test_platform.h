@@ -10,14 +10,15 @@
 #include <memory>
 #include <vector>
 
-#include "cues/cue_board.h"
-#include "cues/qt/cue_banner_model.h"
 #include "commands/command_dispatcher.h"
-#include "platform/pip.h"
+#include "controllers/fleet_panel_controller.h"
 #include "controllers/home_controller.h"
 #include "controllers/programme_controller.h"
 #include "controllers/shortcut_actions.h"
 #include "controllers/window_mode_controller.h"
+#include "cues/cue_board.h"
+#include "cues/qt/cue_banner_model.h"
+#include "platform/pip.h"
 #include "support/fake_services.h"
 #include "timer/home_services.h"
 
@@ -103,6 +104,11 @@ public:
     Q_INVOKABLE QString cardStatus() const;
     // The bells played so far.
     Q_INVOKABLE int bellsPlayed() const { return static_cast<int>(audio_.plays.size()); }
+    // The fleets the fleet panel joined (their addresses) and how often it left one; the
+    // file it remembers its choice in.
+    Q_INVOKABLE QStringList fleetJoins() const { return fleetJoins_; }
+    Q_INVOKABLE int fleetLeaves() const { return fleetLeaves_; }
+    Q_INVOKABLE QString fleetChoiceFile() const;
 
 private:
     HomeServices services() {
@@ -129,6 +135,9 @@ private:
     std::unique_ptr<ShortcutActions> shortcuts_;
     QTemporaryDir folder_;
     std::unique_ptr<ProgrammeController> programme_;
+    std::unique_ptr<FleetPanelController> fleetPanel_;
+    QStringList fleetJoins_;
+    int fleetLeaves_ = 0;
 };
 
 // The platform as QML tests see it (`TestPlatform`): each test starts from fresh
