@@ -66,6 +66,7 @@ bool FleetPanelController::join(const QString& address, const QString& room, con
         .caFile = caFile.toStdString(),
         .credentialsFile = credentialsFile.toStdString(),
         .allowControl = allowControl,
+        .joined = false,
     };
     const fleet::FleetFormCheck check = fleet::checkFleetForm(form);
     if (!check.join) {

@@ -54,7 +54,29 @@ Rectangle {
         if (!root.visible)
             return
         const field = root.fieldNamed(root.fleet.problemField)
-        ;(field !== null ? field : addressField).forceActiveFocus()
+        if (field !== null)
+            field.forceActiveFocus()
+        else
+            addressField.forceActiveFocus()
+    }
+
+    // The field or button that holds the keys is scrolled into view (a short window).
+    readonly property Item keysHolder: root.Window.activeFocusItem
+    onKeysHolderChanged: {
+        const holder = root.keysHolder
+        if (holder === null || !root.visible)
+            return
+        for (let above = holder.parent; above !== null; above = above.parent) {
+            if (above === form) {
+                const top = holder.mapToItem(form, 0, 0).y
+                if (top < flick.contentY)
+                    flick.contentY = top
+                else if (top + holder.height > flick.contentY + flick.height)
+                    flick.contentY = Math.min(top + holder.height - flick.height,
+                                              form.implicitHeight - flick.height)
+                return
+            }
+        }
     }
 
     function fieldNamed(name) {

@@ -36,14 +36,20 @@ protected:
     fs::path file_;
 };
 
-const FleetChoice kChoice{
-    .address = "mqtts://broker.lan:8883/fosdem",
-    .room = "Hall A",
-    .caFile = "/etc/tockwell/ca.crt",
-    .credentialsFile = "/home/av/.fleet-credentials",
-    .allowControl = true,
-    .joined = true,
-};
+const FleetChoice kChoice{"mqtts://broker.lan:8883/fosdem", "Hall A", "/etc/tockwell/ca.crt",
+                          "/home/av/.fleet-credentials",    true,     true};
+
+FleetChoice joinedOnly() {
+    FleetChoice choice;
+    choice.joined = true;
+    return choice;
+}
+
+FleetChoice addressOnly(std::string address) {
+    FleetChoice choice;
+    choice.address = std::move(address);
+    return choice;
+}
 
 TEST_F(FleetChoiceFile, ReadsWhatItWrote) {
     for (const FleetChoice& choice : {kChoice, FleetChoice{}}) {
@@ -79,9 +85,9 @@ TEST_F(FleetChoiceFile, ReadsEachFileAsItCan) {
          true, false, FleetChoice{"mqtt://a/b", "R", "/ca", "/c", true, true}},
         {"members of the wrong type are left out",
          R"({"address": 5, "room": ["R"], "allowControl": "yes", "joined": true})", true, false,
-         FleetChoice{.joined = true}},
+         joinedOnly()},
         {"unknown members are read past", R"({"address": "mqtt://a/b", "colour": "red"})", true,
-         false, FleetChoice{.address = "mqtt://a/b"}},
+         false, addressOnly("mqtt://a/b")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,7 +96,9 @@ TEST_F(FleetChoiceFile, ReadsEachFileAsItCan) {
         const FleetChoiceRead read = readFleetChoice(file_);
         EXPECT_EQ(read.choice.has_value(), c.hasChoice);
         EXPECT_EQ(!read.problem.empty(), c.hasProblem) << read.problem;
-        if (read.choice) EXPECT_EQ(*read.choice, c.expected);
+        if (read.choice) {
+            EXPECT_EQ(*read.choice, c.expected);
+        }
     }
 }
 

@@ -13,6 +13,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A form with these fields, the others empty.
+FleetChoice form(std::string address, std::string caFile = {}, std::string credentialsFile = {}) {
+    FleetChoice choice;
+    choice.address = std::move(address);
+    choice.caFile = std::move(caFile);
+    choice.credentialsFile = std::move(credentialsFile);
+    return choice;
+}
+
 class FleetForm : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,35 +54,20 @@ TEST_F(FleetForm, RefusesWhatCannotJoinAndSaysWhere) {
         FleetFormProblem problem;
         FleetField field;
     } cases[] = {
-        {"no address", {.address = "  "}, FleetFormProblem::NoAddress, FleetField::Address},
-        {"another scheme",
-         {.address = "http://broker/conf"},
-         FleetFormProblem::BadAddress,
+        {"no address", form("  "), FleetFormProblem::NoAddress, FleetField::Address},
+        {"another scheme", form("http://broker/conf"), FleetFormProblem::BadAddress,
          FleetField::Address},
-        {"no conference",
-         {.address = "mqtt://broker"},
-         FleetFormProblem::BadAddress,
-         FleetField::Address},
-        {"a CA without TLS",
-         {.address = "mqtt://broker/conf", .caFile = ca_},
-         FleetFormProblem::CaWithoutTls,
+        {"no conference", form("mqtt://broker"), FleetFormProblem::BadAddress, FleetField::Address},
+        {"a CA without TLS", form("mqtt://broker/conf", ca_), FleetFormProblem::CaWithoutTls,
          FleetField::CaFile},
-        {"a CA that is not there",
-         {.address = "mqtts://broker/conf", .caFile = (dir_ / "none.crt").string()},
-         FleetFormProblem::CaUnreadable,
-         FleetField::CaFile},
-        {"a CA that is a folder",
-         {.address = "mqtts://broker/conf", .caFile = dir_.string()},
-         FleetFormProblem::CaUnreadable,
-         FleetField::CaFile},
-        {"credentials others may read",
-         {.address = "mqtt://broker/conf", .credentialsFile = openCredentials_},
-         FleetFormProblem::CredentialsRefused,
-         FleetField::CredentialsFile},
-        {"credentials that are not there",
-         {.address = "mqtt://broker/conf", .credentialsFile = (dir_ / "none").string()},
-         FleetFormProblem::CredentialsRefused,
-         FleetField::CredentialsFile},
+        {"a CA that is not there", form("mqtts://broker/conf", (dir_ / "none.crt").string()),
+         FleetFormProblem::CaUnreadable, FleetField::CaFile},
+        {"a CA that is a folder", form("mqtts://broker/conf", dir_.string()),
+         FleetFormProblem::CaUnreadable, FleetField::CaFile},
+        {"credentials others may read", form("mqtt://broker/conf", "", openCredentials_),
+         FleetFormProblem::CredentialsRefused, FleetField::CredentialsFile},
+        {"credentials that are not there", form("mqtt://broker/conf", "", (dir_ / "none").string()),
+         FleetFormProblem::CredentialsRefused, FleetField::CredentialsFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,17 +79,16 @@ TEST_F(FleetForm, RefusesWhatCannotJoinAndSaysWhere) {
 }
 
 TEST_F(FleetForm, ReadsAFormThatCanJoin) {
-    const FleetFormCheck plain = checkFleetForm({.address = " mqtt://broker.lan/conf \n"});
+    const FleetFormCheck plain = checkFleetForm(form(" mqtt://broker.lan/conf \n"));
     ASSERT_TRUE(plain.join.has_value());
     EXPECT_EQ(plain.join->address, (FleetAddress{false, "broker.lan", 1883, "conf"}));
     EXPECT_TRUE(plain.join->room.empty()) << "empty: the programme's room";
     EXPECT_FALSE(plain.join->credentials.has_value());
 
-    const FleetFormCheck full = checkFleetForm({.address = "mqtts://broker.lan:9883/conf",
-                                                .room = "  Hall A ",
-                                                .caFile = ca_,
-                                                .credentialsFile = credentials_,
-                                                .allowControl = true});
+    FleetChoice filled = form("mqtts://broker.lan:9883/conf", ca_, credentials_);
+    filled.room = "  Hall A ";
+    filled.allowControl = true;
+    const FleetFormCheck full = checkFleetForm(filled);
     ASSERT_TRUE(full.join.has_value()) << full.detail;
     EXPECT_EQ(full.join->room, "Hall A");
     EXPECT_EQ(full.join->caFile, ca_);
