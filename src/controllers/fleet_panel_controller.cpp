@@ -82,7 +82,10 @@ bool FleetPanelController::join(const QString& address, const QString& room, con
     }
     form_ = fleet::fleetChoiceOf(*check.join, true);
     joined_ = true;
-    say(QString(), false);
+    message_.clear();
+    failed_ = false;
+    problemField_.clear();
+    emit changed();
     remember();
     closePanel();
     return true;
@@ -93,7 +96,10 @@ void FleetPanelController::leave() {
     if (leaveAction_) leaveAction_();
     joined_ = false;
     form_.joined = false;
-    say(tr("This room has left the fleet."), false);
+    message_ = tr("This room has left the fleet.");
+    failed_ = false;
+    problemField_.clear();
+    emit changed();
     remember();
 }
 

@@ -288,7 +288,7 @@ Rectangle {
 
                 Label {
                     Layout.fillWidth: true
-                    text: qsTr("Remembered for the next start, without the password; the command line's --fleet wins over it.")
+                    text: qsTr("Remembered for the next start, without the password; a fleet given on the command line wins over it.")
                     font.pixelSize: 11
                     opacity: 0.6
                     wrapMode: Text.Wrap
