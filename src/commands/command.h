@@ -44,6 +44,7 @@ enum class Command {
     ShowKeys,         // the keys overlay opens
     CloseKeys,        // the keys overlay closes
     RemoteView,       // the remote view is switched on and its links shown
+    OpenFleet,        // the conference fleet's panel opens (join or leave a fleet)
     Quit,             // the app ends
 };
 inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::Quit) + 1;

@@ -73,6 +73,7 @@ inline constexpr std::array<CommandRule, kCommandCount> kCommandRules{{
     {Command::ShowKeys, "show-keys", FromScreen},
     {Command::CloseKeys, "close-keys", FromScreen},
     {Command::RemoteView, "remote-view", FromScreen},
+    {Command::OpenFleet, "open-fleet", FromScreen},
     {Command::Quit, "quit", FromScreen},
 }};
 

@@ -49,6 +49,8 @@ inline constexpr std::array kMenuEntries{
               Command::KeepOnTop},
     MenuEntry{"menuRemoteView", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Remote view…"),
               Command::RemoteView, MenuPlace::Menu, MenuEnabled::RemoteViewBuilt},
+    MenuEntry{"menuFleet", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Conference fleet…"),
+              Command::OpenFleet},
     MenuEntry{"menuProgramme", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Programme panel…"),
               Command::OpenProgramme, MenuPlace::Programme, MenuEnabled::HasProgramme},
     MenuEntry{"menuOpenSchedule", TOCKWELL_TRANSLATE_NOOP("TockwellContextMenu", "Open schedule…"),

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "cues/cue_board.h"
+#include "controllers/fleet_panel_controller.h"
 #include "controllers/home_controller.h"
 #include "controllers/programme_controller.h"
 #include "controllers/shortcut_actions.h"
@@ -40,6 +41,7 @@ void wireCommandHandlers(commands::CommandDispatcher& dispatcher, const CommandT
     ShortcutActions& shortcuts = targets.shortcuts;
     cues::CueBoard* const cueBoard = targets.cueBoard;
     ProgrammeController* const programme = targets.programme;
+    FleetPanelController* const fleetPanel = targets.fleetPanel;
 
     shortcuts.setCommands(&dispatcher);
     // The one place the rules read the app's state.
@@ -133,6 +135,14 @@ void wireCommandHandlers(commands::CommandDispatcher& dispatcher, const CommandT
         dispatcher.setHandler(Command::ExportLog, always([programme] {
                                   programme->openPanel(QStringLiteral("export"));
                               }));
+    }
+    if (fleetPanel != nullptr) {
+        dispatcher.setHandler(Command::OpenFleet,
+                              [&windowModes, fleetPanel](const CommandRequest&) {
+                                  if (windowModes.compact()) return Refusal::Unavailable;
+                                  fleetPanel->openPanel();
+                                  return Refusal::None;
+                              });
     }
     dispatcher.setHandler(Command::ContextMenu, [&windowModes, &shortcuts](const CommandRequest&) {
         if (windowModes.compact()) return Refusal::Unavailable;

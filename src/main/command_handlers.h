@@ -5,6 +5,7 @@
 
 namespace tockwell {
 
+class FleetPanelController;
 class HomeController;
 class ProgrammeController;
 class ShortcutActions;
@@ -22,6 +23,7 @@ struct CommandTargets {
     ShortcutActions& shortcuts;
     cues::CueBoard* cueBoard = nullptr;
     ProgrammeController* programme = nullptr;
+    FleetPanelController* fleetPanel = nullptr;
 };
 
 // Sets the state probe and the handler of every command the targets carry out, the

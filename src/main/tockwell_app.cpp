@@ -51,7 +51,9 @@
 #if TOCKWELL_FLEET_AVAILABLE
 #include "fleet/qt/room_fleet.h"
 #endif
+#include "controllers/fleet_panel_controller.h"
 #include "controllers/fleet_status.h"
+#include "fleet/fleet_choice.h"
 #include "startup_trace.h"
 #include "state/typeface.h"
 #include "timer/home_services.h"
@@ -118,7 +120,8 @@ TockwellApp::~TockwellApp() {
     remote_.reset();  // the remote view uses the home state
     root_.reset();
     qmlEngine_.reset();
-    doorSign_.reset();  // it follows the programme
+    doorSign_.reset();   // it follows the programme
+    fleetPanel_.reset();
     fleetStatus_.reset();
     languageChoice_.reset();
     programme_.reset();  // it listens to the home state
@@ -228,7 +231,8 @@ void TockwellApp::runApp() {
                    {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())},
                    {QStringLiteral("programme"), QVariant::fromValue(programme_.get())},
                    {QStringLiteral("fleet"), QVariant::fromValue(fleetStatus_.get())},
-                   {QStringLiteral("language"), QVariant::fromValue(languageChoice_.get())}});
+                   {QStringLiteral("language"), QVariant::fromValue(languageChoice_.get())},
+                   {QStringLiteral("fleetPanel"), QVariant::fromValue(fleetPanel_.get())}});
     }
     component.completeCreate();
     lumaret::startupMark("app: root completed");
@@ -285,12 +289,23 @@ void TockwellApp::makeAppObjects() {
     // The sign marks the talks the schedule's new versions moved or cancelled.
     doorSign_->setChangesSource(
         [programme = programme_.get()] { return programme->appliedChanges(); });
+    // The fleet's panel and status line exist from the start (nothing of the fleet runs
+    // until the room joins one); the kiosk's sign is no room and has neither.
+    if (!options_.sign) {
+        std::filesystem::path choiceFile;
+        if (dataFolder.status == SettingsDirectory::Status::Found) {
+            choiceFile = dataFolder.path / fleet::kFleetChoiceFileName;
+        }
+        fleetPanel_ = std::make_unique<FleetPanelController>(choiceFile);
+        fleetStatus_ = std::make_unique<FleetStatus>();
+    }
     wireCommandHandlers(commands_, CommandTargets{
                                        .home = *home_,
                                        .windowModes = *windowModes_,
                                        .shortcuts = *shortcuts_,
                                        .cueBoard = cueBoard_.get(),
                                        .programme = programme_.get(),
+                                       .fleetPanel = fleetPanel_.get(),
                                    });
     makeLanguageChoice(dataFolder.status == SettingsDirectory::Status::Found
                            ? std::optional<std::filesystem::path>(dataFolder.path)
@@ -300,8 +315,9 @@ void TockwellApp::makeAppObjects() {
          {static_cast<QObject*>(home_.get()), static_cast<QObject*>(languageChoice_.get()),
           static_cast<QObject*>(windowModes_.get()), static_cast<QObject*>(shortcuts_.get()),
           static_cast<QObject*>(cueBanner_.get()), static_cast<QObject*>(programme_.get()),
-          static_cast<QObject*>(doorSign_.get())}) {
-        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+          static_cast<QObject*>(doorSign_.get()), static_cast<QObject*>(fleetPanel_.get()),
+          static_cast<QObject*>(fleetStatus_.get())}) {
+        if (object != nullptr) QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }
 
     remote_ = std::make_unique<remote::RemoteControl>(
@@ -355,28 +371,8 @@ void TockwellApp::makeAppObjects() {
         });
     QObject::connect(programme_.get(), &ProgrammeController::appliedChangesChanged, remote_.get(),
                      &remote::RemoteControl::programmeChanged);
-    if (options_.fleet.address) {
-#if TOCKWELL_FLEET_AVAILABLE
-        // The room's name: --fleet-room, else the programme's room, else the machine's.
-        QString room = options_.fleet.room;
-        if (room.isEmpty()) room = options_.room.value_or(programme_->room());
-        if (room.isEmpty()) room = QSysInfo::machineHostName();
-        auto fleet = std::make_unique<fleet::RoomFleet>(*homeState_, commands_, cueBoard_.get(),
-                                                        options_.fleet, room, describeProgramme);
-        fleetStatus_ = std::make_unique<FleetStatus>();
-        QQmlEngine::setObjectOwnership(fleetStatus_.get(), QQmlEngine::CppOwnership);
-        const auto showStatus = [status = fleetStatus_.get(), fleet = fleet.get()] {
-            const QString text = fleet->statusText();
-            status->setText(text == QLatin1String("fleet: connected") ? QString() : text);
-        };
-        showStatus();
-        QObject::connect(fleet.get(), &fleet::RoomFleet::statusChanged, fleetStatus_.get(),
-                         showStatus);
-        fleet_ = std::move(fleet);
-#else
-        std::fprintf(stderr, "fleet: not available in this build\n");
-#endif
-    }
+    describeProgramme_ = describeProgramme;
+    makeFleet();
     // The context menu's "Remote view..." switches it on and shows its links.
     commands_.setHandler(commands::Command::RemoteView,
                          [remote = remote_.get()](const commands::CommandRequest&) {
@@ -417,6 +413,74 @@ void TockwellApp::makeLanguageChoice(const std::optional<std::filesystem::path>&
     QObject::connect(language, changed, programme_.get(), &ProgrammeController::statusChanged);
     QObject::connect(language, changed, programme_.get(), &ProgrammeController::problemChanged);
     QObject::connect(language, changed, doorSign_.get(), &DoorSignController::changed);
+}
+
+// The command line's fleet wins over the remembered one; with neither, nothing of the
+// fleet runs.
+void TockwellApp::makeFleet() {
+    if (!fleetPanel_) {
+        if (options_.fleet.address) joinFleet(options_.fleet);
+        return;
+    }
+    fleetPanel_->setActions(
+        [this](const fleet::FleetJoin& join) { return joinFleet(fleet::fleetOptionsOf(join)); },
+        [this] { leaveFleet(); });
+    if (options_.fleet.address) {
+        const QString refusal = joinFleet(options_.fleet);
+        fleetPanel_->setStart(fleet::fleetChoiceOf(options_.fleet), refusal.isEmpty());
+        if (!refusal.isEmpty()) fleetPanel_->setStartProblem(refusal);
+        return;
+    }
+    const SettingsDirectory folder = locatePlatformSettingsDirectory();
+    if (folder.status != SettingsDirectory::Status::Found) return;
+    const fleet::FleetChoiceRead read =
+        fleet::readFleetChoice(folder.path / fleet::kFleetChoiceFileName);
+    if (!read.problem.empty()) std::fprintf(stderr, "fleet: %s\n", read.problem.c_str());
+    if (!read.choice) return;
+    fleetPanel_->setStart(*read.choice, false);
+    if (!read.choice->joined) return;
+    // The remembered fleet is checked again: its files may have changed since.
+    const fleet::FleetFormCheck check = fleet::checkFleetForm(*read.choice);
+    QString refusal = check.join ? joinFleet(fleet::fleetOptionsOf(*check.join))
+                                 : FleetPanelController::problemText(check);
+    if (refusal.isEmpty()) {
+        fleetPanel_->setStart(*read.choice, true);
+        return;
+    }
+    std::fprintf(stderr, "fleet: the remembered fleet is not joined: %s\n", qPrintable(refusal));
+    fleetPanel_->setStartProblem(refusal);
+}
+
+QString TockwellApp::joinFleet(const fleet::FleetOptions& options) {
+#if TOCKWELL_FLEET_AVAILABLE
+    leaveFleet();
+    // The room's name: the one given, else the programme's room, else the machine's.
+    QString room = options.room;
+    if (room.isEmpty()) room = options_.room.value_or(programme_->room());
+    if (room.isEmpty()) room = QSysInfo::machineHostName();
+    auto fleet = std::make_unique<fleet::RoomFleet>(*homeState_, commands_, cueBoard_.get(),
+                                                    options, room, describeProgramme_);
+    if (fleetStatus_) {
+        const auto showStatus = [status = fleetStatus_.get(), fleet = fleet.get()] {
+            const QString text = fleet->statusText();
+            status->setText(text == QLatin1String("fleet: connected") ? QString() : text);
+        };
+        showStatus();
+        QObject::connect(fleet.get(), &fleet::RoomFleet::statusChanged, fleetStatus_.get(),
+                         showStatus);
+    }
+    fleet_ = std::move(fleet);
+    return {};
+#else
+    (void)options;
+    std::fprintf(stderr, "fleet: not available in this build\n");
+    return FleetPanelController::tr("This build has no conference fleet (no MQTT library).");
+#endif
+}
+
+void TockwellApp::leaveFleet() {
+    fleet_.reset();  // says goodbye to the broker
+    if (fleetStatus_) fleetStatus_->setText(QString());
 }
 
 }  // namespace tockwell

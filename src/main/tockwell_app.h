@@ -18,6 +18,7 @@
 #include "platform/settings/settings_store_provider.h"
 #include "platform/wake_lock.h"
 #include "platform/window_manager.h"
+#include "remote/home_state_link.h"
 #include "timer/home_services.h"
 #include "timer/tockwell_home_state.h"
 
@@ -29,6 +30,7 @@ namespace tockwell {
 
 class CardFrameLog;
 class DoorSignController;
+class FleetPanelController;
 class FleetStatus;
 class HomeController;
 class LanguageController;
@@ -68,6 +70,13 @@ private:
     void placeOnChosenScreen();
     void openSchedule();
     void makeLanguageChoice(const std::optional<std::filesystem::path>& dataFolder);
+    // The conference fleet: the panel's controller, and the room's link started at the
+    // start from the command line, else from the remembered choice (fleet.json).
+    void makeFleet();
+    // Starts the room's link to `options`' fleet (an earlier one stopped first); the
+    // reason when this build has none, else an empty text.
+    QString joinFleet(const fleet::FleetOptions& options);
+    void leaveFleet();
 
     QQuickWindow* window_;
     QString assetsFolder_;
@@ -107,11 +116,15 @@ private:
     std::unique_ptr<DoorSignController> doorSign_;
     // The remote view acts on the home state; it goes first.
     std::unique_ptr<remote::RemoteControl> remote_;
-    // This room in a conference fleet (--fleet), where the build has one.
+    // This room in a conference fleet, where the build has one: null until it joins
+    // one (--fleet, the remembered choice or the fleet panel) and after it leaves.
     std::unique_ptr<QObject> fleet_;
     std::unique_ptr<FleetStatus> fleetStatus_;  // what the screen says of it
     // The drawer's language choice; it switches translations_ and retranslates the engine.
     std::unique_ptr<LanguageController> languageChoice_;
+    std::unique_ptr<FleetPanelController> fleetPanel_;
+    // What the room tells the fleet of its programme.
+    remote::HomeStateLink::DescribeProgramme describeProgramme_;
 
     std::unique_ptr<QQmlEngine> qmlEngine_;
     std::unique_ptr<QQuickItem> root_;

@@ -19,6 +19,8 @@ Rectangle {
     property FleetStatus fleet: null
     // The language the app speaks, and the drawer's choice of it.
     required property LanguageController language
+    // The conference fleet's panel, where the app makes one.
+    property FleetPanelController fleetPanel: null
 
     objectName: "tockwell"
     anchors.fill: parent
@@ -36,6 +38,7 @@ Rectangle {
         programme: root.programme
         fleet: root.fleet
         language: root.language
+        fleetPanel: root.fleetPanel
         focus: true
     }
 }

@@ -5,9 +5,9 @@ import QtQuick.Controls.Material
 import Tockwell
 
 // The main screen's context menu (right click, or the Menu key): the window modes,
-// the remote view, the programme, the keys overlay and quit. Every entry sends its command
-// through the key actions' dispatcher; kMenuEntries (src/commands/menu_table.h) lists
-// these entries, and a screen test holds the two alike.
+// the remote view, the conference fleet, the programme, the keys overlay and quit.
+// Every entry sends its command through the key actions' dispatcher; kMenuEntries
+// (src/commands/menu_table.h) lists these entries, and a screen test holds the two alike.
 Menu {
     id: root
 
@@ -59,6 +59,13 @@ Menu {
                                                  : qsTr("Remote view: not available on this build")
         enabled: root.shortcuts.remoteViewAvailable
         command: "remote-view"
+        onTriggered: root.shortcuts.run(command)
+    }
+
+    TockwellMenuItem {
+        objectName: "menuFleet"
+        text: qsTr("Conference fleet…")
+        command: "open-fleet"
         onTriggered: root.shortcuts.run(command)
     }
 

@@ -22,6 +22,8 @@ Item {
     readonly property string phaseName: qsTranslate("Phase", root.home.modeName)
     // For the drawer's language choice, where the app makes one.
     property LanguageController language: null
+    property FleetPanelController fleetPanel: null
+    readonly property bool fleetPanelOpen: root.fleetPanel !== null && root.fleetPanel.panelOpen
     readonly property bool showsPip: root.home.ready && root.home.autoPipAvailable
                                      && root.home.inPictureInPicture
     readonly property bool showsCompact: root.home.ready && root.windowModes.compact
@@ -44,6 +46,11 @@ Item {
     // (the window's own) come back too, as do keys that return here while the panel is
     // open.
     function keysBack() {
+        if (root.fleetPanelOpen && fleetPanelLoader.item !== null
+                && fleetPanelLoader.item.visible) {
+            fleetPanelLoader.item.pageFocus()
+            return
+        }
         if (root.programme !== null && root.programme.panelOpen && programmeLayer.takeKeys())
             return
         root.forceActiveFocus()
@@ -59,7 +66,8 @@ Item {
             if (above === holder)
                 return true
         }
-        return holder === root && root.programme !== null && root.programme.panelOpen
+        return holder === root && (root.fleetPanelOpen
+                                   || (root.programme !== null && root.programme.panelOpen))
     }
 
     function checkKeys() {
@@ -357,6 +365,27 @@ Item {
 
         anchors.fill: parent
         visible: page.visible
+    }
+
+    // The conference fleet's panel: made on its first opening (by its URL, with the
+    // controls), kept after; above the programme's panel, in the same slot.
+    Loader {
+        id: fleetPanelLoader
+
+        parent: panelSlot
+        anchors.fill: parent
+        z: 1
+    }
+
+    Connections {
+        target: root.fleetPanel
+
+        function onPanelChanged() {
+            if (root.fleetPanel.panelOpen && fleetPanelLoader.item === null)
+                fleetPanelLoader.setSource("TockwellFleetPanel.qml", {fleet: root.fleetPanel})
+            if (!root.fleetPanel.panelOpen)
+                root.keysBack()
+        }
     }
 
     Loader {

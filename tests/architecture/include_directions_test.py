@@ -30,7 +30,7 @@ LAYERS = {
     "timer": {"state", "platform", "identity"},
     "programme": {"state", "platform", "platform/settings"},
     "cues": {"state"},
-    "fleet": {"commands", "cues", "state"},
+    "fleet": {"commands", "cues", "state", "platform/settings"},
     "remote": {"timer", "cues", "commands", "state", "platform", "identity", "fleet"},
     "fleet/qt": {"fleet", "remote", "timer", "cues", "commands", "state", "platform", "identity"},
     "controllers": {"timer", "cues", "fleet", "programme", "state", "commands", "platform",

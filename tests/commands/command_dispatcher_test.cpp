@@ -161,6 +161,12 @@ TEST(CommandRulesTest, WhoMaySendWhatWhen) {
          Refusal::NotFromSender},
         {"quit from the board", Command::Quit, Sender::FleetControlLink, kIdle,
          Refusal::NotFromSender},
+        {"the fleet's panel from a control link", Command::OpenFleet, Sender::ControlLink, kIdle,
+         Refusal::NotFromSender},
+        {"the fleet's panel from the board", Command::OpenFleet, Sender::FleetControlLink,
+         kRunning, Refusal::NotFromSender},
+        {"the fleet's panel from the screen, during a run", Command::OpenFleet, Sender::Screen,
+         kRunning, Refusal::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

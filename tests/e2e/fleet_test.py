@@ -3,7 +3,8 @@
 """The conference fleet end to end: Mosquitto on a free loopback port, started from the
 configuration and ACL the docs ship (tests/fleet/fleet_broker.py) with a password file of
 its own, three rooms (the real `tockwell`, each with a programme) and one board
-(`tockwell --board`) under Xvfb.
+(`tockwell --board`) under Xvfb. Rooms one and two join from the command line; room three
+from the fleet it remembered (fleet.json beside its settings, as the fleet panel writes it).
 
   - the board shows the three rooms;
   - a card written on the board for room two reaches room two's screen (its log of card
@@ -83,6 +84,16 @@ def write_credentials(folder, user, password):
         f.write(f"{user}\n{password}\n")
     os.chmod(path, 0o600)
     return path
+
+
+def remember_fleet(root, address, room, credentials):
+    """fleet.json in the settings folder of the app whose folders are under `root`
+    (e2e.app_environment), as the fleet panel leaves it after a Join."""
+    folder = os.path.join(root, "data", "tockwell")
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    with open(os.path.join(folder, "fleet.json"), "w", encoding="utf-8") as out:
+        json.dump({"address": address, "room": room, "caFile": "",
+                   "credentialsFile": credentials, "allowControl": False, "joined": True}, out)
 
 
 def window_of(process, env):
@@ -177,8 +188,12 @@ def main():
         for name in ROOMS:
             credentials = write_credentials(tmp, name, users[name])
             card_log = os.path.join(tmp, f"{name}-cards.log")
-            process, env = start(name, ["--schedule", FIXTURE, "--fleet", address,
-                                        "--fleet-credentials", credentials, "--fleet-room", name],
+            fleet_arguments = ["--fleet", address, "--fleet-credentials", credentials,
+                               "--fleet-room", name]
+            if name == ROOMS[-1]:
+                remember_fleet(os.path.join(tmp, name), address, name, credentials)
+                fleet_arguments = []
+            process, env = start(name, ["--schedule", FIXTURE, *fleet_arguments],
                                  {"TOCKWELL_CARD_FRAME_LOG": card_log})
             rooms[name] = {"process": process, "env": env, "cards": card_log}
         board_log = BoardLog(os.path.join(tmp, "board-frames.log"))

@@ -25,6 +25,7 @@ ScreenTestServices::ScreenTestServices(OperatingSystem os,
 ScreenTestServices::~ScreenTestServices() {
     language_.reset();
     shortcuts_.reset();
+    fleetPanel_.reset();
     programme_.reset();
     windowModes_.reset();
     home_.reset();
@@ -60,9 +61,19 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
             LanguageDecision{spoken, LanguageSource::Default}, std::nullopt, std::move(actions));
         QObject::connect(language_.get(), &LanguageController::changed, home_.get(),
                          &HomeController::changed);
+        // The fleet's panel as the app makes it, its joins recorded instead of made.
+        fleetPanel_ = std::make_unique<FleetPanelController>(
+            std::filesystem::path(fleetChoiceFile().toStdString()));
+        fleetPanel_->setActions(
+            [this](const fleet::FleetJoin& join) {
+                fleetJoins_.append(QString::fromStdString(fleet::fleetAddressText(join.address)));
+                return QString();
+            },
+            [this] { ++fleetLeaves_; });
         for (QObject* object :
              {static_cast<QObject*>(home_.get()), static_cast<QObject*>(windowModes_.get()),
-              static_cast<QObject*>(shortcuts_.get()), static_cast<QObject*>(language_.get())}) {
+              static_cast<QObject*>(shortcuts_.get()), static_cast<QObject*>(language_.get()),
+              static_cast<QObject*>(fleetPanel_.get())}) {
             QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
         }
     }
@@ -78,15 +89,21 @@ QVariantMap ScreenTestServices::rootProperties(QQuickItem* frame, bool programme
                                        .shortcuts = *shortcuts_,
                                        .cueBoard = &cueBoard_,
                                        .programme = programme_.get(),
+                                       .fleetPanel = fleetPanel_.get(),
                                    });
     windowModes_->setWindow(frame != nullptr ? frame->window() : nullptr);
     QVariantMap properties{{QStringLiteral("home"), QVariant::fromValue(home_.get())},
                            {QStringLiteral("windowModes"), QVariant::fromValue(windowModes_.get())},
                            {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts_.get())},
-                           {QStringLiteral("language"), QVariant::fromValue(language_.get())}};
+                           {QStringLiteral("language"), QVariant::fromValue(language_.get())},
+                           {QStringLiteral("fleetPanel"), QVariant::fromValue(fleetPanel_.get())}};
     if (programme_)
         properties.insert(QStringLiteral("programme"), QVariant::fromValue(programme_.get()));
     return properties;
+}
+
+QString ScreenTestServices::fleetChoiceFile() const {
+    return folder_.filePath(QStringLiteral("fleet.json"));
 }
 
 QString ScreenTestServices::writeSchedule(const QString& name, const QString& text) {

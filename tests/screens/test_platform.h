@@ -11,10 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "cues/cue_board.h"
-#include "cues/qt/cue_banner_model.h"
 #include "commands/command_dispatcher.h"
-#include "platform/pip.h"
+#include "controllers/fleet_panel_controller.h"
 #include "controllers/home_controller.h"
 #include "controllers/language_controller.h"
 #include "controllers/programme_controller.h"
@@ -22,6 +20,9 @@
 #include "controllers/window_mode_controller.h"
 #include "fixture_translator.h"
 #include "platform/qt/app_translations.h"
+#include "cues/cue_board.h"
+#include "cues/qt/cue_banner_model.h"
+#include "platform/pip.h"
 #include "support/fake_services.h"
 #include "timer/home_services.h"
 
@@ -112,6 +113,11 @@ public:
     Q_INVOKABLE QString keptLanguage() const;
     // The bells played so far.
     Q_INVOKABLE int bellsPlayed() const { return static_cast<int>(audio_.plays.size()); }
+    // The fleets the fleet panel joined (their addresses) and how often it left one; the
+    // file it remembers its choice in.
+    Q_INVOKABLE QStringList fleetJoins() const { return fleetJoins_; }
+    Q_INVOKABLE int fleetLeaves() const { return fleetLeaves_; }
+    Q_INVOKABLE QString fleetChoiceFile() const;
 
 private:
     HomeServices services() {
@@ -141,6 +147,9 @@ private:
     std::function<void(const QString&)> applyLanguage_;
     std::function<QString()> spokenLanguage_;
     std::unique_ptr<LanguageController> language_;
+    std::unique_ptr<FleetPanelController> fleetPanel_;
+    QStringList fleetJoins_;
+    int fleetLeaves_ = 0;
 };
 
 // The platform as QML tests see it (`TestPlatform`): each test starts from fresh

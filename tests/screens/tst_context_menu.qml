@@ -63,6 +63,7 @@ ScreenTestCase {
         return [
             {tag: "keep on top", entry: "menuKeepOnTop", done: a => a.windowModes.keepOnTop},
             {tag: "keys", entry: "menuKeys", done: a => a.shortcuts.keysShown},
+            {tag: "conference fleet", entry: "menuFleet", done: a => a.fleetPanel.panelOpen},
             {tag: "programme panel", entry: "menuProgramme",
              done: a => a.programme.panelOpen && a.programme.panelPage === "list"},
             {tag: "open schedule", entry: "menuOpenSchedule",

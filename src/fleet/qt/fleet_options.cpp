@@ -117,4 +117,26 @@ std::optional<FleetOptions> readFleetOptions(const QCommandLineParser& parser, Q
     return options;
 }
 
+FleetOptions fleetOptionsOf(const FleetJoin& join) {
+    FleetOptions options;
+    options.address = join.address;
+    options.caFile = QString::fromStdString(join.caFile);
+    options.credentialsFile = QString::fromStdString(join.credentialsFile);
+    options.credentials = join.credentials;
+    options.room = QString::fromStdString(join.room);
+    options.allowControl = join.allowControl;
+    return options;
+}
+
+FleetChoice fleetChoiceOf(const FleetOptions& options) {
+    return FleetChoice{
+        .address = options.address ? fleetAddressText(*options.address) : std::string(),
+        .room = options.room.toStdString(),
+        .caFile = options.caFile.toStdString(),
+        .credentialsFile = options.credentialsFile.toStdString(),
+        .allowControl = options.allowControl,
+        .joined = options.address.has_value(),
+    };
+}
+
 }  // namespace tockwell::fleet

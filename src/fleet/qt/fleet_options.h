@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include "fleet/fleet_choice.h"
 #include "fleet/fleet_credentials.h"
+#include "fleet/fleet_form.h"
 #include "fleet/fleet_topics.h"
 
 class QCommandLineParser;
@@ -36,5 +38,11 @@ void addFleetOptions(QCommandLineParser& parser);
 // that needs --fleet without it, --fleet-ca without TLS or a file that cannot be read,
 // and a credentials file that others may read or that is not two lines.
 std::optional<FleetOptions> readFleetOptions(const QCommandLineParser& parser, QString* error);
+
+// A room's fleet joined from its screen (or remembered in fleet.json), as the command
+// line would have given it.
+FleetOptions fleetOptionsOf(const FleetJoin& join);
+// The room's fleet of the command line as the fleet panel's form shows it.
+FleetChoice fleetChoiceOf(const FleetOptions& options);
 
 }  // namespace tockwell::fleet
