@@ -5,543 +5,543 @@
     <name>TockwellActionBar</name>
     <message>
         <source>Reminder bell on</source>
-        <translation type="unfinished"></translation>
+        <translation>予鈴：オン</translation>
     </message>
     <message>
         <source>Reminder bell off</source>
-        <translation type="unfinished"></translation>
+        <translation>予鈴：オフ</translation>
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>予鈴 %1</translation>
     </message>
     <message>
         <source>Talk and discussion %1</source>
-        <translation type="unfinished"></translation>
+        <translation>講演と質疑 %1</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
 </context>
 <context>
     <name>TockwellActionButton</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
     <name>TockwellBoard</name>
     <message>
         <source>Conference %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カンファレンス %1</translation>
     </message>
     <message>
         <source>broker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ブローカー：%1</translation>
     </message>
     <message>
         <source>1 room needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>要対応の会場：1</translation>
     </message>
     <message>
         <source>%1 rooms need attention</source>
-        <translation type="unfinished"></translation>
+        <translation>要対応の会場：%1</translation>
     </message>
     <message>
         <source>No rooms yet: rooms appear here as they join the conference.</source>
-        <translation type="unfinished"></translation>
+        <translation>会場はまだありません。会場がカンファレンスに参加すると、ここに表示されます。</translation>
     </message>
     <message>
         <source>Card to every room:</source>
-        <translation type="unfinished"></translation>
+        <translation>全会場へのカード：</translation>
     </message>
     <message>
         <source>Card to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 へのカード：</translation>
     </message>
     <message>
         <source>Lunch in 10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>あと10分で昼食</translation>
     </message>
     <message>
         <source>Send to room</source>
-        <translation type="unfinished"></translation>
+        <translation>会場に送信</translation>
     </message>
     <message>
         <source>Send to all</source>
-        <translation type="unfinished"></translation>
+        <translation>全会場に送信</translation>
     </message>
     <message>
         <source>Clear card</source>
-        <translation type="unfinished"></translation>
+        <translation>カードを消去</translation>
     </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次：%1</translation>
     </message>
     <message>
         <source>Card “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>カード「%1」：%2</translation>
     </message>
 </context>
 <context>
     <name>TockwellBody</name>
     <message>
         <source>Small clock %1, swap the clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>小さい時計 %1、時計を入れ替える</translation>
     </message>
     <message>
         <source>Hide the small clock</source>
-        <translation type="unfinished"></translation>
+        <translation>小さい時計を隠す</translation>
     </message>
     <message>
         <source>Show the small clock</source>
-        <translation type="unfinished"></translation>
+        <translation>小さい時計を表示</translation>
     </message>
 </context>
 <context>
     <name>TockwellCompactView</name>
     <message>
         <source>Phase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズ %1</translation>
     </message>
 </context>
 <context>
     <name>TockwellContextMenu</name>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
     <message>
         <source>Compact timer</source>
-        <translation type="unfinished"></translation>
+        <translation>コンパクトタイマー</translation>
     </message>
     <message>
         <source>Keep on top</source>
-        <translation type="unfinished"></translation>
+        <translation>常に手前に表示</translation>
     </message>
     <message>
         <source>Remote view…</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート表示…</translation>
     </message>
     <message>
         <source>Remote view: not available on this build</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート表示：このビルドでは利用できません</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム</translation>
     </message>
     <message>
         <source>Programme panel…</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムパネル…</translation>
     </message>
     <message>
         <source>Open schedule…</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールを開く…</translation>
     </message>
     <message>
         <source>Reload schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールを再読み込み</translation>
     </message>
     <message>
         <source>Export session log…</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションログをエクスポート…</translation>
     </message>
     <message>
         <source>Keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>キー操作…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
     <name>TockwellCueBanner</name>
     <message>
         <source>Cue card: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カード：%1</translation>
     </message>
     <message>
         <source>Press Page Up or click to acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up キーを押すかクリックして確認</translation>
     </message>
 </context>
 <context>
     <name>TockwellDisplaySwitches</name>
     <message>
         <source>Overtime flash</source>
-        <translation type="unfinished"></translation>
+        <translation>超過時に点滅</translation>
     </message>
     <message>
         <source>Colour-blind safe</source>
-        <translation type="unfinished"></translation>
+        <translation>色覚に配慮した配色</translation>
     </message>
 </context>
 <context>
     <name>TockwellDrawer</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット %1</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットを削除</translation>
     </message>
 </context>
 <context>
     <name>TockwellHeader</name>
     <message>
         <source>Phase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズ %1</translation>
     </message>
 </context>
 <context>
     <name>TockwellKeysOverlay</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>キー操作</translation>
     </message>
 </context>
 <context>
     <name>TockwellMinuteField</name>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（分）</translation>
     </message>
 </context>
 <context>
     <name>TockwellProgrammePanel</name>
     <message>
         <source>Save the session log</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションログを保存</translation>
     </message>
     <message>
         <source>Open a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールを開く</translation>
     </message>
     <message>
         <source>Session log (*.csv *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションログ (*.csv *.json)</translation>
     </message>
     <message>
         <source>Schedules (*.xml *.json *.ics *.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール (*.xml *.json *.ics *.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Schedule file or https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールファイルまたは https:// アドレス</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>参照…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message>
         <source>Day…</source>
-        <translation type="unfinished"></translation>
+        <translation>日付…</translation>
     </message>
     <message>
         <source>Room…</source>
-        <translation type="unfinished"></translation>
+        <translation>会場…</translation>
     </message>
     <message>
         <source>Keep the slot&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>枠の終了時刻を守る</translation>
     </message>
     <message>
         <source>Schedule changes today</source>
-        <translation type="unfinished"></translation>
+        <translation>本日のスケジュール変更</translation>
     </message>
     <message>
         <source>ran %1</source>
-        <translation type="unfinished"></translation>
+        <translation>実績 %1</translation>
     </message>
     <message>
         <source>Save the session log as… (.csv or .json)</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションログの保存先… (.csv または .json)</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログをエクスポート</translation>
     </message>
     <message>
         <source>Session logs are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションログの保存場所：%1</translation>
     </message>
 </context>
 <context>
     <name>tockwell::BoardApp</name>
     <message>
         <source>Tockwell board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tockwell ボード</translation>
     </message>
 </context>
 <context>
     <name>tockwell::BoardController</name>
     <message>
         <source>connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>no such room</source>
-        <translation type="unfinished"></translation>
+        <translation>該当する会場がありません</translation>
     </message>
     <message>
         <source>no rooms yet</source>
-        <translation type="unfinished"></translation>
+        <translation>会場がまだありません</translation>
     </message>
     <message>
         <source>waiting for the room</source>
-        <translation type="unfinished"></translation>
+        <translation>会場の応答待ち</translation>
     </message>
     <message>
         <source>+%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 超過</translation>
     </message>
     <message>
         <source>not running</source>
-        <translation type="unfinished"></translation>
+        <translation>停止中</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り %1</translation>
     </message>
     <message>
         <source>%1 left, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>残り %1（一時停止中）</translation>
     </message>
     <message>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否：%1</translation>
     </message>
     <message>
         <source>clearing…</source>
-        <translation type="unfinished"></translation>
+        <translation>消去中…</translation>
     </message>
     <message>
         <source>sent, waiting for the room</source>
-        <translation type="unfinished"></translation>
+        <translation>送信済み、会場の応答待ち</translation>
     </message>
     <message>
         <source>seen at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に確認済み</translation>
     </message>
     <message>
         <source>seen</source>
-        <translation type="unfinished"></translation>
+        <translation>確認済み</translation>
     </message>
     <message>
         <source>on screen, not seen yet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中、未確認（%1）</translation>
     </message>
     <message>
         <source>online since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からオンライン</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン</translation>
     </message>
     <message>
         <source>offline since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からオフライン</translation>
     </message>
     <message>
         <source>offline (already at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>オフライン（%1 の時点で既に）</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>オフライン</translation>
     </message>
     <message>
         <source>NOT STARTED</source>
-        <translation type="unfinished"></translation>
+        <translation>未開始</translation>
     </message>
     <message>
         <source>OVER ITS SLOT</source>
-        <translation type="unfinished"></translation>
+        <translation>枠を超過</translation>
     </message>
     <message>
         <source>CARD NOT SEEN</source>
-        <translation type="unfinished"></translation>
+        <translation>カード未確認</translation>
     </message>
     <message>
         <source>CLOCK OFF BY %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>時計のずれ %1 秒</translation>
     </message>
 </context>
 <context>
     <name>tockwell::ProgrammeController</name>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム</translation>
     </message>
     <message>
         <source>Programme: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム：%1</translation>
     </message>
     <message>
         <source>Programme: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム：%1、%2</translation>
     </message>
     <message>
         <source>First talk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の講演は %1</translation>
     </message>
     <message>
         <source>Session log not saved: %1 — kept in memory, retried at the next phase</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションログを保存できません：%1 — メモリに保持し、次のフェーズで再試行します</translation>
     </message>
     <message>
         <source>Schedule not opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールを開けません：%1</translation>
     </message>
     <message>
         <source>Stop the run before opening another schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>別のスケジュールを開く前にタイマーを停止してください</translation>
     </message>
     <message>
         <source>This build opens schedules from files only</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドではファイルからのみスケジュールを開けます</translation>
     </message>
     <message>
         <source>offline, the saved copy %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>オフライン、保存済みのコピー %1（%2）</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込み中</translation>
     </message>
     <message>
         <source>%1 is neither a file nor an http(s) address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はファイルでも http(s) アドレスでもありません</translation>
     </message>
     <message>
         <source>Cannot read %1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません：ファイルがありません</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではありません</translation>
     </message>
     <message>
         <source>No schedule to reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込みするスケジュールがありません</translation>
     </message>
     <message>
         <source>Reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み取り中</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません：%2</translation>
     </message>
     <message>
         <source>%1 is too large for a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はスケジュールとしては大きすぎます</translation>
     </message>
     <message>
         <source>Pick the day and the room</source>
-        <translation type="unfinished"></translation>
+        <translation>日付と会場を選んでください</translation>
     </message>
     <message>
         <source>Pick the room</source>
-        <translation type="unfinished"></translation>
+        <translation>会場を選んでください</translation>
     </message>
     <message>
         <source>Stop the run before changing the room</source>
-        <translation type="unfinished"></translation>
+        <translation>会場を変更する前にタイマーを停止してください</translation>
     </message>
     <message>
         <source>The reloaded schedule no longer has the talk under way</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込みしたスケジュールには進行中の講演がありません</translation>
     </message>
     <message>
         <source>%1 talk on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2：講演 %1 件</translation>
     </message>
     <message>
         <source>%1 talks on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2：講演 %1 件</translation>
     </message>
     <message>
         <source>%1 talk in %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%3、%2：講演 %1 件</translation>
     </message>
     <message>
         <source>%1 talks in %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%3、%2：講演 %1 件</translation>
     </message>
     <message>
         <source>, %1 problem named on the standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>、標準エラー出力に問題 %1 件</translation>
     </message>
     <message>
         <source>, %1 problems named on the standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>、標準エラー出力に問題 %1 件</translation>
     </message>
     <message>
         <source>The session log cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションログを書き込めません：%1</translation>
     </message>
     <message>
         <source>No programme, so no session log</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムがないため、セッションログはありません</translation>
     </message>
     <message>
         <source>The session log can be saved to a file only</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションログはファイルにのみ保存できます</translation>
     </message>
     <message>
         <source>The session log is empty until the first talk is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の講演が終了するまで、セッションログは空です</translation>
     </message>
     <message>
         <source>Cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を置き換えられません</translation>
     </message>
     <message>
         <source>Cannot save the session log to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションログを %1 に保存できません</translation>
     </message>
     <message>
         <source>Session log saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションログを %1 に保存しました</translation>
     </message>
     <message>
         <source>The schedule has not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールに変更はありません</translation>
     </message>
     <message>
         <source>Could not refresh the schedule, using the version of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールを更新できませんでした。%1 の版を使用しています：%2</translation>
     </message>
     <message>
         <source>The schedule is refreshed again</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの更新が再開しました</translation>
     </message>
 </context>
 </TS>

@@ -5,543 +5,543 @@
     <name>TockwellActionBar</name>
     <message>
         <source>Reminder bell on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sino de lembrete ligado</translation>
     </message>
     <message>
         <source>Reminder bell off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sino de lembrete desligado</translation>
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete em %1</translation>
     </message>
     <message>
         <source>Talk and discussion %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palestra e debate %1</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinições</translation>
     </message>
 </context>
 <context>
     <name>TockwellActionButton</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
     <name>TockwellBoard</name>
     <message>
         <source>Conference %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência %1</translation>
     </message>
     <message>
         <source>broker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>broker: %1</translation>
     </message>
     <message>
         <source>1 room needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sala precisa de atenção</translation>
     </message>
     <message>
         <source>%1 rooms need attention</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salas precisam de atenção</translation>
     </message>
     <message>
         <source>No rooms yet: rooms appear here as they join the conference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma sala ainda: as salas aparecem aqui à medida que entram na conferência.</translation>
     </message>
     <message>
         <source>Card to every room:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartão para todas as salas:</translation>
     </message>
     <message>
         <source>Card to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartão para %1:</translation>
     </message>
     <message>
         <source>Lunch in 10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Almoço em 10 min</translation>
     </message>
     <message>
         <source>Send to room</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar à sala</translation>
     </message>
     <message>
         <source>Send to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a todas</translation>
     </message>
     <message>
         <source>Clear card</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar cartão</translation>
     </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima: %1</translation>
     </message>
     <message>
         <source>Card “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartão “%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>TockwellBody</name>
     <message>
         <source>Small clock %1, swap the clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Relógio pequeno %1, trocar os relógios</translation>
     </message>
     <message>
         <source>Hide the small clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar o relógio pequeno</translation>
     </message>
     <message>
         <source>Show the small clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o relógio pequeno</translation>
     </message>
 </context>
 <context>
     <name>TockwellCompactView</name>
     <message>
         <source>Phase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1</translation>
     </message>
 </context>
 <context>
     <name>TockwellContextMenu</name>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>Compact timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador compacto</translation>
     </message>
     <message>
         <source>Keep on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre no topo</translation>
     </message>
     <message>
         <source>Remote view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização remota…</translation>
     </message>
     <message>
         <source>Remote view: not available on this build</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização remota: indisponível nesta versão</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programação</translation>
     </message>
     <message>
         <source>Programme panel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel da programação…</translation>
     </message>
     <message>
         <source>Open schedule…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir agenda…</translation>
     </message>
     <message>
         <source>Reload schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar agenda</translation>
     </message>
     <message>
         <source>Export session log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registro da sessão…</translation>
     </message>
     <message>
         <source>Keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
     <name>TockwellCueBanner</name>
     <message>
         <source>Cue card: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartão de aviso: %1</translation>
     </message>
     <message>
         <source>Press Page Up or click to acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Page Up ou clique para confirmar</translation>
     </message>
 </context>
 <context>
     <name>TockwellDisplaySwitches</name>
     <message>
         <source>Overtime flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Piscar no tempo extra</translation>
     </message>
     <message>
         <source>Colour-blind safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores para daltônicos</translation>
     </message>
 </context>
 <context>
     <name>TockwellDrawer</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição %1</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir predefinição</translation>
     </message>
 </context>
 <context>
     <name>TockwellHeader</name>
     <message>
         <source>Phase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1</translation>
     </message>
 </context>
 <context>
     <name>TockwellKeysOverlay</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
     <name>TockwellMinuteField</name>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (minutos)</translation>
     </message>
 </context>
 <context>
     <name>TockwellProgrammePanel</name>
     <message>
         <source>Save the session log</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o registro da sessão</translation>
     </message>
     <message>
         <source>Open a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir uma agenda</translation>
     </message>
     <message>
         <source>Session log (*.csv *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro da sessão (*.csv *.json)</translation>
     </message>
     <message>
         <source>Schedules (*.xml *.json *.ics *.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendas (*.xml *.json *.ics *.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Schedule file or https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo da agenda ou endereço https://</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>Day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia…</translation>
     </message>
     <message>
         <source>Room…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala…</translation>
     </message>
     <message>
         <source>Keep the slot&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter o horário de término</translation>
     </message>
     <message>
         <source>Schedule changes today</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações na agenda hoje</translation>
     </message>
     <message>
         <source>ran %1</source>
-        <translation type="unfinished"></translation>
+        <translation>durou %1</translation>
     </message>
     <message>
         <source>Save the session log as… (.csv or .json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o registro da sessão como… (.csv ou .json)</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registro</translation>
     </message>
     <message>
         <source>Session logs are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Os registros de sessão ficam em %1</translation>
     </message>
 </context>
 <context>
     <name>tockwell::BoardApp</name>
     <message>
         <source>Tockwell board</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro do Tockwell</translation>
     </message>
 </context>
 <context>
     <name>tockwell::BoardController</name>
     <message>
         <source>connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>conectando</translation>
     </message>
     <message>
         <source>no such room</source>
-        <translation type="unfinished"></translation>
+        <translation>sala inexistente</translation>
     </message>
     <message>
         <source>no rooms yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma sala ainda</translation>
     </message>
     <message>
         <source>waiting for the room</source>
-        <translation type="unfinished"></translation>
+        <translation>aguardando a sala</translation>
     </message>
     <message>
         <source>+%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 além do tempo</translation>
     </message>
     <message>
         <source>not running</source>
-        <translation type="unfinished"></translation>
+        <translation>parado</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam %1</translation>
     </message>
     <message>
         <source>%1 left, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam %1, em pausa</translation>
     </message>
     <message>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>recusado: %1</translation>
     </message>
     <message>
         <source>clearing…</source>
-        <translation type="unfinished"></translation>
+        <translation>retirando…</translation>
     </message>
     <message>
         <source>sent, waiting for the room</source>
-        <translation type="unfinished"></translation>
+        <translation>enviado, aguardando a sala</translation>
     </message>
     <message>
         <source>seen at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>visto às %1</translation>
     </message>
     <message>
         <source>seen</source>
-        <translation type="unfinished"></translation>
+        <translation>visto</translation>
     </message>
     <message>
         <source>on screen, not seen yet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>na tela, ainda não visto (%1)</translation>
     </message>
     <message>
         <source>online since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>online desde %1</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>online</translation>
     </message>
     <message>
         <source>offline since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>offline desde %1</translation>
     </message>
     <message>
         <source>offline (already at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>offline (já às %1)</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFLINE</translation>
     </message>
     <message>
         <source>NOT STARTED</source>
-        <translation type="unfinished"></translation>
+        <translation>NÃO INICIADO</translation>
     </message>
     <message>
         <source>OVER ITS SLOT</source>
-        <translation type="unfinished"></translation>
+        <translation>ALÉM DO HORÁRIO</translation>
     </message>
     <message>
         <source>CARD NOT SEEN</source>
-        <translation type="unfinished"></translation>
+        <translation>CARTÃO NÃO VISTO</translation>
     </message>
     <message>
         <source>CLOCK OFF BY %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>RELÓGIO DEFASADO EM %1 s</translation>
     </message>
 </context>
 <context>
     <name>tockwell::ProgrammeController</name>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programação</translation>
     </message>
     <message>
         <source>Programme: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programação: %1</translation>
     </message>
     <message>
         <source>Programme: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Programação: %1, %2</translation>
     </message>
     <message>
         <source>First talk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira palestra às %1</translation>
     </message>
     <message>
         <source>Session log not saved: %1 — kept in memory, retried at the next phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro da sessão não salvo: %1 — mantido na memória, nova tentativa na próxima fase</translation>
     </message>
     <message>
         <source>Schedule not opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a agenda: %1</translation>
     </message>
     <message>
         <source>Stop the run before opening another schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare o cronômetro antes de abrir outra agenda</translation>
     </message>
     <message>
         <source>This build opens schedules from files only</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão abre agendas somente a partir de arquivos</translation>
     </message>
     <message>
         <source>offline, the saved copy %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>offline, a cópia salva %1 (%2)</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando %1</translation>
     </message>
     <message>
         <source>%1 is neither a file nor an http(s) address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo nem um endereço http(s)</translation>
     </message>
     <message>
         <source>Cannot read %1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1: arquivo inexistente</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo comum</translation>
     </message>
     <message>
         <source>No schedule to reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma agenda para recarregar</translation>
     </message>
     <message>
         <source>Reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo %1</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1: %2</translation>
     </message>
     <message>
         <source>%1 is too large for a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é grande demais para uma agenda</translation>
     </message>
     <message>
         <source>Pick the day and the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o dia e a sala</translation>
     </message>
     <message>
         <source>Pick the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a sala</translation>
     </message>
     <message>
         <source>Stop the run before changing the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare o cronômetro antes de trocar de sala</translation>
     </message>
     <message>
         <source>The reloaded schedule no longer has the talk under way</source>
-        <translation type="unfinished"></translation>
+        <translation>A agenda recarregada não contém mais a palestra em andamento</translation>
     </message>
     <message>
         <source>%1 talk on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palestra em %2</translation>
     </message>
     <message>
         <source>%1 talks on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palestras em %2</translation>
     </message>
     <message>
         <source>%1 talk in %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palestra em %2, %3</translation>
     </message>
     <message>
         <source>%1 talks in %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palestras em %2, %3</translation>
     </message>
     <message>
         <source>, %1 problem named on the standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 problema indicado na saída de erro padrão</translation>
     </message>
     <message>
         <source>, %1 problems named on the standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 problemas indicados na saída de erro padrão</translation>
     </message>
     <message>
         <source>The session log cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar o registro da sessão: %1</translation>
     </message>
     <message>
         <source>No programme, so no session log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem programação, não há registro da sessão</translation>
     </message>
     <message>
         <source>The session log can be saved to a file only</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro da sessão só pode ser salvo em um arquivo</translation>
     </message>
     <message>
         <source>The session log is empty until the first talk is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro da sessão fica vazio até a primeira palestra ser encerrada</translation>
     </message>
     <message>
         <source>Cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível substituir %1</translation>
     </message>
     <message>
         <source>Cannot save the session log to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar o registro da sessão em %1</translation>
     </message>
     <message>
         <source>Session log saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro da sessão salvo em %1</translation>
     </message>
     <message>
         <source>The schedule has not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>A agenda não mudou</translation>
     </message>
     <message>
         <source>Could not refresh the schedule, using the version of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar a agenda; usando a versão de %1: %2</translation>
     </message>
     <message>
         <source>The schedule is refreshed again</source>
-        <translation type="unfinished"></translation>
+        <translation>A agenda voltou a ser atualizada</translation>
     </message>
 </context>
 </TS>
