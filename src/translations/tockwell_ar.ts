@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Presets</source>
-        <translation>الإعدادات المسبقة</translation>
+        <translation>القوالب</translation>
     </message>
 </context>
 <context>
@@ -237,16 +237,16 @@
     <name>TockwellDrawer</name>
     <message>
         <source>Preset %1</source>
-        <translation>الإعداد المسبق %1</translation>
+        <translation>القالب %1</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation>حذف الإعداد المسبق</translation>
+        <translation>حذف القالب</translation>
     </message>
     <message>
         <source>Presets:</source>
         <extracomment>Heading of the stored presets (talk and discussion lengths) in the drawer</extracomment>
-        <translation>الإعدادات المسبقة:</translation>
+        <translation>القوالب:</translation>
     </message>
     <message>
         <source>Custom:</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Save as preset</source>
-        <translation>حفظ كإعداد مسبق</translation>
+        <translation>حفظ كقالب</translation>
     </message>
     <message>
         <source>v%1</source>

@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Save as preset</source>
-        <translation>プリセットとして保存</translation>
+        <translation>プリセット登録</translation>
     </message>
     <message>
         <source>v%1</source>

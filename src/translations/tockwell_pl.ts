@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Save as preset</source>
-        <translation>Zapisz jako szablon</translation>
+        <translation>Zapisz szablon</translation>
     </message>
     <message>
         <source>v%1</source>

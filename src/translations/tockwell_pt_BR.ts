@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Presets</source>
-        <translation>Predefinições</translation>
+        <translation>Modelos</translation>
     </message>
 </context>
 <context>
@@ -237,16 +237,16 @@
     <name>TockwellDrawer</name>
     <message>
         <source>Preset %1</source>
-        <translation>Predefinição %1</translation>
+        <translation>Modelo %1</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation>Excluir predefinição</translation>
+        <translation>Excluir modelo</translation>
     </message>
     <message>
         <source>Presets:</source>
         <extracomment>Heading of the stored presets (talk and discussion lengths) in the drawer</extracomment>
-        <translation>Predefinições:</translation>
+        <translation>Modelos:</translation>
     </message>
     <message>
         <source>Custom:</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Save as preset</source>
-        <translation>Salvar como predefinição</translation>
+        <translation>Salvar modelo</translation>
     </message>
     <message>
         <source>v%1</source>
