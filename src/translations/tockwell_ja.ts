@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>First talk at %1</source>
-        <translation>最初の講演は %1</translation>
+        <translation>最初の講演 %1</translation>
     </message>
     <message>
         <source>Session log not saved: %1 — kept in memory, retried at the next phase</source>
