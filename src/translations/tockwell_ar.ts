@@ -2,6 +2,480 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>BoardApp</name>
+    <message>
+        <source>Tockwell board</source>
+        <translation>لوحة قاعات Tockwell</translation>
+    </message>
+</context>
+<context>
+    <name>CardText</name>
+    <message>
+        <source>the card has no text</source>
+        <translation>البطاقة بلا نص</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>النص ليس بترميز UTF-8</translation>
+    </message>
+    <message>
+        <source>the text holds control characters</source>
+        <translation>يحتوي النص على محارف تحكم</translation>
+    </message>
+    <message>
+        <source>cards are plain text: no &apos;&lt;&apos; or &apos;&gt;&apos;</source>
+        <translation>البطاقات نص عادي: بلا &apos;&lt;&apos; أو &apos;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>bad card text</source>
+        <translation>نص بطاقة غير صالح</translation>
+    </message>
+    <message numerus="yes">
+        <source>a card holds at most %n characters</source>
+        <translation>
+            <numerusform>تتسع البطاقة لـ %n حرف على الأكثر</numerusform>
+            <numerusform>تتسع البطاقة لـ %n حرف على الأكثر</numerusform>
+            <numerusform>تتسع البطاقة لـ %n حرفين على الأكثر</numerusform>
+            <numerusform>تتسع البطاقة لـ %n أحرف على الأكثر</numerusform>
+            <numerusform>تتسع البطاقة لـ %n حرفًا على الأكثر</numerusform>
+            <numerusform>تتسع البطاقة لـ %n حرف على الأكثر</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DoorSign</name>
+    <message>
+        <source>Loading the programme</source>
+        <translation>جارٍ تحميل البرنامج</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>لا يوجد برنامج</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>على وشك الانتهاء</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>أُلغيت</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>نُقلت</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>على وشك البدء</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>لا مزيد من المحاضرات اليوم</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>قريبًا</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>الآن</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space, Enter, Page Down, media Play/Pause</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>المسافة، Enter، Page Down، مفتاح الوسائط تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>start or stop the run</source>
+        <translation>بدء المؤقت أو إيقافه</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>acknowledge the cue card on screen (the clicker&apos;s back button)</source>
+        <translation>تأكيد قراءة بطاقة الإشارة على الشاشة (زر الرجوع في جهاز التحكم بالعرض التقديمي)</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>a minute more for the current phase (during a run)</source>
+        <translation>دقيقة إضافية للمرحلة الحالية (أثناء تشغيل المؤقت)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>a minute less for the current phase (during a run)</source>
+        <translation>دقيقة أقل للمرحلة الحالية (أثناء تشغيل المؤقت)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>reminder bell on or off</source>
+        <translation>تشغيل جرس التنبيه أو إيقافه</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>show or hide the small clock</source>
+        <translation>إظهار الساعة الصغيرة أو إخفاؤها</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>swap the large and the small clock</source>
+        <translation>تبديل الساعة الكبيرة والساعة الصغيرة</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>open the presets drawer (while idle)</source>
+        <translation>فتح لوحة القوالب (عند توقف المؤقت)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>the session programme&apos;s panel</source>
+        <translation>لوحة برنامج الجلسة</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>1 إلى 9</translation>
+    </message>
+    <message>
+        <source>choose preset 1 to 9 of the menu (while idle)</source>
+        <translation>اختيار القالب من 1 إلى 9 في القائمة (عند توقف المؤقت)</translation>
+    </message>
+    <message>
+        <source>F11, F</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>F11، F</translation>
+    </message>
+    <message>
+        <source>full screen on or off (also: double-click on the clock)</source>
+        <translation>تشغيل ملء الشاشة أو إيقافه (وكذلك: النقر المزدوج على الساعة)</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>leave full screen or the compact timer; close the drawer</source>
+        <translation>الخروج من ملء الشاشة أو المؤقت المصغّر؛ إغلاق اللوحة الجانبية</translation>
+    </message>
+    <message>
+        <source>Menu key, right click</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>مفتاح القائمة، النقر بزر الفأرة الأيمن</translation>
+    </message>
+    <message>
+        <source>context menu</source>
+        <translation>قائمة السياق</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>?, F1</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>?، F1</translation>
+    </message>
+    <message>
+        <source>show these keys (any key or click closes them)</source>
+        <translation>عرض هذه المفاتيح (يغلقها أي مفتاح أو نقرة)</translation>
+    </message>
+</context>
+<context>
+    <name>MinuteField</name>
+    <message>
+        <source>Talk</source>
+        <extracomment>Label of the drawer&apos;s field for the talk&apos;s minutes</extracomment>
+        <translation>محاضرة</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <extracomment>Label of the drawer&apos;s field for the discussion&apos;s minutes</extracomment>
+        <translation>نقاش</translation>
+    </message>
+    <message>
+        <source>Reminder@</source>
+        <extracomment>Label of the drawer&apos;s field for the reminder: the bell rings at this many minutes left</extracomment>
+        <translation>التنبيه عند</translation>
+    </message>
+</context>
+<context>
+    <name>Phase</name>
+    <message>
+        <source>Idle</source>
+        <extracomment>Phase name in the header: no run under way (the clock shows the talk&apos;s length)</extracomment>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <extracomment>Phase name in the header: the speaker is giving the talk</extracomment>
+        <translation>محاضرة</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <extracomment>Phase name in the header: questions and answers after the talk</extracomment>
+        <translation>نقاش</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <extracomment>Phase name in the header: the slot&apos;s time is used up and the clock counts up</extracomment>
+        <translation>تجاوز الوقت</translation>
+    </message>
+</context>
+<context>
+    <name>PresetMenu</name>
+    <message>
+        <source>Custom</source>
+        <extracomment>Preset menu entry: the minutes typed in the drawer, not a stored preset</extracomment>
+        <translation>مخصّص</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeLine</name>
+    <message>
+        <source>Next: %1 %2</source>
+        <extracomment>The programme line&apos;s next talk: %1 its start (time of day), %2 its title</extracomment>
+        <translation>التالي: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
+        <translation>من %1 إلى %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTime</name>
+    <message>
+        <source>starts %1</source>
+        <extracomment>The current talk starts on another day: %1 is its day and time</extracomment>
+        <translation>تبدأ %1</translation>
+    </message>
+    <message>
+        <source>starts in %1 h %2 min</source>
+        <extracomment>The current talk starts in %1 hours and %2 minutes (two digits)</extracomment>
+        <translation>تبدأ بعد %1 س %2 د</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <extracomment>The current talk starts in %1, a countdown like 2:30 (minutes:seconds)</extracomment>
+        <translation>تبدأ بعد %1</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min late</source>
+        <extracomment>The current talk should have started %1 hours and %2 minutes (two digits) ago</extracomment>
+        <translation>متأخرة بـ %1 س %2 د</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>تبدأ الآن</translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <extracomment>The session&apos;s standing: it will end as scheduled (within a minute)</extracomment>
+        <translation>في الموعد</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>متأخر بـ %1 س %2 د</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>متقدم بـ %1 س %2 د</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day ago</source>
+        <translation>
+            <numerusform>منذ %n يوم</numerusform>
+            <numerusform>منذ %n يوم</numerusform>
+            <numerusform>منذ %n يومين</numerusform>
+            <numerusform>منذ %n أيام</numerusform>
+            <numerusform>منذ %n يومًا</numerusform>
+            <numerusform>منذ %n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>منذ %n يوم</numerusform>
+            <numerusform>منذ %n يوم</numerusform>
+            <numerusform>منذ %n يومين</numerusform>
+            <numerusform>منذ %n أيام</numerusform>
+            <numerusform>منذ %n يومًا</numerusform>
+            <numerusform>منذ %n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min late</source>
+        <extracomment>The current talk should have started this many minutes ago</extracomment>
+        <translation>
+            <numerusform>متأخرة بـ %n دقيقة</numerusform>
+            <numerusform>متأخرة بـ %n دقيقة</numerusform>
+            <numerusform>متأخرة بـ %n دقيقتين</numerusform>
+            <numerusform>متأخرة بـ %n دقائق</numerusform>
+            <numerusform>متأخرة بـ %n دقيقة</numerusform>
+            <numerusform>متأخرة بـ %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day behind</source>
+        <translation>
+            <numerusform>متأخر بـ %n يوم</numerusform>
+            <numerusform>متأخر بـ %n يوم</numerusform>
+            <numerusform>متأخر بـ %n يومين</numerusform>
+            <numerusform>متأخر بـ %n أيام</numerusform>
+            <numerusform>متأخر بـ %n يومًا</numerusform>
+            <numerusform>متأخر بـ %n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days behind</source>
+        <translation>
+            <numerusform>متأخر بـ %n يوم</numerusform>
+            <numerusform>متأخر بـ %n يوم</numerusform>
+            <numerusform>متأخر بـ %n يومين</numerusform>
+            <numerusform>متأخر بـ %n أيام</numerusform>
+            <numerusform>متأخر بـ %n يومًا</numerusform>
+            <numerusform>متأخر بـ %n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day ahead</source>
+        <translation>
+            <numerusform>متقدم بـ %n يوم</numerusform>
+            <numerusform>متقدم بـ %n يوم</numerusform>
+            <numerusform>متقدم بـ %n يومين</numerusform>
+            <numerusform>متقدم بـ %n أيام</numerusform>
+            <numerusform>متقدم بـ %n يومًا</numerusform>
+            <numerusform>متقدم بـ %n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ahead</source>
+        <translation>
+            <numerusform>متقدم بـ %n يوم</numerusform>
+            <numerusform>متقدم بـ %n يوم</numerusform>
+            <numerusform>متقدم بـ %n يومين</numerusform>
+            <numerusform>متقدم بـ %n أيام</numerusform>
+            <numerusform>متقدم بـ %n يومًا</numerusform>
+            <numerusform>متقدم بـ %n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min behind</source>
+        <translation>
+            <numerusform>متأخر بـ %n دقيقة</numerusform>
+            <numerusform>متأخر بـ %n دقيقة</numerusform>
+            <numerusform>متأخر بـ %n دقيقتين</numerusform>
+            <numerusform>متأخر بـ %n دقائق</numerusform>
+            <numerusform>متأخر بـ %n دقيقة</numerusform>
+            <numerusform>متأخر بـ %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ahead</source>
+        <translation>
+            <numerusform>متقدم بـ %n دقيقة</numerusform>
+            <numerusform>متقدم بـ %n دقيقة</numerusform>
+            <numerusform>متقدم بـ %n دقيقتين</numerusform>
+            <numerusform>متقدم بـ %n دقائق</numerusform>
+            <numerusform>متقدم بـ %n دقيقة</numerusform>
+            <numerusform>متقدم بـ %n دقيقة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>the view link cannot send commands</source>
+        <translation>لا يمكن لرابط العرض إرسال أوامر</translation>
+    </message>
+    <message>
+        <source>not allowed from here</source>
+        <translation>غير مسموح به من هنا</translation>
+    </message>
+    <message>
+        <source>not while the timer runs</source>
+        <translation>غير ممكن أثناء تشغيل المؤقت</translation>
+    </message>
+    <message>
+        <source>only while the timer runs</source>
+        <translation>ممكن فقط أثناء تشغيل المؤقت</translation>
+    </message>
+    <message>
+        <source>no session programme is loaded</source>
+        <translation>لم يُحمَّل برنامج الجلسة</translation>
+    </message>
+    <message>
+        <source>cards are not available</source>
+        <translation>البطاقات غير متاحة</translation>
+    </message>
+    <message>
+        <source>nothing to change</source>
+        <translation>لا شيء لتغييره</translation>
+    </message>
+    <message>
+        <source>not available here</source>
+        <translation>غير متاح هنا</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>مرفوض</translation>
+    </message>
+</context>
+<context>
     <name>RemotePanel</name>
     <message>
         <source>Remote view</source>
@@ -34,6 +508,235 @@
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteView</name>
+    <message>
+        <source>Remote view: &quot;%1&quot; is not an IP address (--remote-bind).</source>
+        <translation>العرض عن بُعد: «%1» ليس عنوان IP (الخيار --remote-bind).</translation>
+    </message>
+    <message>
+        <source>Remote view: the system gave no random numbers for the links.</source>
+        <translation>العرض عن بُعد: لم يوفّر النظام أرقامًا عشوائية للروابط.</translation>
+    </message>
+    <message>
+        <source>Remote view: the page is missing.</source>
+        <translation>العرض عن بُعد: الصفحة مفقودة.</translation>
+    </message>
+    <message>
+        <source>Remote view: port %1 is already in use on %2. Close the program that uses it, or choose another port with --remote-port.</source>
+        <translation>العرض عن بُعد: المنفذ %1 مستخدم بالفعل على %2. أغلق البرنامج الذي يستخدمه، أو اختر منفذًا آخر بالخيار --remote-port.</translation>
+    </message>
+    <message>
+        <source>Remote view: cannot listen on %1: %2</source>
+        <translation>العرض عن بُعد: يتعذّر الاستماع على %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChanges</name>
+    <message>
+        <source>its id changed: listed again as new</source>
+        <translation>تغيّر معرّفها: أُدرجت مجددًا كمحاضرة جديدة</translation>
+    </message>
+    <message>
+        <source>its id changed: listed before under another</source>
+        <translation>تغيّر معرّفها: أُدرجت سابقًا بمعرّف آخر</translation>
+    </message>
+    <message>
+        <source>Moved: %1, %2 → %3</source>
+        <extracomment>A talk moved: %1 its title, %2 its old start, %3 its new start</extracomment>
+        <translation>نُقلت: %1، %2 ← %3</translation>
+    </message>
+    <message>
+        <source>Longer: %1, %2 → %3</source>
+        <extracomment>A talk got longer: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>أطول: %1، %2 ← %3</translation>
+    </message>
+    <message>
+        <source>Shorter: %1, %2 → %3</source>
+        <extracomment>A talk got shorter: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>أقصر: %1، %2 ← %3</translation>
+    </message>
+    <message>
+        <source>Moved in: %1, %2, from %3</source>
+        <extracomment>A talk moved into this room: %1 its title, %2 its start, %3 the room it left</extracomment>
+        <translation>نُقلت إلى هنا: %1، %2، من %3</translation>
+    </message>
+    <message>
+        <source>Moved out: %1, %2, to %3</source>
+        <extracomment>A talk moved out of this room: %1 its title, %2 its start, %3 its new room</extracomment>
+        <translation>نُقلت من هنا: %1، %2، إلى %3</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 (%2)</source>
+        <extracomment>A talk was cancelled: %1 its title, %2 its start</extracomment>
+        <translation>أُلغيت: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>New: %1 (%2)</source>
+        <extracomment>A talk was added: %1 its title, %2 its start</extracomment>
+        <translation>جديدة: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Retitled: %1 → %2</source>
+        <extracomment>A talk got a new title: %1 the old title, %2 the new one</extracomment>
+        <translation>عنوان جديد: %1 ← %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, none → %2</source>
+        <extracomment>A talk got speakers: %1 its title, %2 the new speakers</extracomment>
+        <translation>المتحدثون: %1، لا أحد ← %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → none</source>
+        <extracomment>A talk lost its speakers: %1 its title, %2 the speakers it had</extracomment>
+        <translation>المتحدثون: %1، %2 ← لا أحد</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → %3</source>
+        <extracomment>A talk&apos;s speakers changed: %1 its title, %2 the old speakers, %3 the new ones</extracomment>
+        <translation>المتحدثون: %1، %2 ← %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <extracomment>Counted changes of the schedule: this many talks moved to another time</extracomment>
+        <translation>
+            <numerusform>نُقلت %n</numerusform>
+            <numerusform>نُقلت %n</numerusform>
+            <numerusform>نُقلت %n</numerusform>
+            <numerusform>نُقلت %n</numerusform>
+            <numerusform>نُقلت %n</numerusform>
+            <numerusform>نُقلت %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n longer</source>
+        <translation>
+            <numerusform>مُدّدت %n</numerusform>
+            <numerusform>مُدّدت %n</numerusform>
+            <numerusform>مُدّدت %n</numerusform>
+            <numerusform>مُدّدت %n</numerusform>
+            <numerusform>مُدّدت %n</numerusform>
+            <numerusform>مُدّدت %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shorter</source>
+        <translation>
+            <numerusform>قُصّرت %n</numerusform>
+            <numerusform>قُصّرت %n</numerusform>
+            <numerusform>قُصّرت %n</numerusform>
+            <numerusform>قُصّرت %n</numerusform>
+            <numerusform>قُصّرت %n</numerusform>
+            <numerusform>قُصّرت %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved in</source>
+        <extracomment>Counted changes of the schedule: this many talks moved in from another room</extracomment>
+        <translation>
+            <numerusform>نُقلت إلى هنا %n</numerusform>
+            <numerusform>نُقلت إلى هنا %n</numerusform>
+            <numerusform>نُقلت إلى هنا %n</numerusform>
+            <numerusform>نُقلت إلى هنا %n</numerusform>
+            <numerusform>نُقلت إلى هنا %n</numerusform>
+            <numerusform>نُقلت إلى هنا %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved out</source>
+        <extracomment>Counted changes of the schedule: this many talks moved out to another room</extracomment>
+        <translation>
+            <numerusform>نُقلت من هنا %n</numerusform>
+            <numerusform>نُقلت من هنا %n</numerusform>
+            <numerusform>نُقلت من هنا %n</numerusform>
+            <numerusform>نُقلت من هنا %n</numerusform>
+            <numerusform>نُقلت من هنا %n</numerusform>
+            <numerusform>نُقلت من هنا %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cancelled</source>
+        <translation>
+            <numerusform>أُلغيت %n</numerusform>
+            <numerusform>أُلغيت %n</numerusform>
+            <numerusform>أُلغيت %n</numerusform>
+            <numerusform>أُلغيت %n</numerusform>
+            <numerusform>أُلغيت %n</numerusform>
+            <numerusform>أُلغيت %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <extracomment>Counted changes of the schedule: this many new talks</extracomment>
+        <translation>
+            <numerusform>أُضيفت %n</numerusform>
+            <numerusform>أُضيفت %n</numerusform>
+            <numerusform>أُضيفت %n</numerusform>
+            <numerusform>أُضيفت %n</numerusform>
+            <numerusform>أُضيفت %n</numerusform>
+            <numerusform>أُضيفت %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retitled</source>
+        <translation>
+            <numerusform>تغيّر عنوان %n</numerusform>
+            <numerusform>تغيّر عنوان %n</numerusform>
+            <numerusform>تغيّر عنوان %n</numerusform>
+            <numerusform>تغيّر عنوان %n</numerusform>
+            <numerusform>تغيّر عنوان %n</numerusform>
+            <numerusform>تغيّر عنوان %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speaker change</source>
+        <translation>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speaker changes</source>
+        <translation>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+            <numerusform>تغيّر المتحدثون في %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleUpdates</name>
+    <message>
+        <source>the new version of the schedule has no room %1 on %2 any more; pick the room</source>
+        <translation>لم تعد النسخة الجديدة من الجدول تتضمن القاعة %1 يوم %2؛ اختر القاعة</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A change of the schedule (%1) and a note on it (%2)</extracomment>
+        <translation>%1؛ %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the counts of changes, as in &quot;2 moved, 1 cancelled&quot;</extracomment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>Schedule changed: %1 · L for details</source>
+        <extracomment>The programme line&apos;s notice: %1 counts the changes; L is the key of the panel</extracomment>
+        <translation>تغيّر الجدول: %1 · L للتفاصيل</translation>
+    </message>
+    <message>
+        <source>Schedule changed: %1</source>
+        <translation>تغيّر الجدول: %1</translation>
     </message>
 </context>
 <context>
@@ -369,13 +1072,6 @@
     </message>
 </context>
 <context>
-    <name>tockwell::BoardApp</name>
-    <message>
-        <source>Tockwell board</source>
-        <translation>لوحة قاعات Tockwell</translation>
-    </message>
-</context>
-<context>
     <name>tockwell::BoardController</name>
     <message>
         <source>connecting</source>
@@ -468,6 +1164,26 @@
     <message>
         <source>CLOCK OFF BY %1 s</source>
         <translation>فرق الساعة %1 ث</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::HomeController</name>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>The reminder&apos;s minutes on the bar&apos;s button, e.g. &quot;5 min&quot;</extracomment>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقتين</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>Talk and discussion minutes on the bar&apos;s button: %1 is e.g. &quot;20+5&quot;</extracomment>
+        <translation>%1 دقيقة</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1335,102 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>يُحدَّث الجدول مجددًا</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::programme::ScheduleLoader</name>
+    <message>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, e.g. &quot;8 MiB&quot;</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>no complete answer within %1 s</source>
+        <translation>لم تصل إجابة كاملة خلال %1 ث</translation>
+    </message>
+    <message>
+        <source>cannot load %1: only http and https addresses can be loaded</source>
+        <translation>يتعذّر تحميل %1: لا يمكن تحميل إلا عناوين http وhttps</translation>
+    </message>
+    <message>
+        <source>the schedule is larger than %1</source>
+        <translation>الجدول أكبر من %1</translation>
+    </message>
+    <message>
+        <source>the address redirects more than %1 times</source>
+        <translation>يُعيد العنوان التوجيه أكثر من %1 مرة</translation>
+    </message>
+    <message>
+        <source>the server says nothing changed, but the cached copy is gone</source>
+        <translation>يفيد الخادم بأن شيئًا لم يتغير، لكن النسخة المخزنة مؤقتًا مفقودة</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>أجاب الخادم: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 the %2-compressed answer is damaged</source>
+        <translation>%1 الإجابة المضغوطة بـ %2 تالفة</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>أجاب الخادم: %1</translation>
+    </message>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>يتعذّر تحميل %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; the cached copy is damaged: %2</source>
+        <translation>%1؛ النسخة المخزنة مؤقتًا تالفة: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n min ago</source>
+        <translation>
+            <numerusform>جُلبت قبل %n دقيقة</numerusform>
+            <numerusform>جُلبت قبل %n دقيقة</numerusform>
+            <numerusform>جُلبت قبل %n دقيقتين</numerusform>
+            <numerusform>جُلبت قبل %n دقائق</numerusform>
+            <numerusform>جُلبت قبل %n دقيقة</numerusform>
+            <numerusform>جُلبت قبل %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n h ago</source>
+        <translation>
+            <numerusform>جُلبت قبل %n ساعة</numerusform>
+            <numerusform>جُلبت قبل %n ساعة</numerusform>
+            <numerusform>جُلبت قبل %n ساعتين</numerusform>
+            <numerusform>جُلبت قبل %n ساعات</numerusform>
+            <numerusform>جُلبت قبل %n ساعة</numerusform>
+            <numerusform>جُلبت قبل %n ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n days ago</source>
+        <translation>
+            <numerusform>جُلبت قبل %n يوم</numerusform>
+            <numerusform>جُلبت قبل %n يوم</numerusform>
+            <numerusform>جُلبت قبل %n يومين</numerusform>
+            <numerusform>جُلبت قبل %n أيام</numerusform>
+            <numerusform>جُلبت قبل %n يومًا</numerusform>
+            <numerusform>جُلبت قبل %n يوم</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::remote::RemoteControl</name>
+    <message>
+        <source>Remote view: not available on this build</source>
+        <translation>العرض عن بُعد: غير متاح في هذا الإصدار</translation>
+    </message>
+    <message>
+        <source>Remote view: cannot load %1: %2</source>
+        <translation>العرض عن بُعد: يتعذّر تحميل %1: %2</translation>
+    </message>
+    <message>
+        <source>Remote view: %1 has no server entry.</source>
+        <translation>العرض عن بُعد: لا يحتوي %1 على نقطة دخول الخادم.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,430 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>BoardApp</name>
+    <message>
+        <source>Tockwell board</source>
+        <translation>Tockwell ボード</translation>
+    </message>
+</context>
+<context>
+    <name>CardText</name>
+    <message>
+        <source>the card has no text</source>
+        <translation>カードに文字がありません</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>テキストが UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>the text holds control characters</source>
+        <translation>テキストに制御文字が含まれています</translation>
+    </message>
+    <message>
+        <source>cards are plain text: no &apos;&lt;&apos; or &apos;&gt;&apos;</source>
+        <translation>カードはプレーンテキストです：「&lt;」と「&gt;」は使えません</translation>
+    </message>
+    <message>
+        <source>bad card text</source>
+        <translation>カードの文字が不正です</translation>
+    </message>
+    <message numerus="yes">
+        <source>a card holds at most %n characters</source>
+        <translation>
+            <numerusform>カードに入力できるのは最大 %n 文字です</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DoorSign</name>
+    <message>
+        <source>Loading the programme</source>
+        <translation>プログラムを読み込み中</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>プログラムなし</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>まもなく終了</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>変更あり</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>まもなく開始</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>本日の講演はすべて終了しました</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>次の講演</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>この後</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space, Enter, Page Down, media Play/Pause</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>スペース、Enter、Page Down、メディアの再生/一時停止キー</translation>
+    </message>
+    <message>
+        <source>start or stop the run</source>
+        <translation>タイマーの開始/停止</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>acknowledge the cue card on screen (the clicker&apos;s back button)</source>
+        <translation>画面上のカードを確認（プレゼンターの「戻る」ボタン）</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>a minute more for the current phase (during a run)</source>
+        <translation>現在のフェーズを1分延長（計時中）</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>a minute less for the current phase (during a run)</source>
+        <translation>現在のフェーズを1分短縮（計時中）</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>reminder bell on or off</source>
+        <translation>予鈴のオン/オフ</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>show or hide the small clock</source>
+        <translation>小さい時計の表示/非表示</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>swap the large and the small clock</source>
+        <translation>大きい時計と小さい時計を入れ替える</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>open the presets drawer (while idle)</source>
+        <translation>プリセットのパネルを開く（停止中）</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>the session programme&apos;s panel</source>
+        <translation>セッションのプログラムパネル</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>1～9</translation>
+    </message>
+    <message>
+        <source>choose preset 1 to 9 of the menu (while idle)</source>
+        <translation>メニューのプリセット1～9を選択（停止中）</translation>
+    </message>
+    <message>
+        <source>F11, F</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>F11、F</translation>
+    </message>
+    <message>
+        <source>full screen on or off (also: double-click on the clock)</source>
+        <translation>全画面表示のオン/オフ（時計のダブルクリックでも可）</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>leave full screen or the compact timer; close the drawer</source>
+        <translation>全画面表示やコンパクトタイマーを終了、パネルを閉じる</translation>
+    </message>
+    <message>
+        <source>Menu key, right click</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>アプリケーションキー、右クリック</translation>
+    </message>
+    <message>
+        <source>context menu</source>
+        <translation>コンテキストメニュー</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>?, F1</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>?、F1</translation>
+    </message>
+    <message>
+        <source>show these keys (any key or click closes them)</source>
+        <translation>このキー一覧を表示（任意のキーかクリックで閉じる）</translation>
+    </message>
+</context>
+<context>
+    <name>MinuteField</name>
+    <message>
+        <source>Talk</source>
+        <extracomment>Label of the drawer&apos;s field for the talk&apos;s minutes</extracomment>
+        <translation>講演</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <extracomment>Label of the drawer&apos;s field for the discussion&apos;s minutes</extracomment>
+        <translation>質疑</translation>
+    </message>
+    <message>
+        <source>Reminder@</source>
+        <extracomment>Label of the drawer&apos;s field for the reminder: the bell rings at this many minutes left</extracomment>
+        <translation>予鈴（残り時間）</translation>
+    </message>
+</context>
+<context>
+    <name>Phase</name>
+    <message>
+        <source>Idle</source>
+        <extracomment>Phase name in the header: no run under way (the clock shows the talk&apos;s length)</extracomment>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <extracomment>Phase name in the header: the speaker is giving the talk</extracomment>
+        <translation>講演</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <extracomment>Phase name in the header: questions and answers after the talk</extracomment>
+        <translation>質疑</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <extracomment>Phase name in the header: the slot&apos;s time is used up and the clock counts up</extracomment>
+        <translation>超過</translation>
+    </message>
+</context>
+<context>
+    <name>PresetMenu</name>
+    <message>
+        <source>Custom</source>
+        <extracomment>Preset menu entry: the minutes typed in the drawer, not a stored preset</extracomment>
+        <translation>カスタム</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeLine</name>
+    <message>
+        <source>Next: %1 %2</source>
+        <extracomment>The programme line&apos;s next talk: %1 its start (time of day), %2 its title</extracomment>
+        <translation>次：%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
+        <translation>%1～%2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTime</name>
+    <message>
+        <source>starts %1</source>
+        <extracomment>The current talk starts on another day: %1 is its day and time</extracomment>
+        <translation>%1 開始</translation>
+    </message>
+    <message>
+        <source>starts in %1 h %2 min</source>
+        <extracomment>The current talk starts in %1 hours and %2 minutes (two digits)</extracomment>
+        <translation>%1 時間 %2 分後に開始</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <extracomment>The current talk starts in %1, a countdown like 2:30 (minutes:seconds)</extracomment>
+        <translation>%1 後に開始</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min late</source>
+        <extracomment>The current talk should have started %1 hours and %2 minutes (two digits) ago</extracomment>
+        <translation>開始予定から %1 時間 %2 分経過</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>開始時刻です</translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <extracomment>The session&apos;s standing: it will end as scheduled (within a minute)</extracomment>
+        <translation>予定どおり</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>予定より %1 時間 %2 分遅れ</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>予定より %1 時間 %2 分早い</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day ago</source>
+        <translation>
+            <numerusform>開始予定は %n 日前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>開始予定は %n 日前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min late</source>
+        <extracomment>The current talk should have started this many minutes ago</extracomment>
+        <translation>
+            <numerusform>開始予定から %n 分経過</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day behind</source>
+        <translation>
+            <numerusform>予定より %n 日遅れ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days behind</source>
+        <translation>
+            <numerusform>予定より %n 日遅れ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day ahead</source>
+        <translation>
+            <numerusform>予定より %n 日早い</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ahead</source>
+        <translation>
+            <numerusform>予定より %n 日早い</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min behind</source>
+        <translation>
+            <numerusform>予定より %n 分遅れ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ahead</source>
+        <translation>
+            <numerusform>予定より %n 分早い</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>the view link cannot send commands</source>
+        <translation>表示用リンクからは操作できません</translation>
+    </message>
+    <message>
+        <source>not allowed from here</source>
+        <translation>ここからは操作できません</translation>
+    </message>
+    <message>
+        <source>not while the timer runs</source>
+        <translation>タイマー動作中は実行できません</translation>
+    </message>
+    <message>
+        <source>only while the timer runs</source>
+        <translation>タイマー動作中のみ実行できます</translation>
+    </message>
+    <message>
+        <source>no session programme is loaded</source>
+        <translation>セッションのプログラムが読み込まれていません</translation>
+    </message>
+    <message>
+        <source>cards are not available</source>
+        <translation>カードは利用できません</translation>
+    </message>
+    <message>
+        <source>nothing to change</source>
+        <translation>変更するものはありません</translation>
+    </message>
+    <message>
+        <source>not available here</source>
+        <translation>ここでは利用できません</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>拒否されました</translation>
+    </message>
+</context>
+<context>
     <name>RemotePanel</name>
     <message>
         <source>Remote view</source>
@@ -34,6 +458,185 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteView</name>
+    <message>
+        <source>Remote view: &quot;%1&quot; is not an IP address (--remote-bind).</source>
+        <translation>リモート表示：「%1」は IP アドレスではありません（--remote-bind）。</translation>
+    </message>
+    <message>
+        <source>Remote view: the system gave no random numbers for the links.</source>
+        <translation>リモート表示：リンク用の乱数をシステムから取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>Remote view: the page is missing.</source>
+        <translation>リモート表示：ページがありません。</translation>
+    </message>
+    <message>
+        <source>Remote view: port %1 is already in use on %2. Close the program that uses it, or choose another port with --remote-port.</source>
+        <translation>リモート表示：ポート %1 は %2 で既に使用中です。使用しているプログラムを終了するか、--remote-port で別のポートを指定してください。</translation>
+    </message>
+    <message>
+        <source>Remote view: cannot listen on %1: %2</source>
+        <translation>リモート表示：%1 で待ち受けできません：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChanges</name>
+    <message>
+        <source>its id changed: listed again as new</source>
+        <translation>ID が変わったため新規として再掲</translation>
+    </message>
+    <message>
+        <source>its id changed: listed before under another</source>
+        <translation>ID が変わりました：以前は別の ID で掲載</translation>
+    </message>
+    <message>
+        <source>Moved: %1, %2 → %3</source>
+        <extracomment>A talk moved: %1 its title, %2 its old start, %3 its new start</extracomment>
+        <translation>時間変更：%1、%2 → %3</translation>
+    </message>
+    <message>
+        <source>Longer: %1, %2 → %3</source>
+        <extracomment>A talk got longer: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>延長：%1、%2 → %3</translation>
+    </message>
+    <message>
+        <source>Shorter: %1, %2 → %3</source>
+        <extracomment>A talk got shorter: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>短縮：%1、%2 → %3</translation>
+    </message>
+    <message>
+        <source>Moved in: %1, %2, from %3</source>
+        <extracomment>A talk moved into this room: %1 its title, %2 its start, %3 the room it left</extracomment>
+        <translation>他会場から移動：%1、%2、%3 から</translation>
+    </message>
+    <message>
+        <source>Moved out: %1, %2, to %3</source>
+        <extracomment>A talk moved out of this room: %1 its title, %2 its start, %3 its new room</extracomment>
+        <translation>他会場へ移動：%1、%2、%3 へ</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 (%2)</source>
+        <extracomment>A talk was cancelled: %1 its title, %2 its start</extracomment>
+        <translation>中止：%1（%2）</translation>
+    </message>
+    <message>
+        <source>New: %1 (%2)</source>
+        <extracomment>A talk was added: %1 its title, %2 its start</extracomment>
+        <translation>追加：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Retitled: %1 → %2</source>
+        <extracomment>A talk got a new title: %1 the old title, %2 the new one</extracomment>
+        <translation>タイトル変更：%1 → %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, none → %2</source>
+        <extracomment>A talk got speakers: %1 its title, %2 the new speakers</extracomment>
+        <translation>講演者：%1、なし → %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → none</source>
+        <extracomment>A talk lost its speakers: %1 its title, %2 the speakers it had</extracomment>
+        <translation>講演者：%1、%2 → なし</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → %3</source>
+        <extracomment>A talk&apos;s speakers changed: %1 its title, %2 the old speakers, %3 the new ones</extracomment>
+        <translation>講演者：%1、%2 → %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <extracomment>Counted changes of the schedule: this many talks moved to another time</extracomment>
+        <translation>
+            <numerusform>時間変更 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n longer</source>
+        <translation>
+            <numerusform>延長 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shorter</source>
+        <translation>
+            <numerusform>短縮 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved in</source>
+        <extracomment>Counted changes of the schedule: this many talks moved in from another room</extracomment>
+        <translation>
+            <numerusform>他会場から移動 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved out</source>
+        <extracomment>Counted changes of the schedule: this many talks moved out to another room</extracomment>
+        <translation>
+            <numerusform>他会場へ移動 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cancelled</source>
+        <translation>
+            <numerusform>中止 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <extracomment>Counted changes of the schedule: this many new talks</extracomment>
+        <translation>
+            <numerusform>追加 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retitled</source>
+        <translation>
+            <numerusform>タイトル変更 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speaker change</source>
+        <translation>
+            <numerusform>講演者変更 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speaker changes</source>
+        <translation>
+            <numerusform>講演者変更 %n 件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleUpdates</name>
+    <message>
+        <source>the new version of the schedule has no room %1 on %2 any more; pick the room</source>
+        <translation>新しいスケジュールには %2 の会場 %1 がありません。会場を選んでください</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A change of the schedule (%1) and a note on it (%2)</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the counts of changes, as in &quot;2 moved, 1 cancelled&quot;</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Schedule changed: %1 · L for details</source>
+        <extracomment>The programme line&apos;s notice: %1 counts the changes; L is the key of the panel</extracomment>
+        <translation>スケジュール変更：%1 · 詳細は L</translation>
+    </message>
+    <message>
+        <source>Schedule changed: %1</source>
+        <translation>スケジュール変更：%1</translation>
     </message>
 </context>
 <context>
@@ -369,13 +972,6 @@
     </message>
 </context>
 <context>
-    <name>tockwell::BoardApp</name>
-    <message>
-        <source>Tockwell board</source>
-        <translation>Tockwell ボード</translation>
-    </message>
-</context>
-<context>
     <name>tockwell::BoardController</name>
     <message>
         <source>connecting</source>
@@ -471,6 +1067,21 @@
     </message>
 </context>
 <context>
+    <name>tockwell::HomeController</name>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>The reminder&apos;s minutes on the bar&apos;s button, e.g. &quot;5 min&quot;</extracomment>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>Talk and discussion minutes on the bar&apos;s button: %1 is e.g. &quot;20+5&quot;</extracomment>
+        <translation>%1分</translation>
+    </message>
+</context>
+<context>
     <name>tockwell::ProgrammeController</name>
     <message>
         <source>Programme</source>
@@ -506,7 +1117,7 @@
     </message>
     <message>
         <source>offline, the saved copy %1 (%2)</source>
-        <translation>オフライン、保存済みのコピー %1（%2）</translation>
+        <translation>オフライン：保存済みのコピー（%1）を使用（%2）</translation>
     </message>
     <message>
         <source>Loading %1</source>
@@ -619,6 +1230,87 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>スケジュールの更新が再開しました</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::programme::ScheduleLoader</name>
+    <message>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, e.g. &quot;8 MiB&quot;</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>no complete answer within %1 s</source>
+        <translation>%1 秒以内に完全な応答がありません</translation>
+    </message>
+    <message>
+        <source>cannot load %1: only http and https addresses can be loaded</source>
+        <translation>%1 を読み込めません：読み込めるのは http と https のアドレスだけです</translation>
+    </message>
+    <message>
+        <source>the schedule is larger than %1</source>
+        <translation>スケジュールが %1 を超えています</translation>
+    </message>
+    <message>
+        <source>the address redirects more than %1 times</source>
+        <translation>アドレスのリダイレクトが %1 回を超えています</translation>
+    </message>
+    <message>
+        <source>the server says nothing changed, but the cached copy is gone</source>
+        <translation>サーバーは変更なしと応答しましたが、キャッシュのコピーがありません</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>サーバーの応答：%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 the %2-compressed answer is damaged</source>
+        <translation>%1 %2 で圧縮された応答が破損しています</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>サーバーの応答：%1</translation>
+    </message>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>%1; the cached copy is damaged: %2</source>
+        <translation>%1。キャッシュのコピーが破損しています：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n min ago</source>
+        <translation>
+            <numerusform>%n 分前に取得</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n h ago</source>
+        <translation>
+            <numerusform>%n 時間前に取得</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n days ago</source>
+        <translation>
+            <numerusform>%n 日前に取得</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::remote::RemoteControl</name>
+    <message>
+        <source>Remote view: not available on this build</source>
+        <translation>リモート表示：このビルドでは利用できません</translation>
+    </message>
+    <message>
+        <source>Remote view: cannot load %1: %2</source>
+        <translation>リモート表示：%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>Remote view: %1 has no server entry.</source>
+        <translation>リモート表示：%1 にサーバーのエントリーポイントがありません。</translation>
     </message>
 </context>
 </TS>

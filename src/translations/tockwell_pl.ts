@@ -2,6 +2,450 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BoardApp</name>
+    <message>
+        <source>Tockwell board</source>
+        <translation>Tablica Tockwell</translation>
+    </message>
+</context>
+<context>
+    <name>CardText</name>
+    <message>
+        <source>the card has no text</source>
+        <translation>kartka nie zawiera tekstu</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>tekst nie jest w UTF-8</translation>
+    </message>
+    <message>
+        <source>the text holds control characters</source>
+        <translation>tekst zawiera znaki sterujące</translation>
+    </message>
+    <message>
+        <source>cards are plain text: no &apos;&lt;&apos; or &apos;&gt;&apos;</source>
+        <translation>kartki to zwykły tekst: bez „&lt;” i „&gt;”</translation>
+    </message>
+    <message>
+        <source>bad card text</source>
+        <translation>nieprawidłowy tekst kartki</translation>
+    </message>
+    <message numerus="yes">
+        <source>a card holds at most %n characters</source>
+        <translation>
+            <numerusform>kartka mieści najwyżej %n znak</numerusform>
+            <numerusform>kartka mieści najwyżej %n znaki</numerusform>
+            <numerusform>kartka mieści najwyżej %n znaków</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DoorSign</name>
+    <message>
+        <source>Loading the programme</source>
+        <translation>Wczytywanie programu</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>Brak programu</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>kończy się</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>odwołany</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>przeniesiony</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>zaczyna się</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>Dziś nie ma już referatów</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>Wkrótce</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następne</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space, Enter, Page Down, media Play/Pause</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Spacja, Enter, Page Down, klawisz multimedialny Odtwórz/Pauza</translation>
+    </message>
+    <message>
+        <source>start or stop the run</source>
+        <translation>rozpocznij lub zatrzymaj odliczanie</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>acknowledge the cue card on screen (the clicker&apos;s back button)</source>
+        <translation>potwierdź kartkę na ekranie (przycisk „wstecz” pilota do prezentacji)</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>a minute more for the current phase (during a run)</source>
+        <translation>minuta więcej w bieżącej fazie (podczas odliczania)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>a minute less for the current phase (during a run)</source>
+        <translation>minuta mniej w bieżącej fazie (podczas odliczania)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>reminder bell on or off</source>
+        <translation>włącz lub wyłącz dzwonek przypomnienia</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>show or hide the small clock</source>
+        <translation>pokaż lub ukryj mały zegar</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>swap the large and the small clock</source>
+        <translation>zamień duży i mały zegar</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>open the presets drawer (while idle)</source>
+        <translation>otwórz panel szablonów (gdy nie trwa odliczanie)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>the session programme&apos;s panel</source>
+        <translation>panel programu sesji</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>1 do 9</translation>
+    </message>
+    <message>
+        <source>choose preset 1 to 9 of the menu (while idle)</source>
+        <translation>wybierz szablon od 1 do 9 z menu (gdy nie trwa odliczanie)</translation>
+    </message>
+    <message>
+        <source>F11, F</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>F11, F</translation>
+    </message>
+    <message>
+        <source>full screen on or off (also: double-click on the clock)</source>
+        <translation>włącz lub wyłącz pełny ekran (także: dwukrotne kliknięcie zegara)</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>leave full screen or the compact timer; close the drawer</source>
+        <translation>wyjdź z pełnego ekranu lub widoku kompaktowego; zamknij panel</translation>
+    </message>
+    <message>
+        <source>Menu key, right click</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Klawisz menu, prawy przycisk myszy</translation>
+    </message>
+    <message>
+        <source>context menu</source>
+        <translation>menu kontekstowe</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>zakończ</translation>
+    </message>
+    <message>
+        <source>?, F1</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>?, F1</translation>
+    </message>
+    <message>
+        <source>show these keys (any key or click closes them)</source>
+        <translation>pokaż te klawisze (dowolny klawisz lub kliknięcie je zamyka)</translation>
+    </message>
+</context>
+<context>
+    <name>MinuteField</name>
+    <message>
+        <source>Talk</source>
+        <extracomment>Label of the drawer&apos;s field for the talk&apos;s minutes</extracomment>
+        <translation>Referat</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <extracomment>Label of the drawer&apos;s field for the discussion&apos;s minutes</extracomment>
+        <translation>Dyskusja</translation>
+    </message>
+    <message>
+        <source>Reminder@</source>
+        <extracomment>Label of the drawer&apos;s field for the reminder: the bell rings at this many minutes left</extracomment>
+        <translation>Przypomnienie przy</translation>
+    </message>
+</context>
+<context>
+    <name>Phase</name>
+    <message>
+        <source>Idle</source>
+        <extracomment>Phase name in the header: no run under way (the clock shows the talk&apos;s length)</extracomment>
+        <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <extracomment>Phase name in the header: the speaker is giving the talk</extracomment>
+        <translation>Referat</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <extracomment>Phase name in the header: questions and answers after the talk</extracomment>
+        <translation>Dyskusja</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <extracomment>Phase name in the header: the slot&apos;s time is used up and the clock counts up</extracomment>
+        <translation>Po czasie</translation>
+    </message>
+</context>
+<context>
+    <name>PresetMenu</name>
+    <message>
+        <source>Custom</source>
+        <extracomment>Preset menu entry: the minutes typed in the drawer, not a stored preset</extracomment>
+        <translation>Własny</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeLine</name>
+    <message>
+        <source>Next: %1 %2</source>
+        <extracomment>The programme line&apos;s next talk: %1 its start (time of day), %2 its title</extracomment>
+        <translation>Następnie: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
+        <translation>od %1 do %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTime</name>
+    <message>
+        <source>starts %1</source>
+        <extracomment>The current talk starts on another day: %1 is its day and time</extracomment>
+        <translation>zaczyna się %1</translation>
+    </message>
+    <message>
+        <source>starts in %1 h %2 min</source>
+        <extracomment>The current talk starts in %1 hours and %2 minutes (two digits)</extracomment>
+        <translation>zaczyna się za %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <extracomment>The current talk starts in %1, a countdown like 2:30 (minutes:seconds)</extracomment>
+        <translation>zaczyna się za %1</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min late</source>
+        <extracomment>The current talk should have started %1 hours and %2 minutes (two digits) ago</extracomment>
+        <translation>%1 h %2 min spóźnienia</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>zaczyna się teraz</translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <extracomment>The session&apos;s standing: it will end as scheduled (within a minute)</extracomment>
+        <translation>zgodnie z planem</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min opóźnienia</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min przed czasem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day ago</source>
+        <translation>
+            <numerusform>%n dzień temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n dzień temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min late</source>
+        <extracomment>The current talk should have started this many minutes ago</extracomment>
+        <translation>
+            <numerusform>%n min spóźnienia</numerusform>
+            <numerusform>%n min spóźnienia</numerusform>
+            <numerusform>%n min spóźnienia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day behind</source>
+        <translation>
+            <numerusform>%n dzień opóźnienia</numerusform>
+            <numerusform>%n dni opóźnienia</numerusform>
+            <numerusform>%n dni opóźnienia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days behind</source>
+        <translation>
+            <numerusform>%n dzień opóźnienia</numerusform>
+            <numerusform>%n dni opóźnienia</numerusform>
+            <numerusform>%n dni opóźnienia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day ahead</source>
+        <translation>
+            <numerusform>%n dzień przed czasem</numerusform>
+            <numerusform>%n dni przed czasem</numerusform>
+            <numerusform>%n dni przed czasem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ahead</source>
+        <translation>
+            <numerusform>%n dzień przed czasem</numerusform>
+            <numerusform>%n dni przed czasem</numerusform>
+            <numerusform>%n dni przed czasem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min behind</source>
+        <translation>
+            <numerusform>%n min opóźnienia</numerusform>
+            <numerusform>%n min opóźnienia</numerusform>
+            <numerusform>%n min opóźnienia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ahead</source>
+        <translation>
+            <numerusform>%n min przed czasem</numerusform>
+            <numerusform>%n min przed czasem</numerusform>
+            <numerusform>%n min przed czasem</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>done</source>
+        <translation>gotowe</translation>
+    </message>
+    <message>
+        <source>the view link cannot send commands</source>
+        <translation>link podglądu nie może wysyłać poleceń</translation>
+    </message>
+    <message>
+        <source>not allowed from here</source>
+        <translation>niedozwolone z tego miejsca</translation>
+    </message>
+    <message>
+        <source>not while the timer runs</source>
+        <translation>nie podczas odliczania</translation>
+    </message>
+    <message>
+        <source>only while the timer runs</source>
+        <translation>tylko podczas odliczania</translation>
+    </message>
+    <message>
+        <source>no session programme is loaded</source>
+        <translation>nie wczytano programu sesji</translation>
+    </message>
+    <message>
+        <source>cards are not available</source>
+        <translation>kartki są niedostępne</translation>
+    </message>
+    <message>
+        <source>nothing to change</source>
+        <translation>nic do zmiany</translation>
+    </message>
+    <message>
+        <source>not available here</source>
+        <translation>niedostępne tutaj</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>odrzucono</translation>
+    </message>
+</context>
+<context>
     <name>RemotePanel</name>
     <message>
         <source>Remote view</source>
@@ -34,6 +478,205 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteView</name>
+    <message>
+        <source>Remote view: &quot;%1&quot; is not an IP address (--remote-bind).</source>
+        <translation>Widok zdalny: „%1” nie jest adresem IP (--remote-bind).</translation>
+    </message>
+    <message>
+        <source>Remote view: the system gave no random numbers for the links.</source>
+        <translation>Widok zdalny: system nie dostarczył liczb losowych dla linków.</translation>
+    </message>
+    <message>
+        <source>Remote view: the page is missing.</source>
+        <translation>Widok zdalny: brak strony.</translation>
+    </message>
+    <message>
+        <source>Remote view: port %1 is already in use on %2. Close the program that uses it, or choose another port with --remote-port.</source>
+        <translation>Widok zdalny: port %1 jest już używany na %2. Zamknij program, który go używa, lub wybierz inny port opcją --remote-port.</translation>
+    </message>
+    <message>
+        <source>Remote view: cannot listen on %1: %2</source>
+        <translation>Widok zdalny: nie można nasłuchiwać na %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChanges</name>
+    <message>
+        <source>its id changed: listed again as new</source>
+        <translation>zmienił się jego identyfikator: ponownie wymieniony jako nowy</translation>
+    </message>
+    <message>
+        <source>its id changed: listed before under another</source>
+        <translation>zmienił się jego identyfikator: wcześniej wymieniony pod innym</translation>
+    </message>
+    <message>
+        <source>Moved: %1, %2 → %3</source>
+        <extracomment>A talk moved: %1 its title, %2 its old start, %3 its new start</extracomment>
+        <translation>Przeniesiony: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Longer: %1, %2 → %3</source>
+        <extracomment>A talk got longer: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>Dłuższy: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Shorter: %1, %2 → %3</source>
+        <extracomment>A talk got shorter: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>Krótszy: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Moved in: %1, %2, from %3</source>
+        <extracomment>A talk moved into this room: %1 its title, %2 its start, %3 the room it left</extracomment>
+        <translation>Przeniesiony tutaj: %1, %2, z %3</translation>
+    </message>
+    <message>
+        <source>Moved out: %1, %2, to %3</source>
+        <extracomment>A talk moved out of this room: %1 its title, %2 its start, %3 its new room</extracomment>
+        <translation>Przeniesiony stąd: %1, %2, do %3</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 (%2)</source>
+        <extracomment>A talk was cancelled: %1 its title, %2 its start</extracomment>
+        <translation>Odwołany: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>New: %1 (%2)</source>
+        <extracomment>A talk was added: %1 its title, %2 its start</extracomment>
+        <translation>Nowy: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Retitled: %1 → %2</source>
+        <extracomment>A talk got a new title: %1 the old title, %2 the new one</extracomment>
+        <translation>Nowy tytuł: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, none → %2</source>
+        <extracomment>A talk got speakers: %1 its title, %2 the new speakers</extracomment>
+        <translation>Prelegenci: %1, brak → %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → none</source>
+        <extracomment>A talk lost its speakers: %1 its title, %2 the speakers it had</extracomment>
+        <translation>Prelegenci: %1, %2 → brak</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → %3</source>
+        <extracomment>A talk&apos;s speakers changed: %1 its title, %2 the old speakers, %3 the new ones</extracomment>
+        <translation>Prelegenci: %1, %2 → %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <extracomment>Counted changes of the schedule: this many talks moved to another time</extracomment>
+        <translation>
+            <numerusform>%n przeniesiony</numerusform>
+            <numerusform>%n przeniesione</numerusform>
+            <numerusform>%n przeniesionych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n longer</source>
+        <translation>
+            <numerusform>%n dłuższy</numerusform>
+            <numerusform>%n dłuższe</numerusform>
+            <numerusform>%n dłuższych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shorter</source>
+        <translation>
+            <numerusform>%n krótszy</numerusform>
+            <numerusform>%n krótsze</numerusform>
+            <numerusform>%n krótszych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved in</source>
+        <extracomment>Counted changes of the schedule: this many talks moved in from another room</extracomment>
+        <translation>
+            <numerusform>%n przeniesiony tutaj</numerusform>
+            <numerusform>%n przeniesione tutaj</numerusform>
+            <numerusform>%n przeniesionych tutaj</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved out</source>
+        <extracomment>Counted changes of the schedule: this many talks moved out to another room</extracomment>
+        <translation>
+            <numerusform>%n przeniesiony stąd</numerusform>
+            <numerusform>%n przeniesione stąd</numerusform>
+            <numerusform>%n przeniesionych stąd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cancelled</source>
+        <translation>
+            <numerusform>%n odwołany</numerusform>
+            <numerusform>%n odwołane</numerusform>
+            <numerusform>%n odwołanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <extracomment>Counted changes of the schedule: this many new talks</extracomment>
+        <translation>
+            <numerusform>%n nowy</numerusform>
+            <numerusform>%n nowe</numerusform>
+            <numerusform>%n nowych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retitled</source>
+        <translation>
+            <numerusform>%n ze zmienionym tytułem</numerusform>
+            <numerusform>%n ze zmienionym tytułem</numerusform>
+            <numerusform>%n ze zmienionym tytułem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speaker change</source>
+        <translation>
+            <numerusform>%n zmiana prelegentów</numerusform>
+            <numerusform>%n zmiany prelegentów</numerusform>
+            <numerusform>%n zmian prelegentów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speaker changes</source>
+        <translation>
+            <numerusform>%n zmiana prelegentów</numerusform>
+            <numerusform>%n zmiany prelegentów</numerusform>
+            <numerusform>%n zmian prelegentów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleUpdates</name>
+    <message>
+        <source>the new version of the schedule has no room %1 on %2 any more; pick the room</source>
+        <translation>nowa wersja harmonogramu nie ma już sali %1 w dniu %2; wybierz salę</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A change of the schedule (%1) and a note on it (%2)</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the counts of changes, as in &quot;2 moved, 1 cancelled&quot;</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Schedule changed: %1 · L for details</source>
+        <extracomment>The programme line&apos;s notice: %1 counts the changes; L is the key of the panel</extracomment>
+        <translation>Zmiana harmonogramu: %1 · L – szczegóły</translation>
+    </message>
+    <message>
+        <source>Schedule changed: %1</source>
+        <translation>Zmiana harmonogramu: %1</translation>
     </message>
 </context>
 <context>
@@ -369,13 +1012,6 @@
     </message>
 </context>
 <context>
-    <name>tockwell::BoardApp</name>
-    <message>
-        <source>Tockwell board</source>
-        <translation>Tablica Tockwell</translation>
-    </message>
-</context>
-<context>
     <name>tockwell::BoardController</name>
     <message>
         <source>connecting</source>
@@ -468,6 +1104,23 @@
     <message>
         <source>CLOCK OFF BY %1 s</source>
         <translation>ZEGAR ROZBIEŻNY O %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::HomeController</name>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>The reminder&apos;s minutes on the bar&apos;s button, e.g. &quot;5 min&quot;</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>Talk and discussion minutes on the bar&apos;s button: %1 is e.g. &quot;20+5&quot;</extracomment>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1272,93 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>Harmonogram znów jest odświeżany</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::programme::ScheduleLoader</name>
+    <message>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, e.g. &quot;8 MiB&quot;</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>no complete answer within %1 s</source>
+        <translation>brak pełnej odpowiedzi w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>cannot load %1: only http and https addresses can be loaded</source>
+        <translation>nie można wczytać %1: można wczytywać tylko adresy http i https</translation>
+    </message>
+    <message>
+        <source>the schedule is larger than %1</source>
+        <translation>harmonogram jest większy niż %1</translation>
+    </message>
+    <message>
+        <source>the address redirects more than %1 times</source>
+        <translation>adres przekierowuje więcej niż %1 razy</translation>
+    </message>
+    <message>
+        <source>the server says nothing changed, but the cached copy is gone</source>
+        <translation>serwer twierdzi, że nic się nie zmieniło, ale kopia w pamięci podręcznej zniknęła</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>serwer odpowiedział %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 the %2-compressed answer is damaged</source>
+        <translation>%1 odpowiedź skompresowana metodą %2 jest uszkodzona</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>serwer odpowiedział %1</translation>
+    </message>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>nie można wczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; the cached copy is damaged: %2</source>
+        <translation>%1; kopia w pamięci podręcznej jest uszkodzona: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n min ago</source>
+        <translation>
+            <numerusform>pobrana %n min temu</numerusform>
+            <numerusform>pobrana %n min temu</numerusform>
+            <numerusform>pobrana %n min temu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n h ago</source>
+        <translation>
+            <numerusform>pobrana %n h temu</numerusform>
+            <numerusform>pobrana %n h temu</numerusform>
+            <numerusform>pobrana %n h temu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n days ago</source>
+        <translation>
+            <numerusform>pobrana %n dzień temu</numerusform>
+            <numerusform>pobrana %n dni temu</numerusform>
+            <numerusform>pobrana %n dni temu</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::remote::RemoteControl</name>
+    <message>
+        <source>Remote view: not available on this build</source>
+        <translation>Widok zdalny: niedostępny w tej wersji</translation>
+    </message>
+    <message>
+        <source>Remote view: cannot load %1: %2</source>
+        <translation>Widok zdalny: nie można wczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>Remote view: %1 has no server entry.</source>
+        <translation>Widok zdalny: %1 nie zawiera punktu wejścia serwera.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,440 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BoardApp</name>
+    <message>
+        <source>Tockwell board</source>
+        <translation>Quadro do Tockwell</translation>
+    </message>
+</context>
+<context>
+    <name>CardText</name>
+    <message>
+        <source>the card has no text</source>
+        <translation>o cartão não tem texto</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>o texto não está em UTF-8</translation>
+    </message>
+    <message>
+        <source>the text holds control characters</source>
+        <translation>o texto contém caracteres de controle</translation>
+    </message>
+    <message>
+        <source>cards are plain text: no &apos;&lt;&apos; or &apos;&gt;&apos;</source>
+        <translation>cartões são texto simples: sem &apos;&lt;&apos; nem &apos;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>bad card text</source>
+        <translation>texto de cartão inválido</translation>
+    </message>
+    <message numerus="yes">
+        <source>a card holds at most %n characters</source>
+        <translation>
+            <numerusform>um cartão comporta no máximo %n caractere</numerusform>
+            <numerusform>um cartão comporta no máximo %n caracteres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DoorSign</name>
+    <message>
+        <source>Loading the programme</source>
+        <translation>Carregando a programação</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>Sem programação</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>terminando</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>transferida</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>começando</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>Não há mais palestras hoje</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>A seguir</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximas</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space, Enter, Page Down, media Play/Pause</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Espaço, Enter, Page Down, tecla de mídia Reproduzir/Pausar</translation>
+    </message>
+    <message>
+        <source>start or stop the run</source>
+        <translation>iniciar ou parar a contagem</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>acknowledge the cue card on screen (the clicker&apos;s back button)</source>
+        <translation>confirmar o cartão de aviso na tela (botão Voltar do passador de slides)</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>a minute more for the current phase (during a run)</source>
+        <translation>um minuto a mais na fase atual (durante a contagem)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>a minute less for the current phase (during a run)</source>
+        <translation>um minuto a menos na fase atual (durante a contagem)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>reminder bell on or off</source>
+        <translation>ligar ou desligar o sino de lembrete</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>show or hide the small clock</source>
+        <translation>mostrar ou ocultar o relógio pequeno</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>swap the large and the small clock</source>
+        <translation>trocar o relógio grande e o pequeno</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>open the presets drawer (while idle)</source>
+        <translation>abrir o painel lateral de modelos (com o temporizador parado)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>the session programme&apos;s panel</source>
+        <translation>painel da programação da sessão</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>1 a 9</translation>
+    </message>
+    <message>
+        <source>choose preset 1 to 9 of the menu (while idle)</source>
+        <translation>escolher o modelo 1 a 9 do menu (com o temporizador parado)</translation>
+    </message>
+    <message>
+        <source>F11, F</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>F11, F</translation>
+    </message>
+    <message>
+        <source>full screen on or off (also: double-click on the clock)</source>
+        <translation>ligar ou desligar a tela cheia (também: clique duplo no relógio)</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>leave full screen or the compact timer; close the drawer</source>
+        <translation>sair da tela cheia ou do temporizador compacto; fechar o painel lateral</translation>
+    </message>
+    <message>
+        <source>Menu key, right click</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Tecla Menu, clique com o botão direito</translation>
+    </message>
+    <message>
+        <source>context menu</source>
+        <translation>menu de contexto</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>sair</translation>
+    </message>
+    <message>
+        <source>?, F1</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>?, F1</translation>
+    </message>
+    <message>
+        <source>show these keys (any key or click closes them)</source>
+        <translation>mostrar estas teclas (qualquer tecla ou clique as fecha)</translation>
+    </message>
+</context>
+<context>
+    <name>MinuteField</name>
+    <message>
+        <source>Talk</source>
+        <extracomment>Label of the drawer&apos;s field for the talk&apos;s minutes</extracomment>
+        <translation>Palestra</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <extracomment>Label of the drawer&apos;s field for the discussion&apos;s minutes</extracomment>
+        <translation>Debate</translation>
+    </message>
+    <message>
+        <source>Reminder@</source>
+        <extracomment>Label of the drawer&apos;s field for the reminder: the bell rings at this many minutes left</extracomment>
+        <translation>Lembrete quando faltam</translation>
+    </message>
+</context>
+<context>
+    <name>Phase</name>
+    <message>
+        <source>Idle</source>
+        <extracomment>Phase name in the header: no run under way (the clock shows the talk&apos;s length)</extracomment>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <extracomment>Phase name in the header: the speaker is giving the talk</extracomment>
+        <translation>Palestra</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <extracomment>Phase name in the header: questions and answers after the talk</extracomment>
+        <translation>Debate</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <extracomment>Phase name in the header: the slot&apos;s time is used up and the clock counts up</extracomment>
+        <translation>Tempo extra</translation>
+    </message>
+</context>
+<context>
+    <name>PresetMenu</name>
+    <message>
+        <source>Custom</source>
+        <extracomment>Preset menu entry: the minutes typed in the drawer, not a stored preset</extracomment>
+        <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeLine</name>
+    <message>
+        <source>Next: %1 %2</source>
+        <extracomment>The programme line&apos;s next talk: %1 its start (time of day), %2 its title</extracomment>
+        <translation>Próxima: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
+        <translation>das %1 às %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTime</name>
+    <message>
+        <source>starts %1</source>
+        <extracomment>The current talk starts on another day: %1 is its day and time</extracomment>
+        <translation>começa %1</translation>
+    </message>
+    <message>
+        <source>starts in %1 h %2 min</source>
+        <extracomment>The current talk starts in %1 hours and %2 minutes (two digits)</extracomment>
+        <translation>começa em %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <extracomment>The current talk starts in %1, a countdown like 2:30 (minutes:seconds)</extracomment>
+        <translation>começa em %1</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min late</source>
+        <extracomment>The current talk should have started %1 hours and %2 minutes (two digits) ago</extracomment>
+        <translation>%1 h %2 min de atraso</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>começa agora</translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <extracomment>The session&apos;s standing: it will end as scheduled (within a minute)</extracomment>
+        <translation>no horário</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min atrasado</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min adiantado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day ago</source>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min late</source>
+        <extracomment>The current talk should have started this many minutes ago</extracomment>
+        <translation>
+            <numerusform>%n min de atraso</numerusform>
+            <numerusform>%n min de atraso</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day behind</source>
+        <translation>
+            <numerusform>%n dia atrasado</numerusform>
+            <numerusform>%n dias atrasado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days behind</source>
+        <translation>
+            <numerusform>%n dia atrasado</numerusform>
+            <numerusform>%n dias atrasado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day ahead</source>
+        <translation>
+            <numerusform>%n dia adiantado</numerusform>
+            <numerusform>%n dias adiantado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ahead</source>
+        <translation>
+            <numerusform>%n dia adiantado</numerusform>
+            <numerusform>%n dias adiantado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min behind</source>
+        <translation>
+            <numerusform>%n min atrasado</numerusform>
+            <numerusform>%n min atrasado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ahead</source>
+        <translation>
+            <numerusform>%n min adiantado</numerusform>
+            <numerusform>%n min adiantado</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>done</source>
+        <translation>feito</translation>
+    </message>
+    <message>
+        <source>the view link cannot send commands</source>
+        <translation>o link de visualização não pode enviar comandos</translation>
+    </message>
+    <message>
+        <source>not allowed from here</source>
+        <translation>não permitido daqui</translation>
+    </message>
+    <message>
+        <source>not while the timer runs</source>
+        <translation>não com o temporizador em andamento</translation>
+    </message>
+    <message>
+        <source>only while the timer runs</source>
+        <translation>só com o temporizador em andamento</translation>
+    </message>
+    <message>
+        <source>no session programme is loaded</source>
+        <translation>nenhuma programação de sessão carregada</translation>
+    </message>
+    <message>
+        <source>cards are not available</source>
+        <translation>cartões não estão disponíveis</translation>
+    </message>
+    <message>
+        <source>nothing to change</source>
+        <translation>nada a alterar</translation>
+    </message>
+    <message>
+        <source>not available here</source>
+        <translation>indisponível aqui</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>recusado</translation>
+    </message>
+</context>
+<context>
     <name>RemotePanel</name>
     <message>
         <source>Remote view</source>
@@ -34,6 +468,195 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteView</name>
+    <message>
+        <source>Remote view: &quot;%1&quot; is not an IP address (--remote-bind).</source>
+        <translation>Visualização remota: &quot;%1&quot; não é um endereço IP (--remote-bind).</translation>
+    </message>
+    <message>
+        <source>Remote view: the system gave no random numbers for the links.</source>
+        <translation>Visualização remota: o sistema não forneceu números aleatórios para os links.</translation>
+    </message>
+    <message>
+        <source>Remote view: the page is missing.</source>
+        <translation>Visualização remota: a página está faltando.</translation>
+    </message>
+    <message>
+        <source>Remote view: port %1 is already in use on %2. Close the program that uses it, or choose another port with --remote-port.</source>
+        <translation>Visualização remota: a porta %1 já está em uso em %2. Feche o programa que a usa ou escolha outra porta com --remote-port.</translation>
+    </message>
+    <message>
+        <source>Remote view: cannot listen on %1: %2</source>
+        <translation>Visualização remota: não é possível escutar em %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChanges</name>
+    <message>
+        <source>its id changed: listed again as new</source>
+        <translation>seu identificador mudou: listada de novo como nova</translation>
+    </message>
+    <message>
+        <source>its id changed: listed before under another</source>
+        <translation>seu identificador mudou: listada antes com outro</translation>
+    </message>
+    <message>
+        <source>Moved: %1, %2 → %3</source>
+        <extracomment>A talk moved: %1 its title, %2 its old start, %3 its new start</extracomment>
+        <translation>Remarcada: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Longer: %1, %2 → %3</source>
+        <extracomment>A talk got longer: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>Mais longa: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Shorter: %1, %2 → %3</source>
+        <extracomment>A talk got shorter: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>Mais curta: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Moved in: %1, %2, from %3</source>
+        <extracomment>A talk moved into this room: %1 its title, %2 its start, %3 the room it left</extracomment>
+        <translation>Transferida para cá: %1, %2, de %3</translation>
+    </message>
+    <message>
+        <source>Moved out: %1, %2, to %3</source>
+        <extracomment>A talk moved out of this room: %1 its title, %2 its start, %3 its new room</extracomment>
+        <translation>Transferida daqui: %1, %2, para %3</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 (%2)</source>
+        <extracomment>A talk was cancelled: %1 its title, %2 its start</extracomment>
+        <translation>Cancelada: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>New: %1 (%2)</source>
+        <extracomment>A talk was added: %1 its title, %2 its start</extracomment>
+        <translation>Nova: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Retitled: %1 → %2</source>
+        <extracomment>A talk got a new title: %1 the old title, %2 the new one</extracomment>
+        <translation>Novo título: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, none → %2</source>
+        <extracomment>A talk got speakers: %1 its title, %2 the new speakers</extracomment>
+        <translation>Palestrantes: %1, nenhum → %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → none</source>
+        <extracomment>A talk lost its speakers: %1 its title, %2 the speakers it had</extracomment>
+        <translation>Palestrantes: %1, %2 → nenhum</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → %3</source>
+        <extracomment>A talk&apos;s speakers changed: %1 its title, %2 the old speakers, %3 the new ones</extracomment>
+        <translation>Palestrantes: %1, %2 → %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <extracomment>Counted changes of the schedule: this many talks moved to another time</extracomment>
+        <translation>
+            <numerusform>%n remarcada</numerusform>
+            <numerusform>%n remarcadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n longer</source>
+        <translation>
+            <numerusform>%n mais longa</numerusform>
+            <numerusform>%n mais longas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shorter</source>
+        <translation>
+            <numerusform>%n mais curta</numerusform>
+            <numerusform>%n mais curtas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved in</source>
+        <extracomment>Counted changes of the schedule: this many talks moved in from another room</extracomment>
+        <translation>
+            <numerusform>%n transferida para cá</numerusform>
+            <numerusform>%n transferidas para cá</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved out</source>
+        <extracomment>Counted changes of the schedule: this many talks moved out to another room</extracomment>
+        <translation>
+            <numerusform>%n transferida daqui</numerusform>
+            <numerusform>%n transferidas daqui</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cancelled</source>
+        <translation>
+            <numerusform>%n cancelada</numerusform>
+            <numerusform>%n canceladas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <extracomment>Counted changes of the schedule: this many new talks</extracomment>
+        <translation>
+            <numerusform>%n nova</numerusform>
+            <numerusform>%n novas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retitled</source>
+        <translation>
+            <numerusform>%n com novo título</numerusform>
+            <numerusform>%n com novo título</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speaker change</source>
+        <translation>
+            <numerusform>%n mudança de palestrantes</numerusform>
+            <numerusform>%n mudanças de palestrantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speaker changes</source>
+        <translation>
+            <numerusform>%n mudança de palestrantes</numerusform>
+            <numerusform>%n mudanças de palestrantes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleUpdates</name>
+    <message>
+        <source>the new version of the schedule has no room %1 on %2 any more; pick the room</source>
+        <translation>a nova versão da agenda não tem mais a sala %1 em %2; escolha a sala</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A change of the schedule (%1) and a note on it (%2)</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the counts of changes, as in &quot;2 moved, 1 cancelled&quot;</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Schedule changed: %1 · L for details</source>
+        <extracomment>The programme line&apos;s notice: %1 counts the changes; L is the key of the panel</extracomment>
+        <translation>Agenda alterada: %1 · L para detalhes</translation>
+    </message>
+    <message>
+        <source>Schedule changed: %1</source>
+        <translation>Agenda alterada: %1</translation>
     </message>
 </context>
 <context>
@@ -369,13 +992,6 @@
     </message>
 </context>
 <context>
-    <name>tockwell::BoardApp</name>
-    <message>
-        <source>Tockwell board</source>
-        <translation>Quadro do Tockwell</translation>
-    </message>
-</context>
-<context>
     <name>tockwell::BoardController</name>
     <message>
         <source>connecting</source>
@@ -468,6 +1084,22 @@
     <message>
         <source>CLOCK OFF BY %1 s</source>
         <translation>RELÓGIO DEFASADO EM %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::HomeController</name>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>The reminder&apos;s minutes on the bar&apos;s button, e.g. &quot;5 min&quot;</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>Talk and discussion minutes on the bar&apos;s button: %1 is e.g. &quot;20+5&quot;</extracomment>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1251,90 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>A agenda voltou a ser atualizada</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::programme::ScheduleLoader</name>
+    <message>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, e.g. &quot;8 MiB&quot;</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>no complete answer within %1 s</source>
+        <translation>nenhuma resposta completa em %1 s</translation>
+    </message>
+    <message>
+        <source>cannot load %1: only http and https addresses can be loaded</source>
+        <translation>não é possível carregar %1: só endereços http e https podem ser carregados</translation>
+    </message>
+    <message>
+        <source>the schedule is larger than %1</source>
+        <translation>a agenda é maior que %1</translation>
+    </message>
+    <message>
+        <source>the address redirects more than %1 times</source>
+        <translation>o endereço redireciona mais de %1 vezes</translation>
+    </message>
+    <message>
+        <source>the server says nothing changed, but the cached copy is gone</source>
+        <translation>o servidor diz que nada mudou, mas a cópia em cache sumiu</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>o servidor respondeu %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 the %2-compressed answer is damaged</source>
+        <translation>%1 a resposta compactada com %2 está danificada</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>o servidor respondeu %1</translation>
+    </message>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>não é possível carregar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; the cached copy is damaged: %2</source>
+        <translation>%1; a cópia em cache está danificada: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n min ago</source>
+        <translation>
+            <numerusform>baixada há %n min</numerusform>
+            <numerusform>baixada há %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n h ago</source>
+        <translation>
+            <numerusform>baixada há %n h</numerusform>
+            <numerusform>baixada há %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n days ago</source>
+        <translation>
+            <numerusform>baixada há %n dia</numerusform>
+            <numerusform>baixada há %n dias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::remote::RemoteControl</name>
+    <message>
+        <source>Remote view: not available on this build</source>
+        <translation>Visualização remota: indisponível nesta versão</translation>
+    </message>
+    <message>
+        <source>Remote view: cannot load %1: %2</source>
+        <translation>Visualização remota: não é possível carregar %1: %2</translation>
+    </message>
+    <message>
+        <source>Remote view: %1 has no server entry.</source>
+        <translation>Visualização remota: %1 não tem o ponto de entrada do servidor.</translation>
     </message>
 </context>
 </TS>
