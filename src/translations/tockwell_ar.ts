@@ -34,8 +34,8 @@
         <source>a card holds at most %n characters</source>
         <translation>
             <numerusform>تتسع البطاقة لـ %n حرف على الأكثر</numerusform>
-            <numerusform>تتسع البطاقة لـ %n حرف على الأكثر</numerusform>
-            <numerusform>تتسع البطاقة لـ %n حرفين على الأكثر</numerusform>
+            <numerusform>تتسع البطاقة لحرف واحد على الأكثر</numerusform>
+            <numerusform>تتسع البطاقة لحرفين على الأكثر</numerusform>
             <numerusform>تتسع البطاقة لـ %n أحرف على الأكثر</numerusform>
             <numerusform>تتسع البطاقة لـ %n حرفًا على الأكثر</numerusform>
             <numerusform>تتسع البطاقة لـ %n حرف على الأكثر</numerusform>
@@ -335,8 +335,8 @@
         <source>%n day ago</source>
         <translation>
             <numerusform>منذ %n يوم</numerusform>
-            <numerusform>منذ %n يوم</numerusform>
-            <numerusform>منذ %n يومين</numerusform>
+            <numerusform>منذ يوم واحد</numerusform>
+            <numerusform>منذ يومين</numerusform>
             <numerusform>منذ %n أيام</numerusform>
             <numerusform>منذ %n يومًا</numerusform>
             <numerusform>منذ %n يوم</numerusform>
@@ -346,8 +346,8 @@
         <source>%n days ago</source>
         <translation>
             <numerusform>منذ %n يوم</numerusform>
-            <numerusform>منذ %n يوم</numerusform>
-            <numerusform>منذ %n يومين</numerusform>
+            <numerusform>منذ يوم واحد</numerusform>
+            <numerusform>منذ يومين</numerusform>
             <numerusform>منذ %n أيام</numerusform>
             <numerusform>منذ %n يومًا</numerusform>
             <numerusform>منذ %n يوم</numerusform>
@@ -358,8 +358,8 @@
         <extracomment>The current talk should have started this many minutes ago</extracomment>
         <translation>
             <numerusform>متأخرة بـ %n دقيقة</numerusform>
-            <numerusform>متأخرة بـ %n دقيقة</numerusform>
-            <numerusform>متأخرة بـ %n دقيقتين</numerusform>
+            <numerusform>متأخرة بدقيقة واحدة</numerusform>
+            <numerusform>متأخرة بدقيقتين</numerusform>
             <numerusform>متأخرة بـ %n دقائق</numerusform>
             <numerusform>متأخرة بـ %n دقيقة</numerusform>
             <numerusform>متأخرة بـ %n دقيقة</numerusform>
@@ -369,8 +369,8 @@
         <source>%n day behind</source>
         <translation>
             <numerusform>متأخر بـ %n يوم</numerusform>
-            <numerusform>متأخر بـ %n يوم</numerusform>
-            <numerusform>متأخر بـ %n يومين</numerusform>
+            <numerusform>متأخر بيوم واحد</numerusform>
+            <numerusform>متأخر بيومين</numerusform>
             <numerusform>متأخر بـ %n أيام</numerusform>
             <numerusform>متأخر بـ %n يومًا</numerusform>
             <numerusform>متأخر بـ %n يوم</numerusform>
@@ -380,8 +380,8 @@
         <source>%n days behind</source>
         <translation>
             <numerusform>متأخر بـ %n يوم</numerusform>
-            <numerusform>متأخر بـ %n يوم</numerusform>
-            <numerusform>متأخر بـ %n يومين</numerusform>
+            <numerusform>متأخر بيوم واحد</numerusform>
+            <numerusform>متأخر بيومين</numerusform>
             <numerusform>متأخر بـ %n أيام</numerusform>
             <numerusform>متأخر بـ %n يومًا</numerusform>
             <numerusform>متأخر بـ %n يوم</numerusform>
@@ -391,8 +391,8 @@
         <source>%n day ahead</source>
         <translation>
             <numerusform>متقدم بـ %n يوم</numerusform>
-            <numerusform>متقدم بـ %n يوم</numerusform>
-            <numerusform>متقدم بـ %n يومين</numerusform>
+            <numerusform>متقدم بيوم واحد</numerusform>
+            <numerusform>متقدم بيومين</numerusform>
             <numerusform>متقدم بـ %n أيام</numerusform>
             <numerusform>متقدم بـ %n يومًا</numerusform>
             <numerusform>متقدم بـ %n يوم</numerusform>
@@ -402,8 +402,8 @@
         <source>%n days ahead</source>
         <translation>
             <numerusform>متقدم بـ %n يوم</numerusform>
-            <numerusform>متقدم بـ %n يوم</numerusform>
-            <numerusform>متقدم بـ %n يومين</numerusform>
+            <numerusform>متقدم بيوم واحد</numerusform>
+            <numerusform>متقدم بيومين</numerusform>
             <numerusform>متقدم بـ %n أيام</numerusform>
             <numerusform>متقدم بـ %n يومًا</numerusform>
             <numerusform>متقدم بـ %n يوم</numerusform>
@@ -413,8 +413,8 @@
         <source>%n min behind</source>
         <translation>
             <numerusform>متأخر بـ %n دقيقة</numerusform>
-            <numerusform>متأخر بـ %n دقيقة</numerusform>
-            <numerusform>متأخر بـ %n دقيقتين</numerusform>
+            <numerusform>متأخر بدقيقة واحدة</numerusform>
+            <numerusform>متأخر بدقيقتين</numerusform>
             <numerusform>متأخر بـ %n دقائق</numerusform>
             <numerusform>متأخر بـ %n دقيقة</numerusform>
             <numerusform>متأخر بـ %n دقيقة</numerusform>
@@ -424,8 +424,8 @@
         <source>%n min ahead</source>
         <translation>
             <numerusform>متقدم بـ %n دقيقة</numerusform>
-            <numerusform>متقدم بـ %n دقيقة</numerusform>
-            <numerusform>متقدم بـ %n دقيقتين</numerusform>
+            <numerusform>متقدم بدقيقة واحدة</numerusform>
+            <numerusform>متقدم بدقيقتين</numerusform>
             <numerusform>متقدم بـ %n دقائق</numerusform>
             <numerusform>متقدم بـ %n دقيقة</numerusform>
             <numerusform>متقدم بـ %n دقيقة</numerusform>
@@ -1173,8 +1173,8 @@
         <extracomment>The reminder&apos;s minutes on the bar&apos;s button, e.g. &quot;5 min&quot;</extracomment>
         <translation>
             <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقتين</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
             <numerusform>%n دقائق</numerusform>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
@@ -1388,8 +1388,8 @@
         <source>fetched %n min ago</source>
         <translation>
             <numerusform>جُلبت قبل %n دقيقة</numerusform>
-            <numerusform>جُلبت قبل %n دقيقة</numerusform>
-            <numerusform>جُلبت قبل %n دقيقتين</numerusform>
+            <numerusform>جُلبت قبل دقيقة واحدة</numerusform>
+            <numerusform>جُلبت قبل دقيقتين</numerusform>
             <numerusform>جُلبت قبل %n دقائق</numerusform>
             <numerusform>جُلبت قبل %n دقيقة</numerusform>
             <numerusform>جُلبت قبل %n دقيقة</numerusform>
@@ -1399,8 +1399,8 @@
         <source>fetched %n h ago</source>
         <translation>
             <numerusform>جُلبت قبل %n ساعة</numerusform>
-            <numerusform>جُلبت قبل %n ساعة</numerusform>
-            <numerusform>جُلبت قبل %n ساعتين</numerusform>
+            <numerusform>جُلبت قبل ساعة واحدة</numerusform>
+            <numerusform>جُلبت قبل ساعتين</numerusform>
             <numerusform>جُلبت قبل %n ساعات</numerusform>
             <numerusform>جُلبت قبل %n ساعة</numerusform>
             <numerusform>جُلبت قبل %n ساعة</numerusform>
@@ -1410,8 +1410,8 @@
         <source>fetched %n days ago</source>
         <translation>
             <numerusform>جُلبت قبل %n يوم</numerusform>
-            <numerusform>جُلبت قبل %n يوم</numerusform>
-            <numerusform>جُلبت قبل %n يومين</numerusform>
+            <numerusform>جُلبت قبل يوم واحد</numerusform>
+            <numerusform>جُلبت قبل يومين</numerusform>
             <numerusform>جُلبت قبل %n أيام</numerusform>
             <numerusform>جُلبت قبل %n يومًا</numerusform>
             <numerusform>جُلبت قبل %n يوم</numerusform>
