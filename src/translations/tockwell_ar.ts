@@ -509,6 +509,10 @@
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>QR code of the link below</source>
+        <translation>رمز QR للرابط أدناه</translation>
+    </message>
 </context>
 <context>
     <name>RemoteView</name>
@@ -819,6 +823,10 @@
         <source>Clear card</source>
         <translation>مسح البطاقة</translation>
     </message>
+    <message>
+        <source>Rooms</source>
+        <translation>القاعات</translation>
+    </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
@@ -839,6 +847,11 @@
         <source>%1, %2</source>
         <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
         <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A room&apos;s tile on the organisers&apos; board read aloud: %1 the room, %2 its phase, %3 its time.</extracomment>
+        <translation>%1: %2، %3</translation>
     </message>
 </context>
 <context>
@@ -861,6 +874,10 @@
     <message>
         <source>Phase %1</source>
         <translation>المرحلة %1</translation>
+    </message>
+    <message>
+        <source>Compact timer</source>
+        <translation>مؤقت مصغّر</translation>
     </message>
 </context>
 <context>
@@ -965,6 +982,26 @@
         <extracomment>The app&apos;s version number, e.g. &quot;v1.4.0&quot;</extracomment>
         <translation>v%1</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>لغة النظام</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>اللغة %1</translation>
+    </message>
+    <message>
+        <source>Applies at once and from the next start.</source>
+        <translation>يُطبَّق فورًا وفي مرات التشغيل التالية.</translation>
+    </message>
+    <message>
+        <source>This start follows --language. A choice here applies at once and from the next start.</source>
+        <translation>يتبع هذا التشغيل الخيار --language. يُطبَّق الاختيار هنا فورًا وفي مرات التشغيل التالية.</translation>
+    </message>
 </context>
 <context>
     <name>TockwellHeader</name>
@@ -978,6 +1015,10 @@
     <message>
         <source>Keys</source>
         <translation>المفاتيح</translation>
+    </message>
+    <message>
+        <source>Any key or a click closes the list</source>
+        <translation>اضغط أي مفتاح أو انقر لإغلاق القائمة</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1110,49 @@
     <message>
         <source>Session logs are kept in %1</source>
         <translation>تُحفظ سجلات الجلسات في %1</translation>
+    </message>
+    <message>
+        <source>Close the programme panel</source>
+        <translation>إغلاق لوحة البرنامج</translation>
+    </message>
+    <message>
+        <source>Day: %1</source>
+        <translation>اليوم: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>القاعة: %1</translation>
+    </message>
+    <message>
+        <source>Talks</source>
+        <translation>المحاضرات</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>The current talk</source>
+        <translation>المحاضرة الحالية</translation>
+    </message>
+    <message>
+        <source>Talk minutes</source>
+        <translation>دقائق المحاضرة</translation>
+    </message>
+    <message>
+        <source>Discussion minutes</source>
+        <translation>دقائق النقاش</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::BoardApp</name>
+    <message>
+        <source>Tockwell board</source>
+        <translation>لوحة قاعات Tockwell</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1268,26 @@
         <source>%1 min</source>
         <extracomment>Talk and discussion minutes on the bar&apos;s button: %1 is e.g. &quot;20+5&quot;</extracomment>
         <translation>%1 دقيقة</translation>
+    </message>
+    <message>
+        <source>%1, a talk of %2</source>
+        <extracomment>The large clock read aloud while idle: %1 the phase, %2 the talk&apos;s length (mm:ss).</extracomment>
+        <translation>%1، محاضرة مدتها %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time left in it (mm:ss).</extracomment>
+        <translation>%1، المتبقي %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 elapsed</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time gone in it (mm:ss).</extracomment>
+        <translation>%1، المنقضي %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 over</source>
+        <extracomment>The large clock read aloud in overtime: %1 the phase, %2 the time over (mm:ss).</extracomment>
+        <translation>%1، تجاوز بمقدار %2</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,10 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>QR code of the link below</source>
+        <translation>下のリンクの QR コード</translation>
+    </message>
 </context>
 <context>
     <name>RemoteView</name>
@@ -719,6 +723,10 @@
         <source>Clear card</source>
         <translation>カードを消去</translation>
     </message>
+    <message>
+        <source>Rooms</source>
+        <translation>会場一覧</translation>
+    </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
@@ -739,6 +747,11 @@
         <source>%1, %2</source>
         <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A room&apos;s tile on the organisers&apos; board read aloud: %1 the room, %2 its phase, %3 its time.</extracomment>
+        <translation>%1：%2、%3</translation>
     </message>
 </context>
 <context>
@@ -761,6 +774,10 @@
     <message>
         <source>Phase %1</source>
         <translation>フェーズ %1</translation>
+    </message>
+    <message>
+        <source>Compact timer</source>
+        <translation>コンパクトタイマー</translation>
     </message>
 </context>
 <context>
@@ -865,6 +882,26 @@
         <extracomment>The app&apos;s version number, e.g. &quot;v1.4.0&quot;</extracomment>
         <translation>v%1</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システムの言語</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>言語 %1</translation>
+    </message>
+    <message>
+        <source>Applies at once and from the next start.</source>
+        <translation>すぐに反映され、次回以降の起動にも適用されます。</translation>
+    </message>
+    <message>
+        <source>This start follows --language. A choice here applies at once and from the next start.</source>
+        <translation>今回の起動は --language の指定に従っています。ここでの選択はすぐに反映され、次回以降の起動にも適用されます。</translation>
+    </message>
 </context>
 <context>
     <name>TockwellHeader</name>
@@ -878,6 +915,10 @@
     <message>
         <source>Keys</source>
         <translation>キー操作</translation>
+    </message>
+    <message>
+        <source>Any key or a click closes the list</source>
+        <translation>任意のキーかクリックで一覧を閉じます</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1010,49 @@
     <message>
         <source>Session logs are kept in %1</source>
         <translation>セッションログの保存場所：%1</translation>
+    </message>
+    <message>
+        <source>Close the programme panel</source>
+        <translation>プログラムパネルを閉じる</translation>
+    </message>
+    <message>
+        <source>Day: %1</source>
+        <translation>日付：%1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>会場：%1</translation>
+    </message>
+    <message>
+        <source>Talks</source>
+        <translation>講演一覧</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>The current talk</source>
+        <translation>現在の講演</translation>
+    </message>
+    <message>
+        <source>Talk minutes</source>
+        <translation>講演時間（分）</translation>
+    </message>
+    <message>
+        <source>Discussion minutes</source>
+        <translation>質疑時間（分）</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::BoardApp</name>
+    <message>
+        <source>Tockwell board</source>
+        <translation>Tockwell ボード</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1163,26 @@
         <source>%1 min</source>
         <extracomment>Talk and discussion minutes on the bar&apos;s button: %1 is e.g. &quot;20+5&quot;</extracomment>
         <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1, a talk of %2</source>
+        <extracomment>The large clock read aloud while idle: %1 the phase, %2 the talk&apos;s length (mm:ss).</extracomment>
+        <translation>%1、講演時間 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time left in it (mm:ss).</extracomment>
+        <translation>%1、残り %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 elapsed</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time gone in it (mm:ss).</extracomment>
+        <translation>%1、経過 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 over</source>
+        <extracomment>The large clock read aloud in overtime: %1 the phase, %2 the time over (mm:ss).</extracomment>
+        <translation>%1、%2 超過</translation>
     </message>
 </context>
 <context>

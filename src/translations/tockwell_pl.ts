@@ -479,6 +479,10 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>QR code of the link below</source>
+        <translation>Kod QR linku poniżej</translation>
+    </message>
 </context>
 <context>
     <name>RemoteView</name>
@@ -759,6 +763,10 @@
         <source>Clear card</source>
         <translation>Usuń kartkę</translation>
     </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Sale</translation>
+    </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
@@ -779,6 +787,11 @@
         <source>%1, %2</source>
         <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A room&apos;s tile on the organisers&apos; board read aloud: %1 the room, %2 its phase, %3 its time.</extracomment>
+        <translation>%1: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -801,6 +814,10 @@
     <message>
         <source>Phase %1</source>
         <translation>Faza %1</translation>
+    </message>
+    <message>
+        <source>Compact timer</source>
+        <translation>Widok kompaktowy</translation>
     </message>
 </context>
 <context>
@@ -905,6 +922,26 @@
         <extracomment>The app&apos;s version number, e.g. &quot;v1.4.0&quot;</extracomment>
         <translation>v%1</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Język %1</translation>
+    </message>
+    <message>
+        <source>Applies at once and from the next start.</source>
+        <translation>Obowiązuje od razu i przy kolejnych uruchomieniach.</translation>
+    </message>
+    <message>
+        <source>This start follows --language. A choice here applies at once and from the next start.</source>
+        <translation>To uruchomienie korzysta z opcji --language. Wybór tutaj obowiązuje od razu i przy kolejnych uruchomieniach.</translation>
+    </message>
 </context>
 <context>
     <name>TockwellHeader</name>
@@ -918,6 +955,10 @@
     <message>
         <source>Keys</source>
         <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Any key or a click closes the list</source>
+        <translation>Dowolny klawisz lub kliknięcie zamyka listę</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1050,49 @@
     <message>
         <source>Session logs are kept in %1</source>
         <translation>Dzienniki sesji są przechowywane w %1</translation>
+    </message>
+    <message>
+        <source>Close the programme panel</source>
+        <translation>Zamknij panel programu</translation>
+    </message>
+    <message>
+        <source>Day: %1</source>
+        <translation>Dzień: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Sala: %1</translation>
+    </message>
+    <message>
+        <source>Talks</source>
+        <translation>Referaty</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The current talk</source>
+        <translation>Bieżący referat</translation>
+    </message>
+    <message>
+        <source>Talk minutes</source>
+        <translation>Minuty referatu</translation>
+    </message>
+    <message>
+        <source>Discussion minutes</source>
+        <translation>Minuty dyskusji</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::BoardApp</name>
+    <message>
+        <source>Tockwell board</source>
+        <translation>Tablica Tockwell</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1205,26 @@
         <source>%1 min</source>
         <extracomment>Talk and discussion minutes on the bar&apos;s button: %1 is e.g. &quot;20+5&quot;</extracomment>
         <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1, a talk of %2</source>
+        <extracomment>The large clock read aloud while idle: %1 the phase, %2 the talk&apos;s length (mm:ss).</extracomment>
+        <translation>%1, referat trwający %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time left in it (mm:ss).</extracomment>
+        <translation>%1, pozostało %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 elapsed</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time gone in it (mm:ss).</extracomment>
+        <translation>%1, upłynęło %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 over</source>
+        <extracomment>The large clock read aloud in overtime: %1 the phase, %2 the time over (mm:ss).</extracomment>
+        <translation>%1, %2 po czasie</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,10 @@
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>QR code of the link below</source>
+        <translation>Código QR do link abaixo</translation>
+    </message>
 </context>
 <context>
     <name>RemoteView</name>
@@ -739,6 +743,10 @@
         <source>Clear card</source>
         <translation>Retirar cartão</translation>
     </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Salas</translation>
+    </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
@@ -759,6 +767,11 @@
         <source>%1, %2</source>
         <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A room&apos;s tile on the organisers&apos; board read aloud: %1 the room, %2 its phase, %3 its time.</extracomment>
+        <translation>%1: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -781,6 +794,10 @@
     <message>
         <source>Phase %1</source>
         <translation>Fase %1</translation>
+    </message>
+    <message>
+        <source>Compact timer</source>
+        <translation>Temporizador compacto</translation>
     </message>
 </context>
 <context>
@@ -885,6 +902,26 @@
         <extracomment>The app&apos;s version number, e.g. &quot;v1.4.0&quot;</extracomment>
         <translation>v%1</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Idioma %1</translation>
+    </message>
+    <message>
+        <source>Applies at once and from the next start.</source>
+        <translation>Vale imediatamente e também nas próximas inicializações.</translation>
+    </message>
+    <message>
+        <source>This start follows --language. A choice here applies at once and from the next start.</source>
+        <translation>Esta inicialização segue --language. Uma escolha aqui vale imediatamente e também nas próximas inicializações.</translation>
+    </message>
 </context>
 <context>
     <name>TockwellHeader</name>
@@ -898,6 +935,10 @@
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Any key or a click closes the list</source>
+        <translation>Qualquer tecla ou clique fecha a lista</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1030,49 @@
     <message>
         <source>Session logs are kept in %1</source>
         <translation>Os registros de sessão ficam em %1</translation>
+    </message>
+    <message>
+        <source>Close the programme panel</source>
+        <translation>Fechar o painel da programação</translation>
+    </message>
+    <message>
+        <source>Day: %1</source>
+        <translation>Dia: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Sala: %1</translation>
+    </message>
+    <message>
+        <source>Talks</source>
+        <translation>Palestras</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The current talk</source>
+        <translation>A palestra atual</translation>
+    </message>
+    <message>
+        <source>Talk minutes</source>
+        <translation>Minutos de palestra</translation>
+    </message>
+    <message>
+        <source>Discussion minutes</source>
+        <translation>Minutos de debate</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::BoardApp</name>
+    <message>
+        <source>Tockwell board</source>
+        <translation>Quadro do Tockwell</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1184,26 @@
         <source>%1 min</source>
         <extracomment>Talk and discussion minutes on the bar&apos;s button: %1 is e.g. &quot;20+5&quot;</extracomment>
         <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1, a talk of %2</source>
+        <extracomment>The large clock read aloud while idle: %1 the phase, %2 the talk&apos;s length (mm:ss).</extracomment>
+        <translation>%1, palestra de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time left in it (mm:ss).</extracomment>
+        <translation>%1, faltam %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 elapsed</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time gone in it (mm:ss).</extracomment>
+        <translation>%1, decorridos %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 over</source>
+        <extracomment>The large clock read aloud in overtime: %1 the phase, %2 the time over (mm:ss).</extracomment>
+        <translation>%1, %2 além do tempo</translation>
     </message>
 </context>
 <context>
