@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <source>offline (already at %1)</source>
-        <translation>オフライン（%1 の時点で既に）</translation>
+        <translation>オフライン（遅くとも %1 から）</translation>
     </message>
     <message>
         <source>OFFLINE</source>

@@ -1167,7 +1167,7 @@
     </message>
     <message>
         <source>offline (already at %1)</source>
-        <translation>offline (już o %1)</translation>
+        <translation>offline (co najmniej od %1)</translation>
     </message>
     <message>
         <source>OFFLINE</source>

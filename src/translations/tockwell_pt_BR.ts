@@ -1147,7 +1147,7 @@
     </message>
     <message>
         <source>offline (already at %1)</source>
-        <translation>offline (já às %1)</translation>
+        <translation>offline (pelo menos desde %1)</translation>
     </message>
     <message>
         <source>OFFLINE</source>
