@@ -33,7 +33,7 @@
     <message numerus="yes">
         <source>a card holds at most %n characters</source>
         <translation>
-            <numerusform>カードに入力できるのは最大 %n 文字です</numerusform>
+            <numerusform>カードに入力できるのは最大 %n文字です</numerusform>
         </translation>
     </message>
 </context>
@@ -297,7 +297,7 @@
     <message>
         <source>starts in %1 h %2 min</source>
         <extracomment>The current talk starts in %1 hours and %2 minutes (two digits)</extracomment>
-        <translation>%1 時間 %2 分後に開始</translation>
+        <translation>%1時間%2分後に開始</translation>
     </message>
     <message>
         <source>starts in %1</source>
@@ -307,7 +307,7 @@
     <message>
         <source>%1 h %2 min late</source>
         <extracomment>The current talk should have started %1 hours and %2 minutes (two digits) ago</extracomment>
-        <translation>開始予定から %1 時間 %2 分経過</translation>
+        <translation>開始予定から %1時間%2分経過</translation>
     </message>
     <message>
         <source>starts now</source>
@@ -320,65 +320,65 @@
     </message>
     <message>
         <source>%1 h %2 min behind</source>
-        <translation>予定より %1 時間 %2 分遅れ</translation>
+        <translation>予定より %1時間%2分遅れ</translation>
     </message>
     <message>
         <source>%1 h %2 min ahead</source>
-        <translation>予定より %1 時間 %2 分早い</translation>
+        <translation>予定より %1時間%2分早い</translation>
     </message>
     <message numerus="yes">
         <source>%n day ago</source>
         <translation>
-            <numerusform>開始予定は %n 日前</numerusform>
+            <numerusform>開始予定は %n日前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
         <translation>
-            <numerusform>開始予定は %n 日前</numerusform>
+            <numerusform>開始予定は %n日前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min late</source>
         <extracomment>The current talk should have started this many minutes ago</extracomment>
         <translation>
-            <numerusform>開始予定から %n 分経過</numerusform>
+            <numerusform>開始予定から %n分経過</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day behind</source>
         <translation>
-            <numerusform>予定より %n 日遅れ</numerusform>
+            <numerusform>予定より %n日遅れ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days behind</source>
         <translation>
-            <numerusform>予定より %n 日遅れ</numerusform>
+            <numerusform>予定より %n日遅れ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day ahead</source>
         <translation>
-            <numerusform>予定より %n 日早い</numerusform>
+            <numerusform>予定より %n日早い</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days ahead</source>
         <translation>
-            <numerusform>予定より %n 日早い</numerusform>
+            <numerusform>予定より %n日早い</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min behind</source>
         <translation>
-            <numerusform>予定より %n 分遅れ</numerusform>
+            <numerusform>予定より %n分遅れ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min ahead</source>
         <translation>
-            <numerusform>予定より %n 分早い</numerusform>
+            <numerusform>予定より %n分早い</numerusform>
         </translation>
     </message>
 </context>
@@ -556,64 +556,64 @@
         <source>%n moved</source>
         <extracomment>Counted changes of the schedule: this many talks moved to another time</extracomment>
         <translation>
-            <numerusform>時間変更 %n 件</numerusform>
+            <numerusform>時間変更 %n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n longer</source>
         <translation>
-            <numerusform>延長 %n 件</numerusform>
+            <numerusform>延長 %n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n shorter</source>
         <translation>
-            <numerusform>短縮 %n 件</numerusform>
+            <numerusform>短縮 %n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n moved in</source>
         <extracomment>Counted changes of the schedule: this many talks moved in from another room</extracomment>
         <translation>
-            <numerusform>他会場から移動 %n 件</numerusform>
+            <numerusform>他会場から移動 %n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n moved out</source>
         <extracomment>Counted changes of the schedule: this many talks moved out to another room</extracomment>
         <translation>
-            <numerusform>他会場へ移動 %n 件</numerusform>
+            <numerusform>他会場へ移動 %n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cancelled</source>
         <translation>
-            <numerusform>中止 %n 件</numerusform>
+            <numerusform>中止 %n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new</source>
         <extracomment>Counted changes of the schedule: this many new talks</extracomment>
         <translation>
-            <numerusform>追加 %n 件</numerusform>
+            <numerusform>追加 %n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n retitled</source>
         <translation>
-            <numerusform>タイトル変更 %n 件</numerusform>
+            <numerusform>タイトル変更 %n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n speaker change</source>
         <translation>
-            <numerusform>講演者変更 %n 件</numerusform>
+            <numerusform>講演者変更 %n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n speaker changes</source>
         <translation>
-            <numerusform>講演者変更 %n 件</numerusform>
+            <numerusform>講演者変更 %n件</numerusform>
         </translation>
     </message>
 </context>
@@ -1147,7 +1147,7 @@
     </message>
     <message>
         <source>CLOCK OFF BY %1 s</source>
-        <translation>時計のずれ %1 秒</translation>
+        <translation>時計のずれ %1秒</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1167,7 @@
     <message>
         <source>%1, a talk of %2</source>
         <extracomment>The large clock read aloud while idle: %1 the phase, %2 the talk&apos;s length (mm:ss).</extracomment>
-        <translation>%1、講演時間 %2</translation>
+        <translation>%1、講演時間%2</translation>
     </message>
     <message>
         <source>%1, %2 left</source>
@@ -1273,27 +1273,27 @@
     </message>
     <message>
         <source>%1 talk on %2</source>
-        <translation>%2：講演 %1 件</translation>
+        <translation>%2：講演 %1件</translation>
     </message>
     <message>
         <source>%1 talks on %2</source>
-        <translation>%2：講演 %1 件</translation>
+        <translation>%2：講演 %1件</translation>
     </message>
     <message>
         <source>%1 talk in %2 on %3</source>
-        <translation>%3、%2：講演 %1 件</translation>
+        <translation>%3、%2：講演 %1件</translation>
     </message>
     <message>
         <source>%1 talks in %2 on %3</source>
-        <translation>%3、%2：講演 %1 件</translation>
+        <translation>%3、%2：講演 %1件</translation>
     </message>
     <message>
         <source>, %1 problem named on the standard error</source>
-        <translation>、標準エラー出力に問題 %1 件</translation>
+        <translation>、標準エラー出力に問題 %1件</translation>
     </message>
     <message>
         <source>, %1 problems named on the standard error</source>
-        <translation>、標準エラー出力に問題 %1 件</translation>
+        <translation>、標準エラー出力に問題 %1件</translation>
     </message>
     <message>
         <source>The session log cannot be written: %1</source>
@@ -1345,7 +1345,7 @@
     </message>
     <message>
         <source>no complete answer within %1 s</source>
-        <translation>%1 秒以内に完全な応答がありません</translation>
+        <translation>%1秒以内に完全な応答がありません</translation>
     </message>
     <message>
         <source>cannot load %1: only http and https addresses can be loaded</source>
@@ -1357,7 +1357,7 @@
     </message>
     <message>
         <source>the address redirects more than %1 times</source>
-        <translation>アドレスのリダイレクトが %1 回を超えています</translation>
+        <translation>アドレスのリダイレクトが %1回を超えています</translation>
     </message>
     <message>
         <source>the server says nothing changed, but the cached copy is gone</source>
@@ -1386,19 +1386,19 @@
     <message numerus="yes">
         <source>fetched %n min ago</source>
         <translation>
-            <numerusform>%n 分前に取得</numerusform>
+            <numerusform>%n分前に取得</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>fetched %n h ago</source>
         <translation>
-            <numerusform>%n 時間前に取得</numerusform>
+            <numerusform>%n時間前に取得</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>fetched %n days ago</source>
         <translation>
-            <numerusform>%n 日前に取得</numerusform>
+            <numerusform>%n日前に取得</numerusform>
         </translation>
     </message>
 </context>
