@@ -1167,7 +1167,7 @@
     <message>
         <source>%1, a talk of %2</source>
         <extracomment>The large clock read aloud while idle: %1 the phase, %2 the talk&apos;s length (mm:ss).</extracomment>
-        <translation>%1、講演時間%2</translation>
+        <translation>%1、講演時間 %2</translation>
     </message>
     <message>
         <source>%1, %2 left</source>
