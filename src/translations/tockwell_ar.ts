@@ -228,6 +228,171 @@
     </message>
 </context>
 <context>
+    <name>LocalFormats</name>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>a talk&apos;s day with its year: Qt date format</comment>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a talk&apos;s day: Qt date format</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a talk&apos;s day, then its time of day</comment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a conference day: Qt date format</comment>
+        <translation>dddd d MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln يوم</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومين</numerusform>
+            <numerusform>%Ln أيام</numerusform>
+            <numerusform>%Ln يومًا</numerusform>
+            <numerusform>%Ln يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln يوم</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومين</numerusform>
+            <numerusform>%Ln أيام</numerusform>
+            <numerusform>%Ln يومًا</numerusform>
+            <numerusform>%Ln يوم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span: its hours, then its minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln h</source>
+        <comment>hours of a span</comment>
+        <translation>
+            <numerusform>%Ln س</numerusform>
+            <numerusform>%Ln س</numerusform>
+            <numerusform>%Ln س</numerusform>
+            <numerusform>%Ln س</numerusform>
+            <numerusform>%Ln س</numerusform>
+            <numerusform>%Ln س</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min</source>
+        <comment>minutes of a span</comment>
+        <translation>
+            <numerusform>%Ln د</numerusform>
+            <numerusform>%Ln د</numerusform>
+            <numerusform>%Ln د</numerusform>
+            <numerusform>%Ln د</numerusform>
+            <numerusform>%Ln د</numerusform>
+            <numerusform>%Ln د</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes and seconds as a clock shows them</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s day and time</comment>
+        <translation>تبدأ %1</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>a span</comment>
+        <translation>تبدأ بعد %1</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>تبدأ الآن</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min late</source>
+        <translation>
+            <numerusform>متأخرة بـ %Ln دقيقة</numerusform>
+            <numerusform>متأخرة بدقيقة واحدة</numerusform>
+            <numerusform>متأخرة بدقيقتين</numerusform>
+            <numerusform>متأخرة بـ %Ln دقائق</numerusform>
+            <numerusform>متأخرة بـ %Ln دقيقة</numerusform>
+            <numerusform>متأخرة بـ %Ln دقيقة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <comment>a span</comment>
+        <translation>متأخرة بـ %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>منذ %Ln يوم</numerusform>
+            <numerusform>منذ يوم واحد</numerusform>
+            <numerusform>منذ يومين</numerusform>
+            <numerusform>منذ %Ln أيام</numerusform>
+            <numerusform>منذ %Ln يومًا</numerusform>
+            <numerusform>منذ %Ln يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <translation>
+            <numerusform>منذ %Ln يوم</numerusform>
+            <numerusform>منذ يوم واحد</numerusform>
+            <numerusform>منذ يومين</numerusform>
+            <numerusform>منذ %Ln أيام</numerusform>
+            <numerusform>منذ %Ln يومًا</numerusform>
+            <numerusform>منذ %Ln يوم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>في الموعد</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a span</comment>
+        <translation>متأخر بـ %1</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a span</comment>
+        <translation>متقدم بـ %1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>a span</comment>
+        <translation>المتبقي %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>على وشك الانتهاء</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>على وشك البدء</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s time</comment>
+        <translation>تبدأ %1</translation>
+    </message>
+</context>
+<context>
     <name>MinuteField</name>
     <message>
         <source>Talk</source>
@@ -473,6 +638,205 @@
     <message>
         <source>refused</source>
         <translation>مرفوض</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Idle</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>محاضرة</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <translation>نقاش</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>تجاوز الوقت</translation>
+    </message>
+    <message>
+        <source>Previous talk</source>
+        <translation>المحاضرة السابقة</translation>
+    </message>
+    <message>
+        <source>Next talk</source>
+        <translation>المحاضرة التالية</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Reminder bell</source>
+        <translation>جرس التنبيه</translation>
+    </message>
+    <message>
+        <source>Bell on</source>
+        <translation>الجرس مفعّل</translation>
+    </message>
+    <message>
+        <source>Bell off</source>
+        <translation>الجرس معطّل</translation>
+    </message>
+    <message>
+        <source>Cue cards and time</source>
+        <translation>بطاقات الإشارة والوقت</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>دقيقتان</translation>
+    </message>
+    <message>
+        <source>Wrap up</source>
+        <translation>حان وقت الختام</translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation>السؤال الأخير</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>الميكروفون</translation>
+    </message>
+    <message>
+        <source>Clear the card</source>
+        <translation>مسح البطاقة</translation>
+    </message>
+    <message>
+        <source>Clear card</source>
+        <translation>مسح البطاقة</translation>
+    </message>
+    <message>
+        <source>Add one minute</source>
+        <translation>إضافة دقيقة</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 دقيقة</translation>
+    </message>
+    <message>
+        <source>Take one minute</source>
+        <translation>إنقاص دقيقة</translation>
+    </message>
+    <message>
+        <source>-1 min</source>
+        <translation>-1 دقيقة</translation>
+    </message>
+    <message>
+        <source>Overtime flash</source>
+        <translation>وميض عند تجاوز الوقت</translation>
+    </message>
+    <message>
+        <source>Flash on</source>
+        <translation>الوميض مفعّل</translation>
+    </message>
+    <message>
+        <source>Flash off</source>
+        <translation>الوميض معطّل</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe colours</source>
+        <translation>ألوان مناسبة لعمى الألوان</translation>
+    </message>
+    <message>
+        <source>Safe colours on</source>
+        <translation>ألوان عمى الألوان مفعّلة</translation>
+    </message>
+    <message>
+        <source>Safe colours off</source>
+        <translation>ألوان عمى الألوان معطّلة</translation>
+    </message>
+    <message>
+        <source>Custom card text, at most %1 characters</source>
+        <translation>نص بطاقة مخصص، %1 حرفًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>Custom card</source>
+        <translation>بطاقة مخصصة</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>انقطع الاتصال</translation>
+    </message>
+    <message>
+        <source>Not seen yet</source>
+        <translation>لم تُقرأ بعد</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>الآن</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>قريبًا</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>لا يوجد برنامج</translation>
+    </message>
+    <message>
+        <source>Loading the programme</source>
+        <translation>جارٍ تحميل البرنامج</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>لا مزيد من المحاضرات اليوم</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>المتبقي %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>تبدأ %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>على وشك الانتهاء</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>على وشك البدء</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>نُقلت</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>أُلغيت</translation>
+    </message>
+    <message>
+        <source>No rooms yet</source>
+        <translation>لا توجد قاعات بعد</translation>
+    </message>
+    <message>
+        <source>card shown, not seen</source>
+        <translation>البطاقة معروضة، لم تُقرأ</translation>
+    </message>
+    <message>
+        <source>card seen</source>
+        <translation>قُرئت البطاقة</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1803,18 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>يُحدَّث الجدول مجددًا</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>التالي: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>when a talk ran: its start and its stop</comment>
+        <translation>من %1 إلى %2</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,136 @@
     </message>
 </context>
 <context>
+    <name>LocalFormats</name>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>a talk&apos;s day with its year: Qt date format</comment>
+        <translation>yyyy年M月d日(ddd)</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a talk&apos;s day: Qt date format</comment>
+        <translation>M月d日(ddd)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a talk&apos;s day, then its time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a conference day: Qt date format</comment>
+        <translation>M月d日 dddd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span: its hours, then its minutes</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln h</source>
+        <comment>hours of a span</comment>
+        <translation>
+            <numerusform>%Ln時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min</source>
+        <comment>minutes of a span</comment>
+        <translation>
+            <numerusform>%Ln分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes and seconds as a clock shows them</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s day and time</comment>
+        <translation>%1 開始</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>a span</comment>
+        <translation>%1 後に開始</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>開始時刻です</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min late</source>
+        <translation>
+            <numerusform>開始予定から %Ln分経過</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <comment>a span</comment>
+        <translation>開始予定から %1 経過</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>開始予定は %Ln日前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <translation>
+            <numerusform>開始予定は %Ln日前</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>予定どおり</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a span</comment>
+        <translation>予定より %1 遅れ</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a span</comment>
+        <translation>予定より %1 早い</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>a span</comment>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>まもなく終了</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>まもなく開始</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s time</comment>
+        <translation>%1 開始</translation>
+    </message>
+</context>
+<context>
     <name>MinuteField</name>
     <message>
         <source>Talk</source>
@@ -423,6 +553,205 @@
     <message>
         <source>refused</source>
         <translation>拒否されました</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Idle</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>講演</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <translation>質疑</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>超過</translation>
+    </message>
+    <message>
+        <source>Previous talk</source>
+        <translation>前の講演</translation>
+    </message>
+    <message>
+        <source>Next talk</source>
+        <translation>次の講演</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reminder bell</source>
+        <translation>予鈴</translation>
+    </message>
+    <message>
+        <source>Bell on</source>
+        <translation>予鈴オン</translation>
+    </message>
+    <message>
+        <source>Bell off</source>
+        <translation>予鈴オフ</translation>
+    </message>
+    <message>
+        <source>Cue cards and time</source>
+        <translation>カードと時間</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>あと2分</translation>
+    </message>
+    <message>
+        <source>Wrap up</source>
+        <translation>まとめに入ってください</translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation>最後の質問</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Clear the card</source>
+        <translation>カードを消去</translation>
+    </message>
+    <message>
+        <source>Clear card</source>
+        <translation>カードを消去</translation>
+    </message>
+    <message>
+        <source>Add one minute</source>
+        <translation>1分延長</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1分</translation>
+    </message>
+    <message>
+        <source>Take one minute</source>
+        <translation>1分短縮</translation>
+    </message>
+    <message>
+        <source>-1 min</source>
+        <translation>-1分</translation>
+    </message>
+    <message>
+        <source>Overtime flash</source>
+        <translation>超過時に点滅</translation>
+    </message>
+    <message>
+        <source>Flash on</source>
+        <translation>点滅オン</translation>
+    </message>
+    <message>
+        <source>Flash off</source>
+        <translation>点滅オフ</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe colours</source>
+        <translation>色覚に配慮した配色</translation>
+    </message>
+    <message>
+        <source>Safe colours on</source>
+        <translation>色覚配慮：オン</translation>
+    </message>
+    <message>
+        <source>Safe colours off</source>
+        <translation>色覚配慮：オフ</translation>
+    </message>
+    <message>
+        <source>Custom card text, at most %1 characters</source>
+        <translation>カードの文字（最大 %1文字）</translation>
+    </message>
+    <message>
+        <source>Custom card</source>
+        <translation>カスタムカード</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>接続が切れました</translation>
+    </message>
+    <message>
+        <source>Not seen yet</source>
+        <translation>未確認</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>次の講演</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>この後</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>プログラムなし</translation>
+    </message>
+    <message>
+        <source>Loading the programme</source>
+        <translation>プログラムを読み込み中</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>本日の講演はすべて終了しました</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>%1 開始</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>まもなく終了</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>まもなく開始</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>変更あり</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>No rooms yet</source>
+        <translation>会場はまだありません</translation>
+    </message>
+    <message>
+        <source>card shown, not seen</source>
+        <translation>カード表示中、未確認</translation>
+    </message>
+    <message>
+        <source>card seen</source>
+        <translation>カード確認済み</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1663,18 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>スケジュールの更新が再開しました</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>次：%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>when a talk ran: its start and its stop</comment>
+        <translation>%1～%2</translation>
     </message>
 </context>
 <context>

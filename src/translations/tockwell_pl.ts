@@ -225,6 +225,150 @@
     </message>
 </context>
 <context>
+    <name>LocalFormats</name>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>a talk&apos;s day with its year: Qt date format</comment>
+        <translation>ddd, d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a talk&apos;s day: Qt date format</comment>
+        <translation>ddd, d MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a talk&apos;s day, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a conference day: Qt date format</comment>
+        <translation>dddd, d MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln dzień</numerusform>
+            <numerusform>%Ln dni</numerusform>
+            <numerusform>%Ln dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln dzień</numerusform>
+            <numerusform>%Ln dni</numerusform>
+            <numerusform>%Ln dni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span: its hours, then its minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln h</source>
+        <comment>hours of a span</comment>
+        <translation>
+            <numerusform>%Ln h</numerusform>
+            <numerusform>%Ln h</numerusform>
+            <numerusform>%Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min</source>
+        <comment>minutes of a span</comment>
+        <translation>
+            <numerusform>%Ln min</numerusform>
+            <numerusform>%Ln min</numerusform>
+            <numerusform>%Ln min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes and seconds as a clock shows them</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s day and time</comment>
+        <translation>zaczyna się %1</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>a span</comment>
+        <translation>zaczyna się za %1</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>zaczyna się teraz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min late</source>
+        <translation>
+            <numerusform>%Ln min spóźnienia</numerusform>
+            <numerusform>%Ln min spóźnienia</numerusform>
+            <numerusform>%Ln min spóźnienia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <comment>a span</comment>
+        <translation>%1 spóźnienia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>%Ln dzień temu</numerusform>
+            <numerusform>%Ln dni temu</numerusform>
+            <numerusform>%Ln dni temu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <translation>
+            <numerusform>%Ln dzień temu</numerusform>
+            <numerusform>%Ln dni temu</numerusform>
+            <numerusform>%Ln dni temu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>zgodnie z planem</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a span</comment>
+        <translation>%1 opóźnienia</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a span</comment>
+        <translation>%1 przed czasem</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>a span</comment>
+        <translation>pozostało %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>kończy się</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>zaczyna się</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s time</comment>
+        <translation>zaczyna się %1</translation>
+    </message>
+</context>
+<context>
     <name>MinuteField</name>
     <message>
         <source>Talk</source>
@@ -443,6 +587,205 @@
     <message>
         <source>refused</source>
         <translation>odrzucono</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Idle</source>
+        <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Referat</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <translation>Dyskusja</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Po czasie</translation>
+    </message>
+    <message>
+        <source>Previous talk</source>
+        <translation>Poprzedni referat</translation>
+    </message>
+    <message>
+        <source>Next talk</source>
+        <translation>Następny referat</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Rozpocznij</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Reminder bell</source>
+        <translation>Dzwonek przypomnienia</translation>
+    </message>
+    <message>
+        <source>Bell on</source>
+        <translation>Dzwonek włączony</translation>
+    </message>
+    <message>
+        <source>Bell off</source>
+        <translation>Dzwonek wyłączony</translation>
+    </message>
+    <message>
+        <source>Cue cards and time</source>
+        <translation>Kartki i czas</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minuty</translation>
+    </message>
+    <message>
+        <source>Wrap up</source>
+        <translation>Czas kończyć</translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation>Ostatnie pytanie</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Clear the card</source>
+        <translation>Usuń kartkę</translation>
+    </message>
+    <message>
+        <source>Clear card</source>
+        <translation>Usuń kartkę</translation>
+    </message>
+    <message>
+        <source>Add one minute</source>
+        <translation>Dodaj minutę</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Take one minute</source>
+        <translation>Odejmij minutę</translation>
+    </message>
+    <message>
+        <source>-1 min</source>
+        <translation>-1 min</translation>
+    </message>
+    <message>
+        <source>Overtime flash</source>
+        <translation>Miganie po czasie</translation>
+    </message>
+    <message>
+        <source>Flash on</source>
+        <translation>Miganie włączone</translation>
+    </message>
+    <message>
+        <source>Flash off</source>
+        <translation>Miganie wyłączone</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe colours</source>
+        <translation>Kolory dla daltonistów</translation>
+    </message>
+    <message>
+        <source>Safe colours on</source>
+        <translation>Kolory dla daltonistów włączone</translation>
+    </message>
+    <message>
+        <source>Safe colours off</source>
+        <translation>Kolory dla daltonistów wyłączone</translation>
+    </message>
+    <message>
+        <source>Custom card text, at most %1 characters</source>
+        <translation>Własny tekst kartki, najwyżej %1 znaków</translation>
+    </message>
+    <message>
+        <source>Custom card</source>
+        <translation>Własna kartka</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Utracono połączenie</translation>
+    </message>
+    <message>
+        <source>Not seen yet</source>
+        <translation>Jeszcze nieodczytana</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>Wkrótce</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następne</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>Brak programu</translation>
+    </message>
+    <message>
+        <source>Loading the programme</source>
+        <translation>Wczytywanie programu</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>Dziś nie ma już referatów</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>pozostało %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>zaczyna się %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>kończy się</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>zaczyna się</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>przeniesiony</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>odwołany</translation>
+    </message>
+    <message>
+        <source>No rooms yet</source>
+        <translation>Brak sal</translation>
+    </message>
+    <message>
+        <source>card shown, not seen</source>
+        <translation>kartka wyświetlona, nieodczytana</translation>
+    </message>
+    <message>
+        <source>card seen</source>
+        <translation>kartka odczytana</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +1719,18 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>Harmonogram znów jest odświeżany</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>Następnie: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>when a talk ran: its start and its stop</comment>
+        <translation>od %1 do %2</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,143 @@
     </message>
 </context>
 <context>
+    <name>LocalFormats</name>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>a talk&apos;s day with its year: Qt date format</comment>
+        <translation>ddd, d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a talk&apos;s day: Qt date format</comment>
+        <translation>ddd, d MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a talk&apos;s day, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a conference day: Qt date format</comment>
+        <translation>dddd, d &apos;de&apos; MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln dia</numerusform>
+            <numerusform>%Ln dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln dia</numerusform>
+            <numerusform>%Ln dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span: its hours, then its minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln h</source>
+        <comment>hours of a span</comment>
+        <translation>
+            <numerusform>%Ln h</numerusform>
+            <numerusform>%Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min</source>
+        <comment>minutes of a span</comment>
+        <translation>
+            <numerusform>%Ln min</numerusform>
+            <numerusform>%Ln min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes and seconds as a clock shows them</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s day and time</comment>
+        <translation>começa %1</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>a span</comment>
+        <translation>começa em %1</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>começa agora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min late</source>
+        <translation>
+            <numerusform>%Ln min de atraso</numerusform>
+            <numerusform>%Ln min de atraso</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <comment>a span</comment>
+        <translation>%1 de atraso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>há %Ln dia</numerusform>
+            <numerusform>há %Ln dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <translation>
+            <numerusform>há %Ln dia</numerusform>
+            <numerusform>há %Ln dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>no horário</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a span</comment>
+        <translation>%1 atrasado</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a span</comment>
+        <translation>%1 adiantado</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>a span</comment>
+        <translation>faltam %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>terminando</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>começando</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s time</comment>
+        <translation>começa %1</translation>
+    </message>
+</context>
+<context>
     <name>MinuteField</name>
     <message>
         <source>Talk</source>
@@ -433,6 +570,205 @@
     <message>
         <source>refused</source>
         <translation>recusado</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Idle</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Palestra</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <translation>Debate</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Tempo extra</translation>
+    </message>
+    <message>
+        <source>Previous talk</source>
+        <translation>Palestra anterior</translation>
+    </message>
+    <message>
+        <source>Next talk</source>
+        <translation>Próxima palestra</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reminder bell</source>
+        <translation>Sino de lembrete</translation>
+    </message>
+    <message>
+        <source>Bell on</source>
+        <translation>Sino ligado</translation>
+    </message>
+    <message>
+        <source>Bell off</source>
+        <translation>Sino desligado</translation>
+    </message>
+    <message>
+        <source>Cue cards and time</source>
+        <translation>Cartões de aviso e tempo</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minutos</translation>
+    </message>
+    <message>
+        <source>Wrap up</source>
+        <translation>Hora de concluir</translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation>Última pergunta</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>Clear the card</source>
+        <translation>Retirar o cartão</translation>
+    </message>
+    <message>
+        <source>Clear card</source>
+        <translation>Retirar cartão</translation>
+    </message>
+    <message>
+        <source>Add one minute</source>
+        <translation>Adicionar um minuto</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Take one minute</source>
+        <translation>Tirar um minuto</translation>
+    </message>
+    <message>
+        <source>-1 min</source>
+        <translation>-1 min</translation>
+    </message>
+    <message>
+        <source>Overtime flash</source>
+        <translation>Piscar no tempo extra</translation>
+    </message>
+    <message>
+        <source>Flash on</source>
+        <translation>Piscar ligado</translation>
+    </message>
+    <message>
+        <source>Flash off</source>
+        <translation>Piscar desligado</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe colours</source>
+        <translation>Cores para daltônicos</translation>
+    </message>
+    <message>
+        <source>Safe colours on</source>
+        <translation>Cores para daltônicos ligadas</translation>
+    </message>
+    <message>
+        <source>Safe colours off</source>
+        <translation>Cores para daltônicos desligadas</translation>
+    </message>
+    <message>
+        <source>Custom card text, at most %1 characters</source>
+        <translation>Texto do cartão, no máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Custom card</source>
+        <translation>Cartão personalizado</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Conexão perdida</translation>
+    </message>
+    <message>
+        <source>Not seen yet</source>
+        <translation>Ainda não visto</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>A seguir</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximas</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>Sem programação</translation>
+    </message>
+    <message>
+        <source>Loading the programme</source>
+        <translation>Carregando a programação</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>Não há mais palestras hoje</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>começa %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>terminando</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>começando</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>transferida</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>No rooms yet</source>
+        <translation>Nenhuma sala ainda</translation>
+    </message>
+    <message>
+        <source>card shown, not seen</source>
+        <translation>cartão exibido, não visto</translation>
+    </message>
+    <message>
+        <source>card seen</source>
+        <translation>cartão visto</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1691,18 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>A agenda voltou a ser atualizada</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>Próxima: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>when a talk ran: its start and its stop</comment>
+        <translation>das %1 às %2</translation>
     </message>
 </context>
 <context>
