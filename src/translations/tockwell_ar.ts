@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>+1 min</source>
-        <translation>+1 دقيقة</translation>
+        <translation>زيادة دقيقة</translation>
     </message>
     <message>
         <source>Take one minute</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>-1 min</source>
-        <translation>-1 دقيقة</translation>
+        <translation>إنقاص دقيقة</translation>
     </message>
     <message>
         <source>Overtime flash</source>
@@ -1539,7 +1539,7 @@
     </message>
     <message>
         <source>+%1 over</source>
-        <translation>تجاوز +%1</translation>
+        <translation>تجاوز %1</translation>
     </message>
     <message>
         <source>not running</source>
