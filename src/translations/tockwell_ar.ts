@@ -1187,10 +1187,6 @@
         <source>Clear card</source>
         <translation>مسح البطاقة</translation>
     </message>
-    <message>
-        <source>Rooms</source>
-        <translation>القاعات</translation>
-    </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
@@ -1211,11 +1207,6 @@
         <source>%1, %2</source>
         <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
         <translation>%1، %2</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3</source>
-        <extracomment>A room&apos;s tile on the organisers&apos; board read aloud: %1 the room, %2 its phase, %3 its time.</extracomment>
-        <translation>%1: %2، %3</translation>
     </message>
 </context>
 <context>

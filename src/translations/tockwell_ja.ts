@@ -1052,10 +1052,6 @@
         <source>Clear card</source>
         <translation>カードを消去</translation>
     </message>
-    <message>
-        <source>Rooms</source>
-        <translation>会場一覧</translation>
-    </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
@@ -1076,11 +1072,6 @@
         <source>%1, %2</source>
         <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
         <translation>%1、%2</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3</source>
-        <extracomment>A room&apos;s tile on the organisers&apos; board read aloud: %1 the room, %2 its phase, %3 its time.</extracomment>
-        <translation>%1：%2、%3</translation>
     </message>
 </context>
 <context>
