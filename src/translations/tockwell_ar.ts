@@ -65,10 +65,6 @@
         <translation>نُقلت</translation>
     </message>
     <message>
-        <source>starting</source>
-        <translation>على وشك البدء</translation>
-    </message>
-    <message>
         <source>No more talks today</source>
         <translation>لا مزيد من المحاضرات اليوم</translation>
     </message>
@@ -439,162 +435,6 @@
         <source>Custom</source>
         <extracomment>Preset menu entry: the minutes typed in the drawer, not a stored preset</extracomment>
         <translation>مخصّص</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeLine</name>
-    <message>
-        <source>Next: %1 %2</source>
-        <extracomment>The programme line&apos;s next talk: %1 its start (time of day), %2 its title</extracomment>
-        <translation>التالي: %1 %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeTalkModel</name>
-    <message>
-        <source>%1 to %2</source>
-        <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
-        <translation>من %1 إلى %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeTime</name>
-    <message>
-        <source>starts %1</source>
-        <extracomment>The current talk starts on another day: %1 is its day and time</extracomment>
-        <translation>تبدأ %1</translation>
-    </message>
-    <message>
-        <source>starts in %1 h %2 min</source>
-        <extracomment>The current talk starts in %1 hours and %2 minutes (two digits)</extracomment>
-        <translation>تبدأ بعد %1 س %2 د</translation>
-    </message>
-    <message>
-        <source>starts in %1</source>
-        <extracomment>The current talk starts in %1, a countdown like 2:30 (minutes:seconds)</extracomment>
-        <translation>تبدأ بعد %1</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min late</source>
-        <extracomment>The current talk should have started %1 hours and %2 minutes (two digits) ago</extracomment>
-        <translation>متأخرة بـ %1 س %2 د</translation>
-    </message>
-    <message>
-        <source>starts now</source>
-        <translation>تبدأ الآن</translation>
-    </message>
-    <message>
-        <source>on time</source>
-        <extracomment>The session&apos;s standing: it will end as scheduled (within a minute)</extracomment>
-        <translation>في الموعد</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min behind</source>
-        <translation>متأخر بـ %1 س %2 د</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min ahead</source>
-        <translation>متقدم بـ %1 س %2 د</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day ago</source>
-        <translation>
-            <numerusform>منذ %n يوم</numerusform>
-            <numerusform>منذ يوم واحد</numerusform>
-            <numerusform>منذ يومين</numerusform>
-            <numerusform>منذ %n أيام</numerusform>
-            <numerusform>منذ %n يومًا</numerusform>
-            <numerusform>منذ %n يوم</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days ago</source>
-        <translation>
-            <numerusform>منذ %n يوم</numerusform>
-            <numerusform>منذ يوم واحد</numerusform>
-            <numerusform>منذ يومين</numerusform>
-            <numerusform>منذ %n أيام</numerusform>
-            <numerusform>منذ %n يومًا</numerusform>
-            <numerusform>منذ %n يوم</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min late</source>
-        <extracomment>The current talk should have started this many minutes ago</extracomment>
-        <translation>
-            <numerusform>متأخرة بـ %n دقيقة</numerusform>
-            <numerusform>متأخرة بدقيقة واحدة</numerusform>
-            <numerusform>متأخرة بدقيقتين</numerusform>
-            <numerusform>متأخرة بـ %n دقائق</numerusform>
-            <numerusform>متأخرة بـ %n دقيقة</numerusform>
-            <numerusform>متأخرة بـ %n دقيقة</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day behind</source>
-        <translation>
-            <numerusform>متأخر بـ %n يوم</numerusform>
-            <numerusform>متأخر بيوم واحد</numerusform>
-            <numerusform>متأخر بيومين</numerusform>
-            <numerusform>متأخر بـ %n أيام</numerusform>
-            <numerusform>متأخر بـ %n يومًا</numerusform>
-            <numerusform>متأخر بـ %n يوم</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days behind</source>
-        <translation>
-            <numerusform>متأخر بـ %n يوم</numerusform>
-            <numerusform>متأخر بيوم واحد</numerusform>
-            <numerusform>متأخر بيومين</numerusform>
-            <numerusform>متأخر بـ %n أيام</numerusform>
-            <numerusform>متأخر بـ %n يومًا</numerusform>
-            <numerusform>متأخر بـ %n يوم</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day ahead</source>
-        <translation>
-            <numerusform>متقدم بـ %n يوم</numerusform>
-            <numerusform>متقدم بيوم واحد</numerusform>
-            <numerusform>متقدم بيومين</numerusform>
-            <numerusform>متقدم بـ %n أيام</numerusform>
-            <numerusform>متقدم بـ %n يومًا</numerusform>
-            <numerusform>متقدم بـ %n يوم</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days ahead</source>
-        <translation>
-            <numerusform>متقدم بـ %n يوم</numerusform>
-            <numerusform>متقدم بيوم واحد</numerusform>
-            <numerusform>متقدم بيومين</numerusform>
-            <numerusform>متقدم بـ %n أيام</numerusform>
-            <numerusform>متقدم بـ %n يومًا</numerusform>
-            <numerusform>متقدم بـ %n يوم</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min behind</source>
-        <translation>
-            <numerusform>متأخر بـ %n دقيقة</numerusform>
-            <numerusform>متأخر بدقيقة واحدة</numerusform>
-            <numerusform>متأخر بدقيقتين</numerusform>
-            <numerusform>متأخر بـ %n دقائق</numerusform>
-            <numerusform>متأخر بـ %n دقيقة</numerusform>
-            <numerusform>متأخر بـ %n دقيقة</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min ahead</source>
-        <translation>
-            <numerusform>متقدم بـ %n دقيقة</numerusform>
-            <numerusform>متقدم بدقيقة واحدة</numerusform>
-            <numerusform>متقدم بدقيقتين</numerusform>
-            <numerusform>متقدم بـ %n دقائق</numerusform>
-            <numerusform>متقدم بـ %n دقيقة</numerusform>
-            <numerusform>متقدم بـ %n دقيقة</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1501,13 +1341,6 @@
     <message>
         <source>Discussion minutes</source>
         <translation>دقائق النقاش</translation>
-    </message>
-</context>
-<context>
-    <name>tockwell::BoardApp</name>
-    <message>
-        <source>Tockwell board</source>
-        <translation>لوحة قاعات Tockwell</translation>
     </message>
 </context>
 <context>

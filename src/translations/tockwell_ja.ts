@@ -60,10 +60,6 @@
         <translation>変更あり</translation>
     </message>
     <message>
-        <source>starting</source>
-        <translation>まもなく開始</translation>
-    </message>
-    <message>
         <source>No more talks today</source>
         <translation>本日の講演はすべて終了しました</translation>
     </message>
@@ -399,117 +395,6 @@
         <source>Custom</source>
         <extracomment>Preset menu entry: the minutes typed in the drawer, not a stored preset</extracomment>
         <translation>カスタム</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeLine</name>
-    <message>
-        <source>Next: %1 %2</source>
-        <extracomment>The programme line&apos;s next talk: %1 its start (time of day), %2 its title</extracomment>
-        <translation>次：%1 %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeTalkModel</name>
-    <message>
-        <source>%1 to %2</source>
-        <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
-        <translation>%1～%2</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeTime</name>
-    <message>
-        <source>starts %1</source>
-        <extracomment>The current talk starts on another day: %1 is its day and time</extracomment>
-        <translation>%1 開始</translation>
-    </message>
-    <message>
-        <source>starts in %1 h %2 min</source>
-        <extracomment>The current talk starts in %1 hours and %2 minutes (two digits)</extracomment>
-        <translation>%1時間%2分後に開始</translation>
-    </message>
-    <message>
-        <source>starts in %1</source>
-        <extracomment>The current talk starts in %1, a countdown like 2:30 (minutes:seconds)</extracomment>
-        <translation>%1 後に開始</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min late</source>
-        <extracomment>The current talk should have started %1 hours and %2 minutes (two digits) ago</extracomment>
-        <translation>開始予定から %1時間%2分経過</translation>
-    </message>
-    <message>
-        <source>starts now</source>
-        <translation>開始時刻です</translation>
-    </message>
-    <message>
-        <source>on time</source>
-        <extracomment>The session&apos;s standing: it will end as scheduled (within a minute)</extracomment>
-        <translation>予定どおり</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min behind</source>
-        <translation>予定より %1時間%2分遅れ</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min ahead</source>
-        <translation>予定より %1時間%2分早い</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day ago</source>
-        <translation>
-            <numerusform>開始予定は %n日前</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days ago</source>
-        <translation>
-            <numerusform>開始予定は %n日前</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min late</source>
-        <extracomment>The current talk should have started this many minutes ago</extracomment>
-        <translation>
-            <numerusform>開始予定から %n分経過</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day behind</source>
-        <translation>
-            <numerusform>予定より %n日遅れ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days behind</source>
-        <translation>
-            <numerusform>予定より %n日遅れ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day ahead</source>
-        <translation>
-            <numerusform>予定より %n日早い</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days ahead</source>
-        <translation>
-            <numerusform>予定より %n日早い</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min behind</source>
-        <translation>
-            <numerusform>予定より %n分遅れ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min ahead</source>
-        <translation>
-            <numerusform>予定より %n分早い</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1366,13 +1251,6 @@
     <message>
         <source>Discussion minutes</source>
         <translation>質疑時間（分）</translation>
-    </message>
-</context>
-<context>
-    <name>tockwell::BoardApp</name>
-    <message>
-        <source>Tockwell board</source>
-        <translation>Tockwell ボード</translation>
     </message>
 </context>
 <context>

@@ -62,10 +62,6 @@
         <translation>przeniesiony</translation>
     </message>
     <message>
-        <source>starting</source>
-        <translation>zaczyna się</translation>
-    </message>
-    <message>
         <source>No more talks today</source>
         <translation>Dziś nie ma już referatów</translation>
     </message>
@@ -415,135 +411,6 @@
         <source>Custom</source>
         <extracomment>Preset menu entry: the minutes typed in the drawer, not a stored preset</extracomment>
         <translation>Własny</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeLine</name>
-    <message>
-        <source>Next: %1 %2</source>
-        <extracomment>The programme line&apos;s next talk: %1 its start (time of day), %2 its title</extracomment>
-        <translation>Następnie: %1 %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeTalkModel</name>
-    <message>
-        <source>%1 to %2</source>
-        <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
-        <translation>od %1 do %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeTime</name>
-    <message>
-        <source>starts %1</source>
-        <extracomment>The current talk starts on another day: %1 is its day and time</extracomment>
-        <translation>zaczyna się %1</translation>
-    </message>
-    <message>
-        <source>starts in %1 h %2 min</source>
-        <extracomment>The current talk starts in %1 hours and %2 minutes (two digits)</extracomment>
-        <translation>zaczyna się za %1 h %2 min</translation>
-    </message>
-    <message>
-        <source>starts in %1</source>
-        <extracomment>The current talk starts in %1, a countdown like 2:30 (minutes:seconds)</extracomment>
-        <translation>zaczyna się za %1</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min late</source>
-        <extracomment>The current talk should have started %1 hours and %2 minutes (two digits) ago</extracomment>
-        <translation>%1 h %2 min spóźnienia</translation>
-    </message>
-    <message>
-        <source>starts now</source>
-        <translation>zaczyna się teraz</translation>
-    </message>
-    <message>
-        <source>on time</source>
-        <extracomment>The session&apos;s standing: it will end as scheduled (within a minute)</extracomment>
-        <translation>zgodnie z planem</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min behind</source>
-        <translation>%1 h %2 min opóźnienia</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min ahead</source>
-        <translation>%1 h %2 min przed czasem</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day ago</source>
-        <translation>
-            <numerusform>%n dzień temu</numerusform>
-            <numerusform>%n dni temu</numerusform>
-            <numerusform>%n dni temu</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days ago</source>
-        <translation>
-            <numerusform>%n dzień temu</numerusform>
-            <numerusform>%n dni temu</numerusform>
-            <numerusform>%n dni temu</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min late</source>
-        <extracomment>The current talk should have started this many minutes ago</extracomment>
-        <translation>
-            <numerusform>%n min spóźnienia</numerusform>
-            <numerusform>%n min spóźnienia</numerusform>
-            <numerusform>%n min spóźnienia</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day behind</source>
-        <translation>
-            <numerusform>%n dzień opóźnienia</numerusform>
-            <numerusform>%n dni opóźnienia</numerusform>
-            <numerusform>%n dni opóźnienia</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days behind</source>
-        <translation>
-            <numerusform>%n dzień opóźnienia</numerusform>
-            <numerusform>%n dni opóźnienia</numerusform>
-            <numerusform>%n dni opóźnienia</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day ahead</source>
-        <translation>
-            <numerusform>%n dzień przed czasem</numerusform>
-            <numerusform>%n dni przed czasem</numerusform>
-            <numerusform>%n dni przed czasem</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days ahead</source>
-        <translation>
-            <numerusform>%n dzień przed czasem</numerusform>
-            <numerusform>%n dni przed czasem</numerusform>
-            <numerusform>%n dni przed czasem</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min behind</source>
-        <translation>
-            <numerusform>%n min opóźnienia</numerusform>
-            <numerusform>%n min opóźnienia</numerusform>
-            <numerusform>%n min opóźnienia</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min ahead</source>
-        <translation>
-            <numerusform>%n min przed czasem</numerusform>
-            <numerusform>%n min przed czasem</numerusform>
-            <numerusform>%n min przed czasem</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1420,13 +1287,6 @@
     <message>
         <source>Discussion minutes</source>
         <translation>Minuty dyskusji</translation>
-    </message>
-</context>
-<context>
-    <name>tockwell::BoardApp</name>
-    <message>
-        <source>Tockwell board</source>
-        <translation>Tablica Tockwell</translation>
     </message>
 </context>
 <context>

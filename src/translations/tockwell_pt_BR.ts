@@ -61,10 +61,6 @@
         <translation>transferida</translation>
     </message>
     <message>
-        <source>starting</source>
-        <translation>começando</translation>
-    </message>
-    <message>
         <source>No more talks today</source>
         <translation>Não há mais palestras hoje</translation>
     </message>
@@ -407,126 +403,6 @@
         <source>Custom</source>
         <extracomment>Preset menu entry: the minutes typed in the drawer, not a stored preset</extracomment>
         <translation>Personalizado</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeLine</name>
-    <message>
-        <source>Next: %1 %2</source>
-        <extracomment>The programme line&apos;s next talk: %1 its start (time of day), %2 its title</extracomment>
-        <translation>Próxima: %1 %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeTalkModel</name>
-    <message>
-        <source>%1 to %2</source>
-        <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
-        <translation>das %1 às %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeTime</name>
-    <message>
-        <source>starts %1</source>
-        <extracomment>The current talk starts on another day: %1 is its day and time</extracomment>
-        <translation>começa %1</translation>
-    </message>
-    <message>
-        <source>starts in %1 h %2 min</source>
-        <extracomment>The current talk starts in %1 hours and %2 minutes (two digits)</extracomment>
-        <translation>começa em %1 h %2 min</translation>
-    </message>
-    <message>
-        <source>starts in %1</source>
-        <extracomment>The current talk starts in %1, a countdown like 2:30 (minutes:seconds)</extracomment>
-        <translation>começa em %1</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min late</source>
-        <extracomment>The current talk should have started %1 hours and %2 minutes (two digits) ago</extracomment>
-        <translation>%1 h %2 min de atraso</translation>
-    </message>
-    <message>
-        <source>starts now</source>
-        <translation>começa agora</translation>
-    </message>
-    <message>
-        <source>on time</source>
-        <extracomment>The session&apos;s standing: it will end as scheduled (within a minute)</extracomment>
-        <translation>no horário</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min behind</source>
-        <translation>%1 h %2 min atrasado</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min ahead</source>
-        <translation>%1 h %2 min adiantado</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day ago</source>
-        <translation>
-            <numerusform>há %n dia</numerusform>
-            <numerusform>há %n dias</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days ago</source>
-        <translation>
-            <numerusform>há %n dia</numerusform>
-            <numerusform>há %n dias</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min late</source>
-        <extracomment>The current talk should have started this many minutes ago</extracomment>
-        <translation>
-            <numerusform>%n min de atraso</numerusform>
-            <numerusform>%n min de atraso</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day behind</source>
-        <translation>
-            <numerusform>%n dia atrasado</numerusform>
-            <numerusform>%n dias atrasado</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days behind</source>
-        <translation>
-            <numerusform>%n dia atrasado</numerusform>
-            <numerusform>%n dias atrasado</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day ahead</source>
-        <translation>
-            <numerusform>%n dia adiantado</numerusform>
-            <numerusform>%n dias adiantado</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days ahead</source>
-        <translation>
-            <numerusform>%n dia adiantado</numerusform>
-            <numerusform>%n dias adiantado</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min behind</source>
-        <translation>
-            <numerusform>%n min atrasado</numerusform>
-            <numerusform>%n min atrasado</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min ahead</source>
-        <translation>
-            <numerusform>%n min adiantado</numerusform>
-            <numerusform>%n min adiantado</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1393,13 +1269,6 @@
     <message>
         <source>Discussion minutes</source>
         <translation>Minutos de debate</translation>
-    </message>
-</context>
-<context>
-    <name>tockwell::BoardApp</name>
-    <message>
-        <source>Tockwell board</source>
-        <translation>Quadro do Tockwell</translation>
     </message>
 </context>
 <context>
