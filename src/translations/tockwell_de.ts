@@ -5,543 +5,543 @@
     <name>TockwellActionBar</name>
     <message>
         <source>Reminder bell on</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungsglocke an</translation>
     </message>
     <message>
         <source>Reminder bell off</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungsglocke aus</translation>
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung bei %1</translation>
     </message>
     <message>
         <source>Talk and discussion %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vortrag und Diskussion %1</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben</translation>
     </message>
 </context>
 <context>
     <name>TockwellActionButton</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>TockwellBoard</name>
     <message>
         <source>Conference %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferenz %1</translation>
     </message>
     <message>
         <source>broker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker: %1</translation>
     </message>
     <message>
         <source>1 room needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Raum braucht Aufmerksamkeit</translation>
     </message>
     <message>
         <source>%1 rooms need attention</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Räume brauchen Aufmerksamkeit</translation>
     </message>
     <message>
         <source>No rooms yet: rooms appear here as they join the conference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Räume: Räume erscheinen hier, sobald sie der Konferenz beitreten.</translation>
     </message>
     <message>
         <source>Card to every room:</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte an alle Räume:</translation>
     </message>
     <message>
         <source>Card to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte an %1:</translation>
     </message>
     <message>
         <source>Lunch in 10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittagessen in 10 Min.</translation>
     </message>
     <message>
         <source>Send to room</source>
-        <translation type="unfinished"></translation>
+        <translation>An den Raum senden</translation>
     </message>
     <message>
         <source>Send to all</source>
-        <translation type="unfinished"></translation>
+        <translation>An alle senden</translation>
     </message>
     <message>
         <source>Clear card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte entfernen</translation>
     </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes: %1</translation>
     </message>
     <message>
         <source>Card “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte „%1“: %2</translation>
     </message>
 </context>
 <context>
     <name>TockwellBody</name>
     <message>
         <source>Small clock %1, swap the clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Uhr %1, Uhren tauschen</translation>
     </message>
     <message>
         <source>Hide the small clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Uhr ausblenden</translation>
     </message>
     <message>
         <source>Show the small clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Uhr einblenden</translation>
     </message>
 </context>
 <context>
     <name>TockwellCompactView</name>
     <message>
         <source>Phase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase %1</translation>
     </message>
 </context>
 <context>
     <name>TockwellContextMenu</name>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Compact timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakter Timer</translation>
     </message>
     <message>
         <source>Keep on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>Remote view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernansicht…</translation>
     </message>
     <message>
         <source>Remote view: not available on this build</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernansicht: in dieser Version nicht verfügbar</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Programme panel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmübersicht…</translation>
     </message>
     <message>
         <source>Open schedule…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan öffnen…</translation>
     </message>
     <message>
         <source>Reload schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan neu laden</translation>
     </message>
     <message>
         <source>Export session log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsprotokoll exportieren…</translation>
     </message>
     <message>
         <source>Keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>TockwellCueBanner</name>
     <message>
         <source>Cue card: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweiskarte: %1</translation>
     </message>
     <message>
         <source>Press Page Up or click to acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie Bild auf oder klicken Sie, um zu bestätigen</translation>
     </message>
 </context>
 <context>
     <name>TockwellDisplaySwitches</name>
     <message>
         <source>Overtime flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinken bei Überzeit</translation>
     </message>
     <message>
         <source>Colour-blind safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Farbenblinde</translation>
     </message>
 </context>
 <context>
     <name>TockwellDrawer</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe %1</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe löschen</translation>
     </message>
 </context>
 <context>
     <name>TockwellHeader</name>
     <message>
         <source>Phase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase %1</translation>
     </message>
 </context>
 <context>
     <name>TockwellKeysOverlay</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>
     <name>TockwellMinuteField</name>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in Minuten</translation>
     </message>
 </context>
 <context>
     <name>TockwellProgrammePanel</name>
     <message>
         <source>Save the session log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsprotokoll speichern</translation>
     </message>
     <message>
         <source>Open a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan öffnen</translation>
     </message>
     <message>
         <source>Session log (*.csv *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsprotokoll (*.csv *.json)</translation>
     </message>
     <message>
         <source>Schedules (*.xml *.json *.ics *.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpläne (*.xml *.json *.ics *.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Schedule file or https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplandatei oder https://-Adresse</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag…</translation>
     </message>
     <message>
         <source>Room…</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum…</translation>
     </message>
     <message>
         <source>Keep the slot&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende des Zeitfensters einhalten</translation>
     </message>
     <message>
         <source>Schedule changes today</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplanänderungen heute</translation>
     </message>
     <message>
         <source>ran %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dauerte %1</translation>
     </message>
     <message>
         <source>Save the session log as… (.csv or .json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsprotokoll speichern unter… (.csv oder .json)</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll exportieren</translation>
     </message>
     <message>
         <source>Session logs are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsprotokolle werden in %1 aufbewahrt</translation>
     </message>
 </context>
 <context>
     <name>tockwell::BoardApp</name>
     <message>
         <source>Tockwell board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tockwell-Übersicht</translation>
     </message>
 </context>
 <context>
     <name>tockwell::BoardController</name>
     <message>
         <source>connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt</translation>
     </message>
     <message>
         <source>no such room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum nicht gefunden</translation>
     </message>
     <message>
         <source>no rooms yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine Räume</translation>
     </message>
     <message>
         <source>waiting for the room</source>
-        <translation type="unfinished"></translation>
+        <translation>wartet auf den Raum</translation>
     </message>
     <message>
         <source>+%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 überzogen</translation>
     </message>
     <message>
         <source>not running</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft nicht</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch %1</translation>
     </message>
     <message>
         <source>%1 left, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>noch %1, angehalten</translation>
     </message>
     <message>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt: %1</translation>
     </message>
     <message>
         <source>clearing…</source>
-        <translation type="unfinished"></translation>
+        <translation>wird entfernt…</translation>
     </message>
     <message>
         <source>sent, waiting for the room</source>
-        <translation type="unfinished"></translation>
+        <translation>gesendet, wartet auf den Raum</translation>
     </message>
     <message>
         <source>seen at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gesehen um %1</translation>
     </message>
     <message>
         <source>seen</source>
-        <translation type="unfinished"></translation>
+        <translation>gesehen</translation>
     </message>
     <message>
         <source>on screen, not seen yet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>auf dem Bildschirm, noch nicht gesehen (%1)</translation>
     </message>
     <message>
         <source>online since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>online seit %1</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>online</translation>
     </message>
     <message>
         <source>offline since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>offline seit %1</translation>
     </message>
     <message>
         <source>offline (already at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>offline (bereits um %1)</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFLINE</translation>
     </message>
     <message>
         <source>NOT STARTED</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHT GESTARTET</translation>
     </message>
     <message>
         <source>OVER ITS SLOT</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBER DEM ZEITFENSTER</translation>
     </message>
     <message>
         <source>CARD NOT SEEN</source>
-        <translation type="unfinished"></translation>
+        <translation>KARTE NICHT GESEHEN</translation>
     </message>
     <message>
         <source>CLOCK OFF BY %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>UHR WEICHT UM %1 s AB</translation>
     </message>
 </context>
 <context>
     <name>tockwell::ProgrammeController</name>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Programme: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm: %1</translation>
     </message>
     <message>
         <source>Programme: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm: %1, %2</translation>
     </message>
     <message>
         <source>First talk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Vortrag um %1</translation>
     </message>
     <message>
         <source>Session log not saved: %1 — kept in memory, retried at the next phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsprotokoll nicht gespeichert: %1 – im Speicher behalten, neuer Versuch bei der nächsten Phase</translation>
     </message>
     <message>
         <source>Schedule not opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan nicht geöffnet: %1</translation>
     </message>
     <message>
         <source>Stop the run before opening another schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen Sie den Timer, bevor Sie einen anderen Zeitplan öffnen</translation>
     </message>
     <message>
         <source>This build opens schedules from files only</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version öffnet Zeitpläne nur aus Dateien</translation>
     </message>
     <message>
         <source>offline, the saved copy %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>offline, die gespeicherte Kopie %1 (%2)</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geladen</translation>
     </message>
     <message>
         <source>%1 is neither a file nor an http(s) address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder eine Datei noch eine http(s)-Adresse</translation>
     </message>
     <message>
         <source>Cannot read %1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: Datei nicht vorhanden</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>No schedule to reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zeitplan zum Neuladen</translation>
     </message>
     <message>
         <source>Reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 is too large for a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für einen Zeitplan</translation>
     </message>
     <message>
         <source>Pick the day and the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Tag und den Raum</translation>
     </message>
     <message>
         <source>Pick the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Raum</translation>
     </message>
     <message>
         <source>Stop the run before changing the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen Sie den Timer, bevor Sie den Raum wechseln</translation>
     </message>
     <message>
         <source>The reloaded schedule no longer has the talk under way</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neu geladene Zeitplan enthält den laufenden Vortrag nicht mehr</translation>
     </message>
     <message>
         <source>%1 talk on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vortrag am %2</translation>
     </message>
     <message>
         <source>%1 talks on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vorträge am %2</translation>
     </message>
     <message>
         <source>%1 talk in %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vortrag in %2 am %3</translation>
     </message>
     <message>
         <source>%1 talks in %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vorträge in %2 am %3</translation>
     </message>
     <message>
         <source>, %1 problem named on the standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Problem in der Standardfehlerausgabe gemeldet</translation>
     </message>
     <message>
         <source>, %1 problems named on the standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Probleme in der Standardfehlerausgabe gemeldet</translation>
     </message>
     <message>
         <source>The session log cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sitzungsprotokoll kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>No programme, so no session log</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm, daher kein Sitzungsprotokoll</translation>
     </message>
     <message>
         <source>The session log can be saved to a file only</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sitzungsprotokoll kann nur in eine Datei gespeichert werden</translation>
     </message>
     <message>
         <source>The session log is empty until the first talk is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sitzungsprotokoll bleibt leer, bis der erste Vortrag gestoppt wird</translation>
     </message>
     <message>
         <source>Cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht ersetzt werden</translation>
     </message>
     <message>
         <source>Cannot save the session log to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sitzungsprotokoll kann nicht unter %1 gespeichert werden</translation>
     </message>
     <message>
         <source>Session log saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsprotokoll unter %1 gespeichert</translation>
     </message>
     <message>
         <source>The schedule has not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitplan hat sich nicht geändert</translation>
     </message>
     <message>
         <source>Could not refresh the schedule, using the version of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan konnte nicht aktualisiert werden, die Version von %1 wird verwendet: %2</translation>
     </message>
     <message>
         <source>The schedule is refreshed again</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitplan wird wieder aktualisiert</translation>
     </message>
 </context>
 </TS>

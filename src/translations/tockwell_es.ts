@@ -5,543 +5,543 @@
     <name>TockwellActionBar</name>
     <message>
         <source>Reminder bell on</source>
-        <translation type="unfinished"></translation>
+        <translation>Campana de aviso activada</translation>
     </message>
     <message>
         <source>Reminder bell off</source>
-        <translation type="unfinished"></translation>
+        <translation>Campana de aviso desactivada</translation>
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso a %1</translation>
     </message>
     <message>
         <source>Talk and discussion %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Charla y debate %1</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
 </context>
 <context>
     <name>TockwellActionButton</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>TockwellBoard</name>
     <message>
         <source>Conference %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferencia %1</translation>
     </message>
     <message>
         <source>broker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bróker: %1</translation>
     </message>
     <message>
         <source>1 room needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sala requiere atención</translation>
     </message>
     <message>
         <source>%1 rooms need attention</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salas requieren atención</translation>
     </message>
     <message>
         <source>No rooms yet: rooms appear here as they join the conference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay salas: las salas aparecen aquí a medida que se unen a la conferencia.</translation>
     </message>
     <message>
         <source>Card to every room:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta para todas las salas:</translation>
     </message>
     <message>
         <source>Card to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta para %1:</translation>
     </message>
     <message>
         <source>Lunch in 10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Comida en 10 min</translation>
     </message>
     <message>
         <source>Send to room</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a la sala</translation>
     </message>
     <message>
         <source>Send to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a todas</translation>
     </message>
     <message>
         <source>Clear card</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la tarjeta</translation>
     </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A continuación: %1</translation>
     </message>
     <message>
         <source>Card “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>TockwellBody</name>
     <message>
         <source>Small clock %1, swap the clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj pequeño %1, intercambiar los relojes</translation>
     </message>
     <message>
         <source>Hide the small clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar el reloj pequeño</translation>
     </message>
     <message>
         <source>Show the small clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el reloj pequeño</translation>
     </message>
 </context>
 <context>
     <name>TockwellCompactView</name>
     <message>
         <source>Phase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1</translation>
     </message>
 </context>
 <context>
     <name>TockwellContextMenu</name>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Compact timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador compacto</translation>
     </message>
     <message>
         <source>Keep on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre visible</translation>
     </message>
     <message>
         <source>Remote view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista remota…</translation>
     </message>
     <message>
         <source>Remote view: not available on this build</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista remota: no disponible en esta versión</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Programme panel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel del programa…</translation>
     </message>
     <message>
         <source>Open schedule…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir horario…</translation>
     </message>
     <message>
         <source>Reload schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar horario</translation>
     </message>
     <message>
         <source>Export session log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registro de la sesión…</translation>
     </message>
     <message>
         <source>Keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>TockwellCueBanner</name>
     <message>
         <source>Cue card: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta: %1</translation>
     </message>
     <message>
         <source>Press Page Up or click to acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Re Pág o haga clic para confirmar</translation>
     </message>
 </context>
 <context>
     <name>TockwellDisplaySwitches</name>
     <message>
         <source>Overtime flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo en prórroga</translation>
     </message>
     <message>
         <source>Colour-blind safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Apto para daltónicos</translation>
     </message>
 </context>
 <context>
     <name>TockwellDrawer</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste %1</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el preajuste</translation>
     </message>
 </context>
 <context>
     <name>TockwellHeader</name>
     <message>
         <source>Phase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1</translation>
     </message>
 </context>
 <context>
     <name>TockwellKeysOverlay</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
     <name>TockwellMinuteField</name>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en minutos</translation>
     </message>
 </context>
 <context>
     <name>TockwellProgrammePanel</name>
     <message>
         <source>Save the session log</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el registro de la sesión</translation>
     </message>
     <message>
         <source>Open a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un horario</translation>
     </message>
     <message>
         <source>Session log (*.csv *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de la sesión (*.csv *.json)</translation>
     </message>
     <message>
         <source>Schedules (*.xml *.json *.ics *.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horarios (*.xml *.json *.ics *.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Schedule file or https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de horario o dirección https://</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Día…</translation>
     </message>
     <message>
         <source>Room…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala…</translation>
     </message>
     <message>
         <source>Keep the slot&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>Respetar el final de la franja</translation>
     </message>
     <message>
         <source>Schedule changes today</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios del horario hoy</translation>
     </message>
     <message>
         <source>ran %1</source>
-        <translation type="unfinished"></translation>
+        <translation>duró %1</translation>
     </message>
     <message>
         <source>Save the session log as… (.csv or .json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el registro de la sesión como… (.csv o .json)</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registro</translation>
     </message>
     <message>
         <source>Session logs are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los registros de sesión se guardan en %1</translation>
     </message>
 </context>
 <context>
     <name>tockwell::BoardApp</name>
     <message>
         <source>Tockwell board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de Tockwell</translation>
     </message>
 </context>
 <context>
     <name>tockwell::BoardController</name>
     <message>
         <source>connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>conectando</translation>
     </message>
     <message>
         <source>no such room</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe esa sala</translation>
     </message>
     <message>
         <source>no rooms yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no hay salas</translation>
     </message>
     <message>
         <source>waiting for the room</source>
-        <translation type="unfinished"></translation>
+        <translation>esperando a la sala</translation>
     </message>
     <message>
         <source>+%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 de prórroga</translation>
     </message>
     <message>
         <source>not running</source>
-        <translation type="unfinished"></translation>
+        <translation>detenido</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan %1</translation>
     </message>
     <message>
         <source>%1 left, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan %1, en pausa</translation>
     </message>
     <message>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazada: %1</translation>
     </message>
     <message>
         <source>clearing…</source>
-        <translation type="unfinished"></translation>
+        <translation>quitando…</translation>
     </message>
     <message>
         <source>sent, waiting for the room</source>
-        <translation type="unfinished"></translation>
+        <translation>enviada, esperando a la sala</translation>
     </message>
     <message>
         <source>seen at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vista a las %1</translation>
     </message>
     <message>
         <source>seen</source>
-        <translation type="unfinished"></translation>
+        <translation>vista</translation>
     </message>
     <message>
         <source>on screen, not seen yet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>en pantalla, aún no vista (%1)</translation>
     </message>
     <message>
         <source>online since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en línea desde las %1</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>en línea</translation>
     </message>
     <message>
         <source>offline since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sin conexión desde las %1</translation>
     </message>
     <message>
         <source>offline (already at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sin conexión (ya a las %1)</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>SIN CONEXIÓN</translation>
     </message>
     <message>
         <source>NOT STARTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SIN INICIAR</translation>
     </message>
     <message>
         <source>OVER ITS SLOT</source>
-        <translation type="unfinished"></translation>
+        <translation>FUERA DE SU FRANJA</translation>
     </message>
     <message>
         <source>CARD NOT SEEN</source>
-        <translation type="unfinished"></translation>
+        <translation>TARJETA NO VISTA</translation>
     </message>
     <message>
         <source>CLOCK OFF BY %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>RELOJ DESFASADO %1 s</translation>
     </message>
 </context>
 <context>
     <name>tockwell::ProgrammeController</name>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Programme: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa: %1</translation>
     </message>
     <message>
         <source>Programme: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa: %1, %2</translation>
     </message>
     <message>
         <source>First talk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera charla a las %1</translation>
     </message>
     <message>
         <source>Session log not saved: %1 — kept in memory, retried at the next phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de la sesión no guardado: %1 — se conserva en memoria y se reintentará en la siguiente fase</translation>
     </message>
     <message>
         <source>Schedule not opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario no abierto: %1</translation>
     </message>
     <message>
         <source>Stop the run before opening another schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga el temporizador antes de abrir otro horario</translation>
     </message>
     <message>
         <source>This build opens schedules from files only</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión solo abre horarios desde archivos</translation>
     </message>
     <message>
         <source>offline, the saved copy %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sin conexión, la copia guardada %1 (%2)</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando %1</translation>
     </message>
     <message>
         <source>%1 is neither a file nor an http(s) address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es ni un archivo ni una dirección http(s)</translation>
     </message>
     <message>
         <source>Cannot read %1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: el archivo no existe</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
         <source>No schedule to reload</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún horario que recargar</translation>
     </message>
     <message>
         <source>Reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo %1</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>%1 is too large for a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para un horario</translation>
     </message>
     <message>
         <source>Pick the day and the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el día y la sala</translation>
     </message>
     <message>
         <source>Pick the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la sala</translation>
     </message>
     <message>
         <source>Stop the run before changing the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga el temporizador antes de cambiar de sala</translation>
     </message>
     <message>
         <source>The reloaded schedule no longer has the talk under way</source>
-        <translation type="unfinished"></translation>
+        <translation>El horario recargado ya no contiene la charla en curso</translation>
     </message>
     <message>
         <source>%1 talk on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 charla el %2</translation>
     </message>
     <message>
         <source>%1 talks on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 charlas el %2</translation>
     </message>
     <message>
         <source>%1 talk in %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 charla en %2 el %3</translation>
     </message>
     <message>
         <source>%1 talks in %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 charlas en %2 el %3</translation>
     </message>
     <message>
         <source>, %1 problem named on the standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 problema indicado en la salida de error estándar</translation>
     </message>
     <message>
         <source>, %1 problems named on the standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 problemas indicados en la salida de error estándar</translation>
     </message>
     <message>
         <source>The session log cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el registro de la sesión: %1</translation>
     </message>
     <message>
         <source>No programme, so no session log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin programa no hay registro de la sesión</translation>
     </message>
     <message>
         <source>The session log can be saved to a file only</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de la sesión solo se puede guardar en un archivo</translation>
     </message>
     <message>
         <source>The session log is empty until the first talk is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de la sesión está vacío hasta que se detiene la primera charla</translation>
     </message>
     <message>
         <source>Cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reemplazar %1</translation>
     </message>
     <message>
         <source>Cannot save the session log to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el registro de la sesión en %1</translation>
     </message>
     <message>
         <source>Session log saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de la sesión guardado en %1</translation>
     </message>
     <message>
         <source>The schedule has not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>El horario no ha cambiado</translation>
     </message>
     <message>
         <source>Could not refresh the schedule, using the version of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el horario; se usa la versión de las %1: %2</translation>
     </message>
     <message>
         <source>The schedule is refreshed again</source>
-        <translation type="unfinished"></translation>
+        <translation>El horario vuelve a actualizarse</translation>
     </message>
 </context>
 </TS>

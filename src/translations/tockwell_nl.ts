@@ -5,543 +5,543 @@
     <name>TockwellActionBar</name>
     <message>
         <source>Reminder bell on</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringsbel aan</translation>
     </message>
     <message>
         <source>Reminder bell off</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringsbel uit</translation>
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering bij %1</translation>
     </message>
     <message>
         <source>Talk and discussion %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezing en discussie %1</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorinstellingen</translation>
     </message>
 </context>
 <context>
     <name>TockwellActionButton</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
 </context>
 <context>
     <name>TockwellBoard</name>
     <message>
         <source>Conference %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferentie %1</translation>
     </message>
     <message>
         <source>broker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>broker: %1</translation>
     </message>
     <message>
         <source>1 room needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zaal vraagt aandacht</translation>
     </message>
     <message>
         <source>%1 rooms need attention</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zalen vragen aandacht</translation>
     </message>
     <message>
         <source>No rooms yet: rooms appear here as they join the conference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen zalen: zalen verschijnen hier zodra ze zich bij de conferentie aanmelden.</translation>
     </message>
     <message>
         <source>Card to every room:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart naar alle zalen:</translation>
     </message>
     <message>
         <source>Card to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart naar %1:</translation>
     </message>
     <message>
         <source>Lunch in 10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunch over 10 min</translation>
     </message>
     <message>
         <source>Send to room</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar de zaal sturen</translation>
     </message>
     <message>
         <source>Send to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar alle zalen sturen</translation>
     </message>
     <message>
         <source>Clear card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart wissen</translation>
     </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierna: %1</translation>
     </message>
     <message>
         <source>Card “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart “%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>TockwellBody</name>
     <message>
         <source>Small clock %1, swap the clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine klok %1, klokken wisselen</translation>
     </message>
     <message>
         <source>Hide the small clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine klok verbergen</translation>
     </message>
     <message>
         <source>Show the small clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine klok tonen</translation>
     </message>
 </context>
 <context>
     <name>TockwellCompactView</name>
     <message>
         <source>Phase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1</translation>
     </message>
 </context>
 <context>
     <name>TockwellContextMenu</name>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>Compact timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacte timer</translation>
     </message>
     <message>
         <source>Keep on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd bovenop</translation>
     </message>
     <message>
         <source>Remote view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave op afstand…</translation>
     </message>
     <message>
         <source>Remote view: not available on this build</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave op afstand: niet beschikbaar in deze versie</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Programme panel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmapaneel…</translation>
     </message>
     <message>
         <source>Open schedule…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rooster openen…</translation>
     </message>
     <message>
         <source>Reload schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Rooster opnieuw laden</translation>
     </message>
     <message>
         <source>Export session log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessielogboek exporteren…</translation>
     </message>
     <message>
         <source>Keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>TockwellCueBanner</name>
     <message>
         <source>Cue card: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart: %1</translation>
     </message>
     <message>
         <source>Press Page Up or click to acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Page Up of klik om te bevestigen</translation>
     </message>
 </context>
 <context>
     <name>TockwellDisplaySwitches</name>
     <message>
         <source>Overtime flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Knipperen bij uitloop</translation>
     </message>
     <message>
         <source>Colour-blind safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurenblindvriendelijk</translation>
     </message>
 </context>
 <context>
     <name>TockwellDrawer</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorinstelling %1</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorinstelling verwijderen</translation>
     </message>
 </context>
 <context>
     <name>TockwellHeader</name>
     <message>
         <source>Phase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1</translation>
     </message>
 </context>
 <context>
     <name>TockwellKeysOverlay</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
 </context>
 <context>
     <name>TockwellMinuteField</name>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in minuten</translation>
     </message>
 </context>
 <context>
     <name>TockwellProgrammePanel</name>
     <message>
         <source>Save the session log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessielogboek opslaan</translation>
     </message>
     <message>
         <source>Open a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Een rooster openen</translation>
     </message>
     <message>
         <source>Session log (*.csv *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessielogboek (*.csv *.json)</translation>
     </message>
     <message>
         <source>Schedules (*.xml *.json *.ics *.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roosters (*.xml *.json *.ics *.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Schedule file or https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>Roosterbestand of https://-adres</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden</translation>
     </message>
     <message>
         <source>Day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag…</translation>
     </message>
     <message>
         <source>Room…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaal…</translation>
     </message>
     <message>
         <source>Keep the slot&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde van het tijdslot aanhouden</translation>
     </message>
     <message>
         <source>Schedule changes today</source>
-        <translation type="unfinished"></translation>
+        <translation>Roosterwijzigingen vandaag</translation>
     </message>
     <message>
         <source>ran %1</source>
-        <translation type="unfinished"></translation>
+        <translation>duurde %1</translation>
     </message>
     <message>
         <source>Save the session log as… (.csv or .json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessielogboek opslaan als… (.csv of .json)</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek exporteren</translation>
     </message>
     <message>
         <source>Session logs are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessielogboeken worden bewaard in %1</translation>
     </message>
 </context>
 <context>
     <name>tockwell::BoardApp</name>
     <message>
         <source>Tockwell board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tockwell-overzicht</translation>
     </message>
 </context>
 <context>
     <name>tockwell::BoardController</name>
     <message>
         <source>connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>verbinding maken</translation>
     </message>
     <message>
         <source>no such room</source>
-        <translation type="unfinished"></translation>
+        <translation>zaal niet gevonden</translation>
     </message>
     <message>
         <source>no rooms yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nog geen zalen</translation>
     </message>
     <message>
         <source>waiting for the room</source>
-        <translation type="unfinished"></translation>
+        <translation>wacht op de zaal</translation>
     </message>
     <message>
         <source>+%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 uitloop</translation>
     </message>
     <message>
         <source>not running</source>
-        <translation type="unfinished"></translation>
+        <translation>loopt niet</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>nog %1</translation>
     </message>
     <message>
         <source>%1 left, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>nog %1, gepauzeerd</translation>
     </message>
     <message>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geweigerd: %1</translation>
     </message>
     <message>
         <source>clearing…</source>
-        <translation type="unfinished"></translation>
+        <translation>wordt gewist…</translation>
     </message>
     <message>
         <source>sent, waiting for the room</source>
-        <translation type="unfinished"></translation>
+        <translation>verzonden, wacht op de zaal</translation>
     </message>
     <message>
         <source>seen at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gezien om %1</translation>
     </message>
     <message>
         <source>seen</source>
-        <translation type="unfinished"></translation>
+        <translation>gezien</translation>
     </message>
     <message>
         <source>on screen, not seen yet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>op het scherm, nog niet gezien (%1)</translation>
     </message>
     <message>
         <source>online since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>online sinds %1</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>online</translation>
     </message>
     <message>
         <source>offline since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>offline sinds %1</translation>
     </message>
     <message>
         <source>offline (already at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>offline (al om %1)</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFLINE</translation>
     </message>
     <message>
         <source>NOT STARTED</source>
-        <translation type="unfinished"></translation>
+        <translation>NIET GESTART</translation>
     </message>
     <message>
         <source>OVER ITS SLOT</source>
-        <translation type="unfinished"></translation>
+        <translation>BUITEN TIJDSLOT</translation>
     </message>
     <message>
         <source>CARD NOT SEEN</source>
-        <translation type="unfinished"></translation>
+        <translation>KAART NIET GEZIEN</translation>
     </message>
     <message>
         <source>CLOCK OFF BY %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>KLOK WIJKT %1 s AF</translation>
     </message>
 </context>
 <context>
     <name>tockwell::ProgrammeController</name>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Programme: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma: %1</translation>
     </message>
     <message>
         <source>Programme: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma: %1, %2</translation>
     </message>
     <message>
         <source>First talk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste lezing om %1</translation>
     </message>
     <message>
         <source>Session log not saved: %1 — kept in memory, retried at the next phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessielogboek niet opgeslagen: %1 — bewaard in het geheugen, nieuwe poging bij de volgende fase</translation>
     </message>
     <message>
         <source>Schedule not opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rooster niet geopend: %1</translation>
     </message>
     <message>
         <source>Stop the run before opening another schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop de timer voordat u een ander rooster opent</translation>
     </message>
     <message>
         <source>This build opens schedules from files only</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie opent roosters alleen uit bestanden</translation>
     </message>
     <message>
         <source>offline, the saved copy %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>offline, de opgeslagen kopie %1 (%2)</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laden</translation>
     </message>
     <message>
         <source>%1 is neither a file nor an http(s) address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand en geen http(s)-adres</translation>
     </message>
     <message>
         <source>Cannot read %1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet lezen: bestand bestaat niet</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen gewoon bestand</translation>
     </message>
     <message>
         <source>No schedule to reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rooster om opnieuw te laden</translation>
     </message>
     <message>
         <source>Reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lezen</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>%1 is too large for a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is te groot voor een rooster</translation>
     </message>
     <message>
         <source>Pick the day and the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de dag en de zaal</translation>
     </message>
     <message>
         <source>Pick the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de zaal</translation>
     </message>
     <message>
         <source>Stop the run before changing the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop de timer voordat u van zaal wisselt</translation>
     </message>
     <message>
         <source>The reloaded schedule no longer has the talk under way</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opnieuw geladen rooster bevat de lopende lezing niet meer</translation>
     </message>
     <message>
         <source>%1 talk on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lezing op %2</translation>
     </message>
     <message>
         <source>%1 talks on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lezingen op %2</translation>
     </message>
     <message>
         <source>%1 talk in %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lezing in %2 op %3</translation>
     </message>
     <message>
         <source>%1 talks in %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lezingen in %2 op %3</translation>
     </message>
     <message>
         <source>, %1 problem named on the standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 probleem gemeld op de standaardfoutuitvoer</translation>
     </message>
     <message>
         <source>, %1 problems named on the standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 problemen gemeld op de standaardfoutuitvoer</translation>
     </message>
     <message>
         <source>The session log cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sessielogboek kan niet worden geschreven: %1</translation>
     </message>
     <message>
         <source>No programme, so no session log</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen programma, dus geen sessielogboek</translation>
     </message>
     <message>
         <source>The session log can be saved to a file only</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sessielogboek kan alleen in een bestand worden opgeslagen</translation>
     </message>
     <message>
         <source>The session log is empty until the first talk is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sessielogboek blijft leeg tot de eerste lezing is gestopt</translation>
     </message>
     <message>
         <source>Cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet vervangen</translation>
     </message>
     <message>
         <source>Cannot save the session log to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het sessielogboek niet opslaan in %1</translation>
     </message>
     <message>
         <source>Session log saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessielogboek opgeslagen in %1</translation>
     </message>
     <message>
         <source>The schedule has not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rooster is niet gewijzigd</translation>
     </message>
     <message>
         <source>Could not refresh the schedule, using the version of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het rooster niet vernieuwen, de versie van %1 wordt gebruikt: %2</translation>
     </message>
     <message>
         <source>The schedule is refreshed again</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rooster wordt weer vernieuwd</translation>
     </message>
 </context>
 </TS>
