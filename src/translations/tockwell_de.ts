@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>RemotePanel</name>
+    <message>
+        <source>Remote view</source>
+        <translation>Fernansicht</translation>
+    </message>
+    <message>
+        <source>Open a link on a phone or laptop in this network. Anyone who has a link can use it: the control link can start and stop the timer.</source>
+        <translation>Öffnen Sie einen Link auf einem Telefon oder Laptop in diesem Netzwerk. Jeder, der einen Link hat, kann ihn nutzen: Der Steuerungslink kann den Timer starten und stoppen.</translation>
+    </message>
+    <message>
+        <source>The remote view is off.</source>
+        <translation>Die Fernansicht ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>View: the clock</source>
+        <translation>Ansicht: die Uhr</translation>
+    </message>
+    <message>
+        <source>Control: clock, Start/Stop and Bell</source>
+        <translation>Steuerung: Uhr, Start/Stopp und Glocke</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TockwellActionBar</name>
     <message>
         <source>Reminder bell on</source>
@@ -91,6 +126,16 @@
     <message>
         <source>Card “%1”: %2</source>
         <translation>Karte „%1“: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A room&apos;s tile read aloud: room name, its clock; the alarm&apos;s text follows if any</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -198,6 +243,25 @@
         <source>Delete preset</source>
         <translation>Vorgabe löschen</translation>
     </message>
+    <message>
+        <source>Presets:</source>
+        <extracomment>Heading of the stored presets (talk and discussion lengths) in the drawer</extracomment>
+        <translation>Vorgaben:</translation>
+    </message>
+    <message>
+        <source>Custom:</source>
+        <extracomment>Heading of the minute fields that make a preset of one&apos;s own</extracomment>
+        <translation>Eigene:</translation>
+    </message>
+    <message>
+        <source>Save as preset</source>
+        <translation>Als Vorgabe speichern</translation>
+    </message>
+    <message>
+        <source>v%1</source>
+        <extracomment>The app&apos;s version number, e.g. &quot;v1.4.0&quot;</extracomment>
+        <translation>v%1</translation>
+    </message>
 </context>
 <context>
     <name>TockwellHeader</name>
@@ -218,6 +282,19 @@
     <message>
         <source>%1 minutes</source>
         <translation>%1 in Minuten</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Unit after the number typed in a minute field (minutes)</extracomment>
+        <translation>Min.</translation>
+    </message>
+</context>
+<context>
+    <name>TockwellProgrammeLine</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>Ends &quot;First talk at 09:30&quot; before the current talk&apos;s title</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

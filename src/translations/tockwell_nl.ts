@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>RemotePanel</name>
+    <message>
+        <source>Remote view</source>
+        <translation>Weergave op afstand</translation>
+    </message>
+    <message>
+        <source>Open a link on a phone or laptop in this network. Anyone who has a link can use it: the control link can start and stop the timer.</source>
+        <translation>Open een link op een telefoon of laptop in dit netwerk. Iedereen met een link kan die gebruiken: met de bedieningslink kan de timer worden gestart en gestopt.</translation>
+    </message>
+    <message>
+        <source>The remote view is off.</source>
+        <translation>De weergave op afstand staat uit.</translation>
+    </message>
+    <message>
+        <source>View: the clock</source>
+        <translation>Weergave: de klok</translation>
+    </message>
+    <message>
+        <source>Control: clock, Start/Stop and Bell</source>
+        <translation>Bediening: klok, Starten/Stoppen en bel</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>TockwellActionBar</name>
     <message>
         <source>Reminder bell on</source>
@@ -91,6 +126,16 @@
     <message>
         <source>Card “%1”: %2</source>
         <translation>Kaart “%1”: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A room&apos;s tile read aloud: room name, its clock; the alarm&apos;s text follows if any</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -198,6 +243,25 @@
         <source>Delete preset</source>
         <translation>Voorinstelling verwijderen</translation>
     </message>
+    <message>
+        <source>Presets:</source>
+        <extracomment>Heading of the stored presets (talk and discussion lengths) in the drawer</extracomment>
+        <translation>Voorinstellingen:</translation>
+    </message>
+    <message>
+        <source>Custom:</source>
+        <extracomment>Heading of the minute fields that make a preset of one&apos;s own</extracomment>
+        <translation>Aangepast:</translation>
+    </message>
+    <message>
+        <source>Save as preset</source>
+        <translation>Opslaan als voorinstelling</translation>
+    </message>
+    <message>
+        <source>v%1</source>
+        <extracomment>The app&apos;s version number, e.g. &quot;v1.4.0&quot;</extracomment>
+        <translation>v%1</translation>
+    </message>
 </context>
 <context>
     <name>TockwellHeader</name>
@@ -218,6 +282,19 @@
     <message>
         <source>%1 minutes</source>
         <translation>%1 in minuten</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Unit after the number typed in a minute field (minutes)</extracomment>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>TockwellProgrammeLine</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>Ends &quot;First talk at 09:30&quot; before the current talk&apos;s title</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
