@@ -35,6 +35,10 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>QR code of the link below</source>
+        <translation>QR-Code des Links darunter</translation>
+    </message>
 </context>
 <context>
     <name>TockwellActionBar</name>
@@ -116,6 +120,10 @@
         <source>Clear card</source>
         <translation>Karte entfernen</translation>
     </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Räume</translation>
+    </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
@@ -136,6 +144,11 @@
         <source>%1, %2</source>
         <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A room&apos;s tile on the organisers&apos; board read aloud: %1 the room, %2 its phase, %3 its time.</extracomment>
+        <translation>%1: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -158,6 +171,10 @@
     <message>
         <source>Phase %1</source>
         <translation>Phase %1</translation>
+    </message>
+    <message>
+        <source>Compact timer</source>
+        <translation>Kompakter Timer</translation>
     </message>
 </context>
 <context>
@@ -276,6 +293,10 @@
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
+    <message>
+        <source>Any key or a click closes the list</source>
+        <translation>Jede Taste oder ein Klick schließt die Liste</translation>
+    </message>
 </context>
 <context>
     <name>TockwellMinuteField</name>
@@ -366,6 +387,42 @@
     <message>
         <source>Session logs are kept in %1</source>
         <translation>Sitzungsprotokolle werden in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Close the programme panel</source>
+        <translation>Programmübersicht schließen</translation>
+    </message>
+    <message>
+        <source>Day: %1</source>
+        <translation>Tag: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Raum: %1</translation>
+    </message>
+    <message>
+        <source>Talks</source>
+        <translation>Vorträge</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The current talk</source>
+        <translation>Der laufende Vortrag</translation>
+    </message>
+    <message>
+        <source>Talk minutes</source>
+        <translation>Minuten für den Vortrag</translation>
+    </message>
+    <message>
+        <source>Discussion minutes</source>
+        <translation>Minuten für die Diskussion</translation>
     </message>
 </context>
 <context>
@@ -468,6 +525,29 @@
     <message>
         <source>CLOCK OFF BY %1 s</source>
         <translation>UHR WEICHT UM %1 s AB</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::HomeController</name>
+    <message>
+        <source>%1, a talk of %2</source>
+        <extracomment>The large clock read aloud while idle: %1 the phase, %2 the talk&apos;s length (mm:ss).</extracomment>
+        <translation>%1, ein Vortrag von %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time left in it (mm:ss).</extracomment>
+        <translation>%1, noch %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 elapsed</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time gone in it (mm:ss).</extracomment>
+        <translation>%1, %2 vergangen</translation>
+    </message>
+    <message>
+        <source>%1, %2 over</source>
+        <extracomment>The large clock read aloud in overtime: %1 the phase, %2 the time over (mm:ss).</extracomment>
+        <translation>%1, %2 überzogen</translation>
     </message>
 </context>
 <context>

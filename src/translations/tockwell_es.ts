@@ -35,6 +35,10 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>QR code of the link below</source>
+        <translation>Código QR del enlace de abajo</translation>
+    </message>
 </context>
 <context>
     <name>TockwellActionBar</name>
@@ -116,6 +120,10 @@
         <source>Clear card</source>
         <translation>Quitar la tarjeta</translation>
     </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Salas</translation>
+    </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
@@ -136,6 +144,11 @@
         <source>%1, %2</source>
         <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A room&apos;s tile on the organisers&apos; board read aloud: %1 the room, %2 its phase, %3 its time.</extracomment>
+        <translation>%1: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -158,6 +171,10 @@
     <message>
         <source>Phase %1</source>
         <translation>Fase %1</translation>
+    </message>
+    <message>
+        <source>Compact timer</source>
+        <translation>Temporizador compacto</translation>
     </message>
 </context>
 <context>
@@ -276,6 +293,10 @@
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
+    <message>
+        <source>Any key or a click closes the list</source>
+        <translation>Cualquier tecla o un clic cierra la lista</translation>
+    </message>
 </context>
 <context>
     <name>TockwellMinuteField</name>
@@ -366,6 +387,42 @@
     <message>
         <source>Session logs are kept in %1</source>
         <translation>Los registros de sesión se guardan en %1</translation>
+    </message>
+    <message>
+        <source>Close the programme panel</source>
+        <translation>Cerrar el panel del programa</translation>
+    </message>
+    <message>
+        <source>Day: %1</source>
+        <translation>Día: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Sala: %1</translation>
+    </message>
+    <message>
+        <source>Talks</source>
+        <translation>Charlas</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The current talk</source>
+        <translation>La charla en curso</translation>
+    </message>
+    <message>
+        <source>Talk minutes</source>
+        <translation>Minutos de charla</translation>
+    </message>
+    <message>
+        <source>Discussion minutes</source>
+        <translation>Minutos de debate</translation>
     </message>
 </context>
 <context>
@@ -468,6 +525,29 @@
     <message>
         <source>CLOCK OFF BY %1 s</source>
         <translation>RELOJ DESFASADO %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::HomeController</name>
+    <message>
+        <source>%1, a talk of %2</source>
+        <extracomment>The large clock read aloud while idle: %1 the phase, %2 the talk&apos;s length (mm:ss).</extracomment>
+        <translation>%1, una charla de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time left in it (mm:ss).</extracomment>
+        <translation>%1, quedan %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 elapsed</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time gone in it (mm:ss).</extracomment>
+        <translation>%1, %2 transcurridos</translation>
+    </message>
+    <message>
+        <source>%1, %2 over</source>
+        <extracomment>The large clock read aloud in overtime: %1 the phase, %2 the time over (mm:ss).</extracomment>
+        <translation>%1, %2 de prórroga</translation>
     </message>
 </context>
 <context>

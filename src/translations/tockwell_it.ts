@@ -35,6 +35,10 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>QR code of the link below</source>
+        <translation>Codice QR del link qui sotto</translation>
+    </message>
 </context>
 <context>
     <name>TockwellActionBar</name>
@@ -52,7 +56,7 @@
     </message>
     <message>
         <source>Talk and discussion %1</source>
-        <translation>Intervento e dibattito %1</translation>
+        <translation>Intervento e discussione %1</translation>
     </message>
     <message>
         <source>Presets</source>
@@ -116,6 +120,10 @@
         <source>Clear card</source>
         <translation>Rimuovi il cartello</translation>
     </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Sale</translation>
+    </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
@@ -136,6 +144,11 @@
         <source>%1, %2</source>
         <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A room&apos;s tile on the organisers&apos; board read aloud: %1 the room, %2 its phase, %3 its time.</extracomment>
+        <translation>%1: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -158,6 +171,10 @@
     <message>
         <source>Phase %1</source>
         <translation>Fase %1</translation>
+    </message>
+    <message>
+        <source>Compact timer</source>
+        <translation>Timer compatto</translation>
     </message>
 </context>
 <context>
@@ -276,6 +293,10 @@
         <source>Keys</source>
         <translation>Tasti</translation>
     </message>
+    <message>
+        <source>Any key or a click closes the list</source>
+        <translation>Un tasto qualsiasi o un clic chiude l’elenco</translation>
+    </message>
 </context>
 <context>
     <name>TockwellMinuteField</name>
@@ -366,6 +387,42 @@
     <message>
         <source>Session logs are kept in %1</source>
         <translation>I registri delle sessioni sono conservati in %1</translation>
+    </message>
+    <message>
+        <source>Close the programme panel</source>
+        <translation>Chiudi il pannello del programma</translation>
+    </message>
+    <message>
+        <source>Day: %1</source>
+        <translation>Giorno: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Sala: %1</translation>
+    </message>
+    <message>
+        <source>Talks</source>
+        <translation>Interventi</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The current talk</source>
+        <translation>L’intervento in corso</translation>
+    </message>
+    <message>
+        <source>Talk minutes</source>
+        <translation>Minuti di intervento</translation>
+    </message>
+    <message>
+        <source>Discussion minutes</source>
+        <translation>Minuti di discussione</translation>
     </message>
 </context>
 <context>
@@ -468,6 +525,29 @@
     <message>
         <source>CLOCK OFF BY %1 s</source>
         <translation>OROLOGIO SFASATO DI %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::HomeController</name>
+    <message>
+        <source>%1, a talk of %2</source>
+        <extracomment>The large clock read aloud while idle: %1 the phase, %2 the talk&apos;s length (mm:ss).</extracomment>
+        <translation>%1, un intervento di %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time left in it (mm:ss).</extracomment>
+        <translation>%1, restano %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 elapsed</source>
+        <extracomment>The large clock read aloud: %1 the phase, %2 the time gone in it (mm:ss).</extracomment>
+        <translation>%1, %2 trascorsi</translation>
+    </message>
+    <message>
+        <source>%1, %2 over</source>
+        <extracomment>The large clock read aloud in overtime: %1 the phase, %2 the time over (mm:ss).</extracomment>
+        <translation>%1, %2 di sforamento</translation>
     </message>
 </context>
 <context>
