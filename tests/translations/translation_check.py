@@ -14,8 +14,9 @@ import tempfile
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass
 
-LUPDATE_OPTIONS = ["-silent", "-no-obsolete", "-locations", "none",
-                   "-tr-function-alias", "QT_TRANSLATE_NOOP+=TOCKWELL_TRANSLATE_NOOP"]
+# The build's update_translations target names lupdate's options; the check runs lupdate
+# with the same ones (the aliases of the marking macros among them).
+TRANSLATIONS_CMAKE = pathlib.Path(__file__).resolve().parents[2] / "src/translations/CMakeLists.txt"
 
 # %1..%99 and %n; "%L1" is the locale-aware form of the same argument.
 PLACEHOLDER = re.compile(r"%L?(\d+|n)")
@@ -30,6 +31,22 @@ class Problem:
 
     def __str__(self):
         return f"{self.language}: {self.context}: \"{self.source}\": {self.what}"
+
+
+def lupdate_options(cmake_file=TRANSLATIONS_CMAKE):
+    """The words after LUPDATE_OPTIONS in the translations' CMake file, up to the next
+    keyword of qt_add_translations."""
+    words = re.sub(r"#.*", "", pathlib.Path(cmake_file).read_text(encoding="utf-8")).split()
+    if "LUPDATE_OPTIONS" not in words:
+        raise RuntimeError(f"{cmake_file} names no LUPDATE_OPTIONS")
+    options = []
+    for word in words[words.index("LUPDATE_OPTIONS") + 1:]:
+        if re.fullmatch(r"[A-Z_]+|\)", word):
+            break
+        options.append(word.rstrip(")"))
+        if word.endswith(")"):
+            break
+    return ["-silent", *options]
 
 
 def find_lupdate(given=None):
@@ -109,7 +126,7 @@ def check_translations(lupdate, source_dir, ts_files):
             shutil.copyfile(ts_file, copy)
             known[copy] = {(c, s, m) for c, s, m, _, _ in messages(ts_file)}
             copies.append(copy)
-        run = subprocess.run([lupdate, *LUPDATE_OPTIONS, str(source_dir), "-ts",
+        run = subprocess.run([lupdate, *lupdate_options(), str(source_dir), "-ts",
                               *map(str, copies)], capture_output=True, text=True)
         if run.returncode != 0:
             raise RuntimeError(f"lupdate failed ({run.returncode}):\n{run.stderr}")

@@ -73,6 +73,34 @@ class CheckFileTest(unittest.TestCase):
                                          [("de", "Panel", expected)])
 
 
+class LupdateOptionsTest(unittest.TestCase):
+    """The check runs lupdate with the options the build's CMake file gives it."""
+
+    def test_options_are_read_up_to_the_next_keyword(self):
+        cases = [
+            ("options then a keyword",
+             "qt_add_translations(t TS_FILES a.ts\n  LUPDATE_OPTIONS -no-obsolete -locations none\n"
+             "    -tr-function-alias QT_TRANSLATE_NOOP+=A  # the layers' macro\n"
+             "  RESOURCE_PREFIX /i18n)\n",
+             ["-silent", "-no-obsolete", "-locations", "none", "-tr-function-alias",
+              "QT_TRANSLATE_NOOP+=A"]),
+            ("options closing the call",
+             "qt_add_translations(t LUPDATE_OPTIONS -no-obsolete\n"
+             "  -tr-function-alias QT_TRANSLATE_N_NOOP+=B)\n",
+             ["-silent", "-no-obsolete", "-tr-function-alias", "QT_TRANSLATE_N_NOOP+=B"]),
+        ]
+        with tempfile.TemporaryDirectory() as scratch:
+            for case, text, expected in cases:
+                with self.subTest(case):
+                    path = pathlib.Path(scratch) / "CMakeLists.txt"
+                    path.write_text(text, encoding="utf-8")
+                    self.assertEqual(translation_check.lupdate_options(path), expected)
+
+    def test_the_build_names_the_marking_macro_of_the_layers_without_qt(self):
+        self.assertIn("QT_TRANSLATE_NOOP+=TOCKWELL_TRANSLATE_NOOP",
+                      translation_check.lupdate_options())
+
+
 LUPDATE = translation_check.find_lupdate(sys.argv[1] if len(sys.argv) > 1 else None)
 
 QML = 'import QtQuick\nText { text: qsTr("Open"); Accessible.name: qsTr("Close") }\n'
