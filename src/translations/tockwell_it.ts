@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Presets</source>
-        <translation>Preimpostazioni</translation>
+        <translation>Preset</translation>
     </message>
 </context>
 <context>
@@ -254,25 +254,25 @@
     <name>TockwellDrawer</name>
     <message>
         <source>Preset %1</source>
-        <translation>Preimpostazione %1</translation>
+        <translation>Preset %1</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation>Elimina la preimpostazione</translation>
+        <translation>Elimina il preset</translation>
     </message>
     <message>
         <source>Presets:</source>
         <extracomment>Heading of the stored presets (talk and discussion lengths) in the drawer</extracomment>
-        <translation>Preimpostazioni:</translation>
+        <translation>Preset:</translation>
     </message>
     <message>
         <source>Custom:</source>
         <extracomment>Heading of the minute fields that make a preset of one&apos;s own</extracomment>
-        <translation>Personalizzato:</translation>
+        <translation>Su misura:</translation>
     </message>
     <message>
         <source>Save as preset</source>
-        <translation>Salva come preimpostazione</translation>
+        <translation>Salva come preset</translation>
     </message>
     <message>
         <source>v%1</source>

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Presets</source>
-        <translation>Voorinstellingen</translation>
+        <translation>Voorkeuzes</translation>
     </message>
 </context>
 <context>
@@ -243,7 +243,7 @@
     <name>TockwellDisplaySwitches</name>
     <message>
         <source>Overtime flash</source>
-        <translation>Knipperen bij uitloop</translation>
+        <translation>Knipperen bij overtijd</translation>
     </message>
     <message>
         <source>Colour-blind safe</source>
@@ -254,16 +254,16 @@
     <name>TockwellDrawer</name>
     <message>
         <source>Preset %1</source>
-        <translation>Voorinstelling %1</translation>
+        <translation>Voorkeuze %1</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation>Voorinstelling verwijderen</translation>
+        <translation>Voorkeuze verwijderen</translation>
     </message>
     <message>
         <source>Presets:</source>
         <extracomment>Heading of the stored presets (talk and discussion lengths) in the drawer</extracomment>
-        <translation>Voorinstellingen:</translation>
+        <translation>Voorkeuzes:</translation>
     </message>
     <message>
         <source>Custom:</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Save as preset</source>
-        <translation>Opslaan als voorinstelling</translation>
+        <translation>Opslaan als voorkeuze</translation>
     </message>
     <message>
         <source>v%1</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>+%1 over</source>
-        <translation>+%1 uitloop</translation>
+        <translation>+%1 overtijd</translation>
     </message>
     <message>
         <source>not running</source>
@@ -547,7 +547,7 @@
     <message>
         <source>%1, %2 over</source>
         <extracomment>The large clock read aloud in overtime: %1 the phase, %2 the time over (mm:ss).</extracomment>
-        <translation>%1, %2 uitloop</translation>
+        <translation>%1, %2 overtijd</translation>
     </message>
 </context>
 <context>
