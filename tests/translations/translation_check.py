@@ -126,8 +126,11 @@ def check_translations(lupdate, source_dir, ts_files):
             shutil.copyfile(ts_file, copy)
             known[copy] = {(c, s, m) for c, s, m, _, _ in messages(ts_file)}
             copies.append(copy)
-        run = subprocess.run([lupdate, *lupdate_options(), str(source_dir), "-ts",
-                              *map(str, copies)], capture_output=True, text=True)
+        # Headers are named from src/ ("controllers/home_controller.h"), as the build's
+        # include path has it: lupdate needs them to give a class's texts its full context.
+        command = [lupdate, *lupdate_options(), "-I", str(source_dir), str(source_dir),
+                   "-ts", *map(str, copies)]
+        run = subprocess.run(command, capture_output=True, text=True)
         if run.returncode != 0:
             raise RuntimeError(f"lupdate failed ({run.returncode}):\n{run.stderr}")
         for copy in copies:
