@@ -2,6 +2,440 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BoardApp</name>
+    <message>
+        <source>Tockwell board</source>
+        <translation>Tablero de Tockwell</translation>
+    </message>
+</context>
+<context>
+    <name>CardText</name>
+    <message>
+        <source>the card has no text</source>
+        <translation>la tarjeta no tiene texto</translation>
+    </message>
+    <message numerus="yes">
+        <source>a card holds at most %n characters</source>
+        <translation>
+            <numerusform>una tarjeta admite como máximo %n carácter</numerusform>
+            <numerusform>una tarjeta admite como máximo %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>el texto no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>the text holds control characters</source>
+        <translation>el texto contiene caracteres de control</translation>
+    </message>
+    <message>
+        <source>cards are plain text: no &apos;&lt;&apos; or &apos;&gt;&apos;</source>
+        <translation>las tarjetas son texto sin formato: sin «&lt;» ni «&gt;»</translation>
+    </message>
+    <message>
+        <source>bad card text</source>
+        <translation>texto de tarjeta no válido</translation>
+    </message>
+</context>
+<context>
+    <name>DoorSign</name>
+    <message>
+        <source>Loading the programme</source>
+        <translation>Cargando el programa</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>Sin programa</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>a punto de terminar</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>trasladada</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>a punto de empezar</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>No hay más charlas hoy</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>A continuación</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Después</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space, Enter, Page Down, media Play/Pause</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Espacio, Intro, Av Pág, tecla multimedia Reproducir/Pausa</translation>
+    </message>
+    <message>
+        <source>start or stop the run</source>
+        <translation>iniciar o detener el temporizador</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>acknowledge the cue card on screen (the clicker&apos;s back button)</source>
+        <translation>confirmar la tarjeta en pantalla (botón de retroceso del presentador)</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>a minute more for the current phase (during a run)</source>
+        <translation>un minuto más para la fase actual (con el temporizador en marcha)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>a minute less for the current phase (during a run)</source>
+        <translation>un minuto menos para la fase actual (con el temporizador en marcha)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>reminder bell on or off</source>
+        <translation>activar o desactivar la campana de aviso</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>show or hide the small clock</source>
+        <translation>mostrar u ocultar el reloj pequeño</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>swap the large and the small clock</source>
+        <translation>intercambiar el reloj grande y el pequeño</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>open the presets drawer (while idle)</source>
+        <translation>abrir el panel de preajustes (con el temporizador detenido)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>the session programme&apos;s panel</source>
+        <translation>panel del programa de la sesión</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>1 a 9</translation>
+    </message>
+    <message>
+        <source>choose preset 1 to 9 of the menu (while idle)</source>
+        <translation>elegir el preajuste 1 a 9 del menú (con el temporizador detenido)</translation>
+    </message>
+    <message>
+        <source>F11, F</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>F11, F</translation>
+    </message>
+    <message>
+        <source>full screen on or off (also: double-click on the clock)</source>
+        <translation>activar o desactivar la pantalla completa (también: doble clic en el reloj)</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>leave full screen or the compact timer; close the drawer</source>
+        <translation>salir de la pantalla completa o del temporizador compacto; cerrar el panel</translation>
+    </message>
+    <message>
+        <source>Menu key, right click</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Tecla Menú, clic derecho</translation>
+    </message>
+    <message>
+        <source>context menu</source>
+        <translation>menú contextual</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>?, F1</source>
+        <extracomment>Keys overlay: the keys as this language names them (German: Leertaste, Strg+Q)</extracomment>
+        <translation>?, F1</translation>
+    </message>
+    <message>
+        <source>show these keys (any key or click closes them)</source>
+        <translation>mostrar estas teclas (cualquier tecla o clic las cierra)</translation>
+    </message>
+</context>
+<context>
+    <name>MinuteField</name>
+    <message>
+        <source>Talk</source>
+        <extracomment>Label of the drawer&apos;s field for the talk&apos;s minutes</extracomment>
+        <translation>Charla</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <extracomment>Label of the drawer&apos;s field for the discussion&apos;s minutes</extracomment>
+        <translation>Debate</translation>
+    </message>
+    <message>
+        <source>Reminder@</source>
+        <extracomment>Label of the drawer&apos;s field for the reminder: the bell rings at this many minutes left</extracomment>
+        <translation>Aviso a</translation>
+    </message>
+</context>
+<context>
+    <name>Phase</name>
+    <message>
+        <source>Idle</source>
+        <extracomment>Phase name in the header: no run under way (the clock shows the talk&apos;s length)</extracomment>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <extracomment>Phase name in the header: the speaker is giving the talk</extracomment>
+        <translation>Charla</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <extracomment>Phase name in the header: questions and answers after the talk</extracomment>
+        <translation>Debate</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <extracomment>Phase name in the header: the slot&apos;s time is used up and the clock counts up</extracomment>
+        <translation>Prórroga</translation>
+    </message>
+</context>
+<context>
+    <name>PresetMenu</name>
+    <message>
+        <source>Custom</source>
+        <extracomment>Preset menu entry: the minutes typed in the drawer, not a stored preset</extracomment>
+        <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeLine</name>
+    <message>
+        <source>Next: %1 %2</source>
+        <extracomment>The programme line&apos;s next talk: %1 its start (time of day), %2 its title</extracomment>
+        <translation>A continuación: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTime</name>
+    <message>
+        <source>starts %1</source>
+        <extracomment>The current talk starts on another day: %1 is its day and time</extracomment>
+        <translation>inicio: %1</translation>
+    </message>
+    <message>
+        <source>starts in %1 h %2 min</source>
+        <extracomment>The current talk starts in %1 hours and %2 minutes (two digits)</extracomment>
+        <translation>empieza en %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <extracomment>The current talk starts in %1, a countdown like 2:30 (minutes:seconds)</extracomment>
+        <translation>empieza en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day ago</source>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min late</source>
+        <extracomment>The current talk should have started %1 hours and %2 minutes (two digits) ago</extracomment>
+        <translation>%1 h %2 min de retraso</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>empieza ahora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min late</source>
+        <extracomment>The current talk should have started this many minutes ago</extracomment>
+        <translation>
+            <numerusform>%n min de retraso</numerusform>
+            <numerusform>%n min de retraso</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <extracomment>The session&apos;s standing: it will end as scheduled (within a minute)</extracomment>
+        <translation>a tiempo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day behind</source>
+        <translation>
+            <numerusform>%n día de retraso</numerusform>
+            <numerusform>%n días de retraso</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days behind</source>
+        <translation>
+            <numerusform>%n día de retraso</numerusform>
+            <numerusform>%n días de retraso</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day ahead</source>
+        <translation>
+            <numerusform>%n día de adelanto</numerusform>
+            <numerusform>%n días de adelanto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ahead</source>
+        <translation>
+            <numerusform>%n día de adelanto</numerusform>
+            <numerusform>%n días de adelanto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min de retraso</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min de adelanto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min behind</source>
+        <translation>
+            <numerusform>%n min de retraso</numerusform>
+            <numerusform>%n min de retraso</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ahead</source>
+        <translation>
+            <numerusform>%n min de adelanto</numerusform>
+            <numerusform>%n min de adelanto</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>done</source>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <source>the view link cannot send commands</source>
+        <translation>el enlace de vista no puede enviar órdenes</translation>
+    </message>
+    <message>
+        <source>not allowed from here</source>
+        <translation>no permitido desde aquí</translation>
+    </message>
+    <message>
+        <source>not while the timer runs</source>
+        <translation>no mientras el temporizador está en marcha</translation>
+    </message>
+    <message>
+        <source>only while the timer runs</source>
+        <translation>solo con el temporizador en marcha</translation>
+    </message>
+    <message>
+        <source>no session programme is loaded</source>
+        <translation>no hay ningún programa de sesión cargado</translation>
+    </message>
+    <message>
+        <source>cards are not available</source>
+        <translation>las tarjetas no están disponibles</translation>
+    </message>
+    <message>
+        <source>nothing to change</source>
+        <translation>nada que cambiar</translation>
+    </message>
+    <message>
+        <source>not available here</source>
+        <translation>no disponible aquí</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rechazado</translation>
+    </message>
+</context>
+<context>
     <name>RemotePanel</name>
     <message>
         <source>Remote view</source>
@@ -38,6 +472,195 @@
     <message>
         <source>QR code of the link below</source>
         <translation>Código QR del enlace de abajo</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteView</name>
+    <message>
+        <source>Remote view: &quot;%1&quot; is not an IP address (--remote-bind).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote view: the system gave no random numbers for the links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote view: the page is missing.</source>
+        <translation>Vista remota: falta la página.</translation>
+    </message>
+    <message>
+        <source>Remote view: port %1 is already in use on %2. Close the program that uses it, or choose another port with --remote-port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote view: cannot listen on %1: %2</source>
+        <translation>Vista remota: no se puede escuchar en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChanges</name>
+    <message>
+        <source>its id changed: listed again as new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its id changed: listed before under another</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <extracomment>Counted changes of the schedule: this many talks moved to another time</extracomment>
+        <translation>
+            <numerusform>%n cambiada de hora</numerusform>
+            <numerusform>%n cambiadas de hora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n longer</source>
+        <translation>
+            <numerusform>%n alargada</numerusform>
+            <numerusform>%n alargadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shorter</source>
+        <translation>
+            <numerusform>%n acortada</numerusform>
+            <numerusform>%n acortadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved in</source>
+        <extracomment>Counted changes of the schedule: this many talks moved in from another room</extracomment>
+        <translation>
+            <numerusform>%n trasladada aquí</numerusform>
+            <numerusform>%n trasladadas aquí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved out</source>
+        <extracomment>Counted changes of the schedule: this many talks moved out to another room</extracomment>
+        <translation>
+            <numerusform>%n trasladada a otra sala</numerusform>
+            <numerusform>%n trasladadas a otras salas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cancelled</source>
+        <translation>
+            <numerusform>%n cancelada</numerusform>
+            <numerusform>%n canceladas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <extracomment>Counted changes of the schedule: this many new talks</extracomment>
+        <translation>
+            <numerusform>%n nueva</numerusform>
+            <numerusform>%n nuevas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retitled</source>
+        <translation>
+            <numerusform>%n con nuevo título</numerusform>
+            <numerusform>%n con nuevo título</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speaker change</source>
+        <translation>
+            <numerusform>%n cambio de ponente</numerusform>
+            <numerusform>%n cambios de ponente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speaker changes</source>
+        <translation>
+            <numerusform>%n cambio de ponente</numerusform>
+            <numerusform>%n cambios de ponente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved: %1, %2 → %3</source>
+        <extracomment>A talk moved: %1 its title, %2 its old start, %3 its new start</extracomment>
+        <translation>Cambio de hora: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Longer: %1, %2 → %3</source>
+        <extracomment>A talk got longer: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>Más larga: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Shorter: %1, %2 → %3</source>
+        <extracomment>A talk got shorter: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>Más corta: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Moved in: %1, %2, from %3</source>
+        <extracomment>A talk moved into this room: %1 its title, %2 its start, %3 the room it left</extracomment>
+        <translation>Trasladada aquí: %1, %2, desde %3</translation>
+    </message>
+    <message>
+        <source>Moved out: %1, %2, to %3</source>
+        <extracomment>A talk moved out of this room: %1 its title, %2 its start, %3 its new room</extracomment>
+        <translation>Trasladada: %1, %2, a %3</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 (%2)</source>
+        <extracomment>A talk was cancelled: %1 its title, %2 its start</extracomment>
+        <translation>Cancelada: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>New: %1 (%2)</source>
+        <extracomment>A talk was added: %1 its title, %2 its start</extracomment>
+        <translation>Nueva: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Retitled: %1 → %2</source>
+        <extracomment>A talk got a new title: %1 the old title, %2 the new one</extracomment>
+        <translation>Nuevo título: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, none → %2</source>
+        <extracomment>A talk got speakers: %1 its title, %2 the new speakers</extracomment>
+        <translation>Ponentes: %1, ninguno → %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → none</source>
+        <extracomment>A talk lost its speakers: %1 its title, %2 the speakers it had</extracomment>
+        <translation>Ponentes: %1, %2 → ninguno</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → %3</source>
+        <extracomment>A talk&apos;s speakers changed: %1 its title, %2 the old speakers, %3 the new ones</extracomment>
+        <translation>Ponentes: %1, %2 → %3</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleUpdates</name>
+    <message>
+        <source>the new version of the schedule has no room %1 on %2 any more; pick the room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A change of the schedule (%1) and a note on it (%2)</extracomment>
+        <translation type="unfinished">%1, %2 {1;?}</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the counts of changes, as in &quot;2 moved, 1 cancelled&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule changed: %1 · L for details</source>
+        <extracomment>The programme line&apos;s notice: %1 counts the changes; L is the key of the panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule changed: %1</source>
+        <translation>Horario modificado: %1</translation>
     </message>
 </context>
 <context>
@@ -217,7 +840,7 @@
     </message>
     <message>
         <source>Export session log…</source>
-        <translation>Exportar registro de la sesión…</translation>
+        <translation>Exportar registro…</translation>
     </message>
     <message>
         <source>Keys…</source>
@@ -272,12 +895,32 @@
     </message>
     <message>
         <source>Save as preset</source>
-        <translation>Guardar como preajuste</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>v%1</source>
         <extracomment>The app&apos;s version number, e.g. &quot;v1.4.0&quot;</extracomment>
         <translation>v%1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applies at once and from the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This start follows --language. A choice here applies at once and from the next start.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -549,6 +1192,19 @@
         <extracomment>The large clock read aloud in overtime: %1 the phase, %2 the time over (mm:ss).</extracomment>
         <translation>%1, %2 de prórroga</translation>
     </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>The reminder&apos;s minutes on the bar&apos;s button, e.g. &quot;5 min&quot;</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>Talk and discussion minutes on the bar&apos;s button: %1 is e.g. &quot;20+5&quot;</extracomment>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>tockwell::ProgrammeController</name>
@@ -699,6 +1355,90 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>El horario vuelve a actualizarse</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::programme::ScheduleLoader</name>
+    <message>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, e.g. &quot;8 MiB&quot;</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>no complete answer within %1 s</source>
+        <translation>sin respuesta completa en %1 s</translation>
+    </message>
+    <message>
+        <source>cannot load %1: only http and https addresses can be loaded</source>
+        <translation>no se puede cargar %1: solo se pueden cargar direcciones http y https</translation>
+    </message>
+    <message>
+        <source>the schedule is larger than %1</source>
+        <translation>el horario ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>the address redirects more than %1 times</source>
+        <translation>la dirección redirige más de %1 veces</translation>
+    </message>
+    <message>
+        <source>the server says nothing changed, but the cached copy is gone</source>
+        <translation>el servidor dice que nada ha cambiado, pero la copia en caché ya no está</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>el servidor respondió %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 the %2-compressed answer is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>el servidor respondió %1</translation>
+    </message>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>no se puede cargar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; the cached copy is damaged: %2</source>
+        <translation>%1; la copia en caché está dañada: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n min ago</source>
+        <translation>
+            <numerusform>obtenida hace %n min</numerusform>
+            <numerusform>obtenida hace %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n h ago</source>
+        <translation>
+            <numerusform>obtenida hace %n h</numerusform>
+            <numerusform>obtenida hace %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n days ago</source>
+        <translation>
+            <numerusform>obtenida hace %n día</numerusform>
+            <numerusform>obtenida hace %n días</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::remote::RemoteControl</name>
+    <message>
+        <source>Remote view: not available on this build</source>
+        <translation>Vista remota: no disponible en esta versión</translation>
+    </message>
+    <message>
+        <source>Remote view: cannot load %1: %2</source>
+        <translation>Vista remota: no se puede cargar %1: %2</translation>
+    </message>
+    <message>
+        <source>Remote view: %1 has no server entry.</source>
+        <translation>Vista remota: %1 no tiene punto de entrada para el servidor.</translation>
     </message>
 </context>
 </TS>
