@@ -285,7 +285,7 @@
     <message>
         <source>%1 to %2</source>
         <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
-        <translation>%1 bis %2</translation>
+        <translation>von %1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -478,11 +478,11 @@
     <name>RemoteView</name>
     <message>
         <source>Remote view: &quot;%1&quot; is not an IP address (--remote-bind).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernansicht: „%1“ ist keine IP-Adresse (--remote-bind).</translation>
     </message>
     <message>
         <source>Remote view: the system gave no random numbers for the links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernansicht: Das System lieferte keine Zufallszahlen für die Links.</translation>
     </message>
     <message>
         <source>Remote view: the page is missing.</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>Remote view: port %1 is already in use on %2. Close the program that uses it, or choose another port with --remote-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernansicht: Port %1 ist auf %2 bereits belegt. Schließen Sie das Programm, das ihn verwendet, oder wählen Sie mit --remote-port einen anderen Port.</translation>
     </message>
     <message>
         <source>Remote view: cannot listen on %1: %2</source>
@@ -501,11 +501,11 @@
     <name>ScheduleChanges</name>
     <message>
         <source>its id changed: listed again as new</source>
-        <translation type="unfinished"></translation>
+        <translation>seine ID hat sich geändert: erneut als neu aufgeführt</translation>
     </message>
     <message>
         <source>its id changed: listed before under another</source>
-        <translation type="unfinished"></translation>
+        <translation>seine ID hat sich geändert: zuvor unter einer anderen aufgeführt</translation>
     </message>
     <message numerus="yes">
         <source>%n moved</source>
@@ -641,22 +641,22 @@
     <name>ScheduleUpdates</name>
     <message>
         <source>the new version of the schedule has no room %1 on %2 any more; pick the room</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Version des Zeitplans hat keinen Raum %1 am %2 mehr; wählen Sie den Raum</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>A change of the schedule (%1) and a note on it (%2)</extracomment>
-        <translation type="unfinished">%1, %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of changes, as in &quot;2 moved, 1 cancelled&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Schedule changed: %1 · L for details</source>
         <extracomment>The programme line&apos;s notice: %1 counts the changes; L is the key of the panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan geändert: %1 · L für Details</translation>
     </message>
     <message>
         <source>Schedule changed: %1</source>
@@ -904,23 +904,23 @@
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache %1</translation>
     </message>
     <message>
         <source>Applies at once and from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilt sofort und ab dem nächsten Start.</translation>
     </message>
     <message>
         <source>This start follows --language. A choice here applies at once and from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Start folgt --language. Eine Auswahl hier gilt sofort und ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>ran %1</source>
-        <translation>dauerte %1</translation>
+        <translation>lief %1</translation>
     </message>
     <message>
         <source>Save the session log as… (.csv or .json)</source>
@@ -1390,7 +1390,7 @@
     </message>
     <message>
         <source>%1 the %2-compressed answer is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 die %2-komprimierte Antwort ist beschädigt</translation>
     </message>
     <message>
         <source>the server answered %1</source>

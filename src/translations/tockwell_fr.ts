@@ -285,7 +285,7 @@
     <message>
         <source>%1 to %2</source>
         <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
-        <translation>%1 à %2</translation>
+        <translation>de %1 à %2</translation>
     </message>
 </context>
 <context>
@@ -478,11 +478,11 @@
     <name>RemoteView</name>
     <message>
         <source>Remote view: &quot;%1&quot; is not an IP address (--remote-bind).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue à distance&#xa0;: «&#xa0;%1&#xa0;» n’est pas une adresse IP (--remote-bind).</translation>
     </message>
     <message>
         <source>Remote view: the system gave no random numbers for the links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue à distance&#xa0;: le système n’a fourni aucun nombre aléatoire pour les liens.</translation>
     </message>
     <message>
         <source>Remote view: the page is missing.</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>Remote view: port %1 is already in use on %2. Close the program that uses it, or choose another port with --remote-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue à distance&#xa0;: le port %1 est déjà utilisé sur %2. Fermez le programme qui l’utilise ou choisissez un autre port avec --remote-port.</translation>
     </message>
     <message>
         <source>Remote view: cannot listen on %1: %2</source>
@@ -501,11 +501,11 @@
     <name>ScheduleChanges</name>
     <message>
         <source>its id changed: listed again as new</source>
-        <translation type="unfinished"></translation>
+        <translation>son identifiant a changé&#xa0;: listé à nouveau comme nouveau</translation>
     </message>
     <message>
         <source>its id changed: listed before under another</source>
-        <translation type="unfinished"></translation>
+        <translation>son identifiant a changé&#xa0;: listé auparavant sous un autre</translation>
     </message>
     <message numerus="yes">
         <source>%n moved</source>
@@ -641,22 +641,22 @@
     <name>ScheduleUpdates</name>
     <message>
         <source>the new version of the schedule has no room %1 on %2 any more; pick the room</source>
-        <translation type="unfinished"></translation>
+        <translation>la nouvelle version du planning n’a plus de salle %1 le %2&#xa0;; choisissez la salle</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>A change of the schedule (%1) and a note on it (%2)</extracomment>
-        <translation type="unfinished">%1, %2 {1;?}</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of changes, as in &quot;2 moved, 1 cancelled&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Schedule changed: %1 · L for details</source>
         <extracomment>The programme line&apos;s notice: %1 counts the changes; L is the key of the panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Planning modifié&#xa0;: %1 · L pour les détails</translation>
     </message>
     <message>
         <source>Schedule changed: %1</source>
@@ -904,23 +904,23 @@
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue %1</translation>
     </message>
     <message>
         <source>Applies at once and from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’applique immédiatement et dès le prochain démarrage.</translation>
     </message>
     <message>
         <source>This start follows --language. A choice here applies at once and from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce démarrage suit --language. Un choix ici s’applique immédiatement et dès le prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>ran %1</source>
-        <translation>a duré %1</translation>
+        <translation>a eu lieu %1</translation>
     </message>
     <message>
         <source>Save the session log as… (.csv or .json)</source>
@@ -1390,7 +1390,7 @@
     </message>
     <message>
         <source>%1 the %2-compressed answer is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 la réponse compressée en %2 est endommagée</translation>
     </message>
     <message>
         <source>the server answered %1</source>

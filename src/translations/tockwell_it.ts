@@ -285,7 +285,7 @@
     <message>
         <source>%1 to %2</source>
         <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
-        <translation>%1 – %2</translation>
+        <translation>dalle %1 alle %2</translation>
     </message>
 </context>
 <context>
@@ -478,11 +478,11 @@
     <name>RemoteView</name>
     <message>
         <source>Remote view: &quot;%1&quot; is not an IP address (--remote-bind).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista remota: «%1» non è un indirizzo IP (--remote-bind).</translation>
     </message>
     <message>
         <source>Remote view: the system gave no random numbers for the links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista remota: il sistema non ha fornito numeri casuali per i link.</translation>
     </message>
     <message>
         <source>Remote view: the page is missing.</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>Remote view: port %1 is already in use on %2. Close the program that uses it, or choose another port with --remote-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista remota: la porta %1 è già in uso su %2. Chiudere il programma che la usa o scegliere un’altra porta con --remote-port.</translation>
     </message>
     <message>
         <source>Remote view: cannot listen on %1: %2</source>
@@ -501,11 +501,11 @@
     <name>ScheduleChanges</name>
     <message>
         <source>its id changed: listed again as new</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo id è cambiato: elencato di nuovo come nuovo</translation>
     </message>
     <message>
         <source>its id changed: listed before under another</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo id è cambiato: prima elencato con un altro</translation>
     </message>
     <message numerus="yes">
         <source>%n moved</source>
@@ -641,22 +641,22 @@
     <name>ScheduleUpdates</name>
     <message>
         <source>the new version of the schedule has no room %1 on %2 any more; pick the room</source>
-        <translation type="unfinished"></translation>
+        <translation>la nuova versione del calendario non ha più la sala %1 il %2; scegliere la sala</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>A change of the schedule (%1) and a note on it (%2)</extracomment>
-        <translation type="unfinished">%1, %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of changes, as in &quot;2 moved, 1 cancelled&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Schedule changed: %1 · L for details</source>
         <extracomment>The programme line&apos;s notice: %1 counts the changes; L is the key of the panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calendario modificato: %1 · L per i dettagli</translation>
     </message>
     <message>
         <source>Schedule changed: %1</source>
@@ -904,23 +904,23 @@
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua %1</translation>
     </message>
     <message>
         <source>Applies at once and from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si applica subito e dal prossimo avvio.</translation>
     </message>
     <message>
         <source>This start follows --language. A choice here applies at once and from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo avvio segue --language. Una scelta qui si applica subito e dal prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>ran %1</source>
-        <translation>durato %1</translation>
+        <translation>si è svolto %1</translation>
     </message>
     <message>
         <source>Save the session log as… (.csv or .json)</source>
@@ -1390,7 +1390,7 @@
     </message>
     <message>
         <source>%1 the %2-compressed answer is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 la risposta compressa con %2 è danneggiata</translation>
     </message>
     <message>
         <source>the server answered %1</source>

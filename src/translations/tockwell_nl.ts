@@ -285,7 +285,7 @@
     <message>
         <source>%1 to %2</source>
         <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
-        <translation>%1 tot %2</translation>
+        <translation>van %1 tot %2</translation>
     </message>
 </context>
 <context>
@@ -478,11 +478,11 @@
     <name>RemoteView</name>
     <message>
         <source>Remote view: &quot;%1&quot; is not an IP address (--remote-bind).</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave op afstand: “%1” is geen IP-adres (--remote-bind).</translation>
     </message>
     <message>
         <source>Remote view: the system gave no random numbers for the links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave op afstand: het systeem gaf geen willekeurige getallen voor de links.</translation>
     </message>
     <message>
         <source>Remote view: the page is missing.</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>Remote view: port %1 is already in use on %2. Close the program that uses it, or choose another port with --remote-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave op afstand: poort %1 is al in gebruik op %2. Sluit het programma dat de poort gebruikt of kies een andere poort met --remote-port.</translation>
     </message>
     <message>
         <source>Remote view: cannot listen on %1: %2</source>
@@ -501,11 +501,11 @@
     <name>ScheduleChanges</name>
     <message>
         <source>its id changed: listed again as new</source>
-        <translation type="unfinished"></translation>
+        <translation>de id is gewijzigd: opnieuw als nieuw vermeld</translation>
     </message>
     <message>
         <source>its id changed: listed before under another</source>
-        <translation type="unfinished"></translation>
+        <translation>de id is gewijzigd: eerder onder een andere vermeld</translation>
     </message>
     <message numerus="yes">
         <source>%n moved</source>
@@ -641,22 +641,22 @@
     <name>ScheduleUpdates</name>
     <message>
         <source>the new version of the schedule has no room %1 on %2 any more; pick the room</source>
-        <translation type="unfinished"></translation>
+        <translation>de nieuwe versie van het rooster heeft geen zaal %1 op %2 meer; kies de zaal</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>A change of the schedule (%1) and a note on it (%2)</extracomment>
-        <translation type="unfinished">%1, %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of changes, as in &quot;2 moved, 1 cancelled&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Schedule changed: %1 · L for details</source>
         <extracomment>The programme line&apos;s notice: %1 counts the changes; L is the key of the panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rooster gewijzigd: %1 · L voor details</translation>
     </message>
     <message>
         <source>Schedule changed: %1</source>
@@ -904,23 +904,23 @@
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>Language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal %1</translation>
     </message>
     <message>
         <source>Applies at once and from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldt direct en vanaf de volgende start.</translation>
     </message>
     <message>
         <source>This start follows --language. A choice here applies at once and from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze start volgt --language. Een keuze hier geldt direct en vanaf de volgende start.</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>ran %1</source>
-        <translation>duurde %1</translation>
+        <translation>liep %1</translation>
     </message>
     <message>
         <source>Save the session log as… (.csv or .json)</source>
@@ -1390,7 +1390,7 @@
     </message>
     <message>
         <source>%1 the %2-compressed answer is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 het met %2 gecomprimeerde antwoord is beschadigd</translation>
     </message>
     <message>
         <source>the server answered %1</source>
