@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Up next</source>
-        <translation>Gleich</translation>
+        <translation>Als Nächstes</translation>
     </message>
     <message>
         <source>Now</source>
@@ -238,7 +238,7 @@
     <message>
         <source>Reminder@</source>
         <extracomment>Label of the drawer&apos;s field for the reminder: the bell rings at this many minutes left</extracomment>
-        <translation>Erinnerung bei</translation>
+        <translation>Erinnerung vor Ende</translation>
     </message>
 </context>
 <context>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation>Erinnerung bei %1</translation>
+        <translation>Erinnerung %1 vor Ende</translation>
     </message>
     <message>
         <source>Talk and discussion %1</source>

@@ -238,7 +238,7 @@
     <message>
         <source>Reminder@</source>
         <extracomment>Label of the drawer&apos;s field for the reminder: the bell rings at this many minutes left</extracomment>
-        <translation>Aviso a</translation>
+        <translation>Aviso antes del final</translation>
     </message>
 </context>
 <context>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation>Aviso a %1</translation>
+        <translation>Aviso %1 antes del final</translation>
     </message>
     <message>
         <source>Talk and discussion %1</source>

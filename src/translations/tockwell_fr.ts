@@ -238,7 +238,7 @@
     <message>
         <source>Reminder@</source>
         <extracomment>Label of the drawer&apos;s field for the reminder: the bell rings at this many minutes left</extracomment>
-        <translation>Rappel à</translation>
+        <translation>Rappel avant la fin</translation>
     </message>
 </context>
 <context>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation>Rappel à %1</translation>
+        <translation>Rappel %1 avant la fin</translation>
     </message>
     <message>
         <source>Talk and discussion %1</source>

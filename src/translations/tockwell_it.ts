@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Up next</source>
-        <translation>Tra poco</translation>
+        <translation>Prossimo</translation>
     </message>
     <message>
         <source>Now</source>
@@ -238,7 +238,7 @@
     <message>
         <source>Reminder@</source>
         <extracomment>Label of the drawer&apos;s field for the reminder: the bell rings at this many minutes left</extracomment>
-        <translation>Promemoria a</translation>
+        <translation>Promemoria prima della fine</translation>
     </message>
 </context>
 <context>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation>Promemoria a %1</translation>
+        <translation>Promemoria %1 prima della fine</translation>
     </message>
     <message>
         <source>Talk and discussion %1</source>

@@ -238,7 +238,7 @@
     <message>
         <source>Reminder@</source>
         <extracomment>Label of the drawer&apos;s field for the reminder: the bell rings at this many minutes left</extracomment>
-        <translation>Herinnering bij</translation>
+        <translation>Herinnering voor einde</translation>
     </message>
 </context>
 <context>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation>Herinnering bij %1</translation>
+        <translation>Herinnering %1 voor het einde</translation>
     </message>
     <message>
         <source>Talk and discussion %1</source>
