@@ -224,6 +224,143 @@
     </message>
 </context>
 <context>
+    <name>LocalFormats</name>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>a talk&apos;s day with its year: Qt date format</comment>
+        <translation>ddd, d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a talk&apos;s day: Qt date format</comment>
+        <translation>ddd, d. MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a talk&apos;s day, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a conference day: Qt date format</comment>
+        <translation>dddd, d. MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span: its hours, then its minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln h</source>
+        <comment>hours of a span</comment>
+        <translation>
+            <numerusform>%Ln Std.</numerusform>
+            <numerusform>%Ln Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min</source>
+        <comment>minutes of a span</comment>
+        <translation>
+            <numerusform>%Ln Min.</numerusform>
+            <numerusform>%Ln Min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes and seconds as a clock shows them</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s day and time</comment>
+        <translation>Beginn: %1</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>a span</comment>
+        <translation>beginnt in %1</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>beginnt jetzt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min late</source>
+        <translation>
+            <numerusform>%Ln Min. zu spät</numerusform>
+            <numerusform>%Ln Min. zu spät</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <comment>a span</comment>
+        <translation>%1 zu spät</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>vor %Ln Tag</numerusform>
+            <numerusform>vor %Ln Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <translation>
+            <numerusform>vor %Ln Tag</numerusform>
+            <numerusform>vor %Ln Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>pünktlich</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a span</comment>
+        <translation>%1 im Verzug</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a span</comment>
+        <translation>%1 voraus</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>a span</comment>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>endet gleich</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>beginnt gleich</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s time</comment>
+        <translation>Beginn: %1</translation>
+    </message>
+</context>
+<context>
     <name>MinuteField</name>
     <message>
         <source>Talk</source>
@@ -433,6 +570,205 @@
     <message>
         <source>refused</source>
         <translation>abgelehnt</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Idle</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Vortrag</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <translation>Diskussion</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Überzeit</translation>
+    </message>
+    <message>
+        <source>Previous talk</source>
+        <translation>Vorheriger Vortrag</translation>
+    </message>
+    <message>
+        <source>Next talk</source>
+        <translation>Nächster Vortrag</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Reminder bell</source>
+        <translation>Erinnerungsglocke</translation>
+    </message>
+    <message>
+        <source>Bell on</source>
+        <translation>Glocke an</translation>
+    </message>
+    <message>
+        <source>Bell off</source>
+        <translation>Glocke aus</translation>
+    </message>
+    <message>
+        <source>Cue cards and time</source>
+        <translation>Hinweiskarten und Zeit</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 Minuten</translation>
+    </message>
+    <message>
+        <source>Wrap up</source>
+        <translation>Bitte zum Schluss kommen</translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation>Letzte Frage</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Clear the card</source>
+        <translation>Karte entfernen</translation>
+    </message>
+    <message>
+        <source>Clear card</source>
+        <translation>Karte entfernen</translation>
+    </message>
+    <message>
+        <source>Add one minute</source>
+        <translation>Eine Minute hinzufügen</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 Min.</translation>
+    </message>
+    <message>
+        <source>Take one minute</source>
+        <translation>Eine Minute abziehen</translation>
+    </message>
+    <message>
+        <source>-1 min</source>
+        <translation>−1 Min.</translation>
+    </message>
+    <message>
+        <source>Overtime flash</source>
+        <translation>Blinken bei Überzeit</translation>
+    </message>
+    <message>
+        <source>Flash on</source>
+        <translation>Blinken an</translation>
+    </message>
+    <message>
+        <source>Flash off</source>
+        <translation>Blinken aus</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe colours</source>
+        <translation>Farben für Farbenblinde</translation>
+    </message>
+    <message>
+        <source>Safe colours on</source>
+        <translation>Sichere Farben an</translation>
+    </message>
+    <message>
+        <source>Safe colours off</source>
+        <translation>Sichere Farben aus</translation>
+    </message>
+    <message>
+        <source>Custom card text, at most %1 characters</source>
+        <translation>Eigener Kartentext, höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Custom card</source>
+        <translation>Eigene Karte</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>Not seen yet</source>
+        <translation>Noch nicht gesehen</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>Als Nächstes</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Danach</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>Kein Programm</translation>
+    </message>
+    <message>
+        <source>Loading the programme</source>
+        <translation>Programm wird geladen</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>Heute keine weiteren Vorträge</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>Beginn: %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>endet gleich</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>beginnt gleich</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>verschoben</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgesagt</translation>
+    </message>
+    <message>
+        <source>No rooms yet</source>
+        <translation>Noch keine Räume</translation>
+    </message>
+    <message>
+        <source>card shown, not seen</source>
+        <translation>Karte angezeigt, nicht gesehen</translation>
+    </message>
+    <message>
+        <source>card seen</source>
+        <translation>Karte gesehen</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1691,18 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>Der Zeitplan wird wieder aktualisiert</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>Als Nächstes: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>when a talk ran: its start and its stop</comment>
+        <translation>von %1 bis %2</translation>
     </message>
 </context>
 <context>

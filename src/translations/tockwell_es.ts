@@ -224,6 +224,143 @@
     </message>
 </context>
 <context>
+    <name>LocalFormats</name>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>a talk&apos;s day with its year: Qt date format</comment>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a talk&apos;s day: Qt date format</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a talk&apos;s day, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a conference day: Qt date format</comment>
+        <translation>dddd, d &apos;de&apos; MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln día</numerusform>
+            <numerusform>%Ln días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln día</numerusform>
+            <numerusform>%Ln días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span: its hours, then its minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln h</source>
+        <comment>hours of a span</comment>
+        <translation>
+            <numerusform>%Ln h</numerusform>
+            <numerusform>%Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min</source>
+        <comment>minutes of a span</comment>
+        <translation>
+            <numerusform>%Ln min</numerusform>
+            <numerusform>%Ln min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes and seconds as a clock shows them</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s day and time</comment>
+        <translation>inicio: %1</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>a span</comment>
+        <translation>empieza en %1</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>empieza ahora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min late</source>
+        <translation>
+            <numerusform>%Ln min de retraso</numerusform>
+            <numerusform>%Ln min de retraso</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <comment>a span</comment>
+        <translation>%1 de retraso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>hace %Ln día</numerusform>
+            <numerusform>hace %Ln días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <translation>
+            <numerusform>hace %Ln día</numerusform>
+            <numerusform>hace %Ln días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>a tiempo</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a span</comment>
+        <translation>%1 de retraso</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a span</comment>
+        <translation>%1 de adelanto</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>a span</comment>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>a punto de terminar</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>a punto de empezar</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s time</comment>
+        <translation>inicio: %1</translation>
+    </message>
+</context>
+<context>
     <name>MinuteField</name>
     <message>
         <source>Talk</source>
@@ -433,6 +570,205 @@
     <message>
         <source>refused</source>
         <translation>rechazado</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Idle</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Charla</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <translation>Debate</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Prórroga</translation>
+    </message>
+    <message>
+        <source>Previous talk</source>
+        <translation>Charla anterior</translation>
+    </message>
+    <message>
+        <source>Next talk</source>
+        <translation>Charla siguiente</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Reminder bell</source>
+        <translation>Campana de aviso</translation>
+    </message>
+    <message>
+        <source>Bell on</source>
+        <translation>Campana activada</translation>
+    </message>
+    <message>
+        <source>Bell off</source>
+        <translation>Campana desactivada</translation>
+    </message>
+    <message>
+        <source>Cue cards and time</source>
+        <translation>Tarjetas y tiempo</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minutos</translation>
+    </message>
+    <message>
+        <source>Wrap up</source>
+        <translation>Vaya concluyendo</translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation>Última pregunta</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Clear the card</source>
+        <translation>Quitar la tarjeta</translation>
+    </message>
+    <message>
+        <source>Clear card</source>
+        <translation>Quitar la tarjeta</translation>
+    </message>
+    <message>
+        <source>Add one minute</source>
+        <translation>Añadir un minuto</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Take one minute</source>
+        <translation>Quitar un minuto</translation>
+    </message>
+    <message>
+        <source>-1 min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>Overtime flash</source>
+        <translation>Parpadeo en prórroga</translation>
+    </message>
+    <message>
+        <source>Flash on</source>
+        <translation>Parpadeo activado</translation>
+    </message>
+    <message>
+        <source>Flash off</source>
+        <translation>Parpadeo desactivado</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe colours</source>
+        <translation>Colores aptos para daltónicos</translation>
+    </message>
+    <message>
+        <source>Safe colours on</source>
+        <translation>Colores adaptados activados</translation>
+    </message>
+    <message>
+        <source>Safe colours off</source>
+        <translation>Colores adaptados desactivados</translation>
+    </message>
+    <message>
+        <source>Custom card text, at most %1 characters</source>
+        <translation>Texto de tarjeta personalizado, máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Custom card</source>
+        <translation>Tarjeta personalizada</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Conexión perdida</translation>
+    </message>
+    <message>
+        <source>Not seen yet</source>
+        <translation>Aún no vista</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>A continuación</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>Sin programa</translation>
+    </message>
+    <message>
+        <source>Loading the programme</source>
+        <translation>Cargando el programa</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>No hay más charlas hoy</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>inicio: %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>a punto de terminar</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>a punto de empezar</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>trasladada</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>No rooms yet</source>
+        <translation>Aún no hay salas</translation>
+    </message>
+    <message>
+        <source>card shown, not seen</source>
+        <translation>tarjeta mostrada, no vista</translation>
+    </message>
+    <message>
+        <source>card seen</source>
+        <translation>tarjeta vista</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1691,18 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>El horario vuelve a actualizarse</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>A continuación: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>when a talk ran: its start and its stop</comment>
+        <translation>de %1 a %2</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,143 @@
     </message>
 </context>
 <context>
+    <name>LocalFormats</name>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>a talk&apos;s day with its year: Qt date format</comment>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a talk&apos;s day: Qt date format</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a talk&apos;s day, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a conference day: Qt date format</comment>
+        <translation>dddd d MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln jour</numerusform>
+            <numerusform>%Ln jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln jour</numerusform>
+            <numerusform>%Ln jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span: its hours, then its minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln h</source>
+        <comment>hours of a span</comment>
+        <translation>
+            <numerusform>%Ln h</numerusform>
+            <numerusform>%Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min</source>
+        <comment>minutes of a span</comment>
+        <translation>
+            <numerusform>%Ln min</numerusform>
+            <numerusform>%Ln min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes and seconds as a clock shows them</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s day and time</comment>
+        <translation>début&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>a span</comment>
+        <translation>commence dans %1</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>commence maintenant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min late</source>
+        <translation>
+            <numerusform>%Ln min de retard</numerusform>
+            <numerusform>%Ln min de retard</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <comment>a span</comment>
+        <translation>%1 de retard</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>il y a %Ln jour</numerusform>
+            <numerusform>il y a %Ln jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <translation>
+            <numerusform>il y a %Ln jour</numerusform>
+            <numerusform>il y a %Ln jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>à l’heure</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a span</comment>
+        <translation>%1 de retard</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a span</comment>
+        <translation>%1 d’avance</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>a span</comment>
+        <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>se termine</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>va commencer</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s time</comment>
+        <translation>début&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>MinuteField</name>
     <message>
         <source>Talk</source>
@@ -433,6 +570,205 @@
     <message>
         <source>refused</source>
         <translation>refusé</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Idle</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Exposé</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Dépassement</translation>
+    </message>
+    <message>
+        <source>Previous talk</source>
+        <translation>Exposé précédent</translation>
+    </message>
+    <message>
+        <source>Next talk</source>
+        <translation>Exposé suivant</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Reminder bell</source>
+        <translation>Sonnerie de rappel</translation>
+    </message>
+    <message>
+        <source>Bell on</source>
+        <translation>Sonnerie activée</translation>
+    </message>
+    <message>
+        <source>Bell off</source>
+        <translation>Sonnerie désactivée</translation>
+    </message>
+    <message>
+        <source>Cue cards and time</source>
+        <translation>Cartons et temps</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minutes</translation>
+    </message>
+    <message>
+        <source>Wrap up</source>
+        <translation>Concluez</translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation>Dernière question</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>Clear the card</source>
+        <translation>Retirer le carton</translation>
+    </message>
+    <message>
+        <source>Clear card</source>
+        <translation>Retirer le carton</translation>
+    </message>
+    <message>
+        <source>Add one minute</source>
+        <translation>Ajouter une minute</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Take one minute</source>
+        <translation>Retirer une minute</translation>
+    </message>
+    <message>
+        <source>-1 min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>Overtime flash</source>
+        <translation>Clignoter en dépassement</translation>
+    </message>
+    <message>
+        <source>Flash on</source>
+        <translation>Clignotement activé</translation>
+    </message>
+    <message>
+        <source>Flash off</source>
+        <translation>Clignotement désactivé</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe colours</source>
+        <translation>Couleurs adaptées aux daltoniens</translation>
+    </message>
+    <message>
+        <source>Safe colours on</source>
+        <translation>Couleurs adaptées activées</translation>
+    </message>
+    <message>
+        <source>Safe colours off</source>
+        <translation>Couleurs adaptées désactivées</translation>
+    </message>
+    <message>
+        <source>Custom card text, at most %1 characters</source>
+        <translation>Texte de carton personnalisé, %1 caractères au plus</translation>
+    </message>
+    <message>
+        <source>Custom card</source>
+        <translation>Carton personnalisé</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connexion perdue</translation>
+    </message>
+    <message>
+        <source>Not seen yet</source>
+        <translation>Pas encore vu</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>À suivre</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Ensuite</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>Aucun programme</translation>
+    </message>
+    <message>
+        <source>Loading the programme</source>
+        <translation>Chargement du programme</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>Plus d’exposé aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>début&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>se termine</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>va commencer</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>déplacé</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>No rooms yet</source>
+        <translation>Aucune salle pour l’instant</translation>
+    </message>
+    <message>
+        <source>card shown, not seen</source>
+        <translation>carton affiché, pas vu</translation>
+    </message>
+    <message>
+        <source>card seen</source>
+        <translation>carton vu</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1691,18 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>Le planning est de nouveau actualisé</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>Ensuite&#xa0;: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>when a talk ran: its start and its stop</comment>
+        <translation>de %1 à %2</translation>
     </message>
 </context>
 <context>

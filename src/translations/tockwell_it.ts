@@ -224,6 +224,143 @@
     </message>
 </context>
 <context>
+    <name>LocalFormats</name>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>a talk&apos;s day with its year: Qt date format</comment>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a talk&apos;s day: Qt date format</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a talk&apos;s day, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a conference day: Qt date format</comment>
+        <translation>dddd d MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln giorno</numerusform>
+            <numerusform>%Ln giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln giorno</numerusform>
+            <numerusform>%Ln giorni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span: its hours, then its minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln h</source>
+        <comment>hours of a span</comment>
+        <translation>
+            <numerusform>%Ln h</numerusform>
+            <numerusform>%Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min</source>
+        <comment>minutes of a span</comment>
+        <translation>
+            <numerusform>%Ln min</numerusform>
+            <numerusform>%Ln min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes and seconds as a clock shows them</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s day and time</comment>
+        <translation>inizio: %1</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>a span</comment>
+        <translation>inizia tra %1</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>inizia ora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min late</source>
+        <translation>
+            <numerusform>%Ln min di ritardo</numerusform>
+            <numerusform>%Ln min di ritardo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <comment>a span</comment>
+        <translation>%1 di ritardo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>%Ln giorno fa</numerusform>
+            <numerusform>%Ln giorni fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <translation>
+            <numerusform>%Ln giorno fa</numerusform>
+            <numerusform>%Ln giorni fa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>in orario</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a span</comment>
+        <translation>%1 in ritardo</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a span</comment>
+        <translation>%1 in anticipo</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>a span</comment>
+        <translation>restano %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>sta per finire</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>sta per iniziare</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s time</comment>
+        <translation>inizio: %1</translation>
+    </message>
+</context>
+<context>
     <name>MinuteField</name>
     <message>
         <source>Talk</source>
@@ -433,6 +570,205 @@
     <message>
         <source>refused</source>
         <translation>rifiutato</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Idle</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Intervento</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <translation>Discussione</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Sforamento</translation>
+    </message>
+    <message>
+        <source>Previous talk</source>
+        <translation>Intervento precedente</translation>
+    </message>
+    <message>
+        <source>Next talk</source>
+        <translation>Intervento successivo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Reminder bell</source>
+        <translation>Campanella di promemoria</translation>
+    </message>
+    <message>
+        <source>Bell on</source>
+        <translation>Campanella attiva</translation>
+    </message>
+    <message>
+        <source>Bell off</source>
+        <translation>Campanella disattivata</translation>
+    </message>
+    <message>
+        <source>Cue cards and time</source>
+        <translation>Cartelli e tempo</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minuti</translation>
+    </message>
+    <message>
+        <source>Wrap up</source>
+        <translation>Concludere</translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation>Ultima domanda</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Clear the card</source>
+        <translation>Rimuovi il cartello</translation>
+    </message>
+    <message>
+        <source>Clear card</source>
+        <translation>Rimuovi il cartello</translation>
+    </message>
+    <message>
+        <source>Add one minute</source>
+        <translation>Aggiungi un minuto</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Take one minute</source>
+        <translation>Togli un minuto</translation>
+    </message>
+    <message>
+        <source>-1 min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>Overtime flash</source>
+        <translation>Lampeggio in sforamento</translation>
+    </message>
+    <message>
+        <source>Flash on</source>
+        <translation>Lampeggio attivo</translation>
+    </message>
+    <message>
+        <source>Flash off</source>
+        <translation>Lampeggio disattivato</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe colours</source>
+        <translation>Colori adatti ai daltonici</translation>
+    </message>
+    <message>
+        <source>Safe colours on</source>
+        <translation>Colori adatti attivi</translation>
+    </message>
+    <message>
+        <source>Safe colours off</source>
+        <translation>Colori adatti disattivati</translation>
+    </message>
+    <message>
+        <source>Custom card text, at most %1 characters</source>
+        <translation>Testo del cartello personalizzato, al massimo %1 caratteri</translation>
+    </message>
+    <message>
+        <source>Custom card</source>
+        <translation>Cartello personalizzato</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connessione persa</translation>
+    </message>
+    <message>
+        <source>Not seen yet</source>
+        <translation>Non ancora visto</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>Prossimo</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>A seguire</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>Nessun programma</translation>
+    </message>
+    <message>
+        <source>Loading the programme</source>
+        <translation>Caricamento del programma</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>Nessun altro intervento oggi</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>restano %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>inizio: %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>sta per finire</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>sta per iniziare</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>spostato</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>No rooms yet</source>
+        <translation>Ancora nessuna sala</translation>
+    </message>
+    <message>
+        <source>card shown, not seen</source>
+        <translation>cartello mostrato, non visto</translation>
+    </message>
+    <message>
+        <source>card seen</source>
+        <translation>cartello visto</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1691,18 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>Il calendario viene di nuovo aggiornato</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>A seguire: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>when a talk ran: its start and its stop</comment>
+        <translation>dalle %1 alle %2</translation>
     </message>
 </context>
 <context>

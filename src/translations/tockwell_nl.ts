@@ -224,6 +224,143 @@
     </message>
 </context>
 <context>
+    <name>LocalFormats</name>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>a talk&apos;s day with its year: Qt date format</comment>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a talk&apos;s day: Qt date format</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a talk&apos;s day, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a conference day: Qt date format</comment>
+        <translation>dddd d MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln dag</numerusform>
+            <numerusform>%Ln dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>a span</comment>
+        <translation>
+            <numerusform>%Ln dag</numerusform>
+            <numerusform>%Ln dagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span: its hours, then its minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln h</source>
+        <comment>hours of a span</comment>
+        <translation>
+            <numerusform>%Ln u</numerusform>
+            <numerusform>%Ln u</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min</source>
+        <comment>minutes of a span</comment>
+        <translation>
+            <numerusform>%Ln min</numerusform>
+            <numerusform>%Ln min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes and seconds as a clock shows them</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s day and time</comment>
+        <translation>begin: %1</translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>a span</comment>
+        <translation>begint over %1</translation>
+    </message>
+    <message>
+        <source>starts now</source>
+        <translation>begint nu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min late</source>
+        <translation>
+            <numerusform>%Ln min te laat</numerusform>
+            <numerusform>%Ln min te laat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <comment>a span</comment>
+        <translation>%1 te laat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>%Ln dag geleden</numerusform>
+            <numerusform>%Ln dagen geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <translation>
+            <numerusform>%Ln dag geleden</numerusform>
+            <numerusform>%Ln dagen geleden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>op tijd</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a span</comment>
+        <translation>%1 achter</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a span</comment>
+        <translation>%1 voor</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>a span</comment>
+        <translation>nog %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>loopt af</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>begint zo</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <comment>a talk&apos;s time</comment>
+        <translation>begin: %1</translation>
+    </message>
+</context>
+<context>
     <name>MinuteField</name>
     <message>
         <source>Talk</source>
@@ -433,6 +570,205 @@
     <message>
         <source>refused</source>
         <translation>geweigerd</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Idle</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Lezing</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <translation>Discussie</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Overtijd</translation>
+    </message>
+    <message>
+        <source>Previous talk</source>
+        <translation>Vorige lezing</translation>
+    </message>
+    <message>
+        <source>Next talk</source>
+        <translation>Volgende lezing</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Reminder bell</source>
+        <translation>Herinneringsbel</translation>
+    </message>
+    <message>
+        <source>Bell on</source>
+        <translation>Bel aan</translation>
+    </message>
+    <message>
+        <source>Bell off</source>
+        <translation>Bel uit</translation>
+    </message>
+    <message>
+        <source>Cue cards and time</source>
+        <translation>Kaarten en tijd</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minuten</translation>
+    </message>
+    <message>
+        <source>Wrap up</source>
+        <translation>Afronden</translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation>Laatste vraag</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfoon</translation>
+    </message>
+    <message>
+        <source>Clear the card</source>
+        <translation>Kaart wissen</translation>
+    </message>
+    <message>
+        <source>Clear card</source>
+        <translation>Kaart wissen</translation>
+    </message>
+    <message>
+        <source>Add one minute</source>
+        <translation>Eén minuut toevoegen</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Take one minute</source>
+        <translation>Eén minuut aftrekken</translation>
+    </message>
+    <message>
+        <source>-1 min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>Overtime flash</source>
+        <translation>Knipperen bij overtijd</translation>
+    </message>
+    <message>
+        <source>Flash on</source>
+        <translation>Knipperen aan</translation>
+    </message>
+    <message>
+        <source>Flash off</source>
+        <translation>Knipperen uit</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe colours</source>
+        <translation>Kleurenblindvriendelijke kleuren</translation>
+    </message>
+    <message>
+        <source>Safe colours on</source>
+        <translation>Veilige kleuren aan</translation>
+    </message>
+    <message>
+        <source>Safe colours off</source>
+        <translation>Veilige kleuren uit</translation>
+    </message>
+    <message>
+        <source>Custom card text, at most %1 characters</source>
+        <translation>Eigen kaarttekst, hoogstens %1 tekens</translation>
+    </message>
+    <message>
+        <source>Custom card</source>
+        <translation>Eigen kaart</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Versturen</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>Not seen yet</source>
+        <translation>Nog niet gezien</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>Zo meteen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Hierna</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>No programme</source>
+        <translation>Geen programma</translation>
+    </message>
+    <message>
+        <source>Loading the programme</source>
+        <translation>Programma wordt geladen</translation>
+    </message>
+    <message>
+        <source>No more talks today</source>
+        <translation>Vandaag geen lezingen meer</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>nog %1</translation>
+    </message>
+    <message>
+        <source>starts %1</source>
+        <translation>begin: %1</translation>
+    </message>
+    <message>
+        <source>ending</source>
+        <translation>loopt af</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>begint zo</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>verplaatst</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>geannuleerd</translation>
+    </message>
+    <message>
+        <source>No rooms yet</source>
+        <translation>Nog geen zalen</translation>
+    </message>
+    <message>
+        <source>card shown, not seen</source>
+        <translation>kaart getoond, niet gezien</translation>
+    </message>
+    <message>
+        <source>card seen</source>
+        <translation>kaart gezien</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1691,18 @@
     <message>
         <source>The schedule is refreshed again</source>
         <translation>Het rooster wordt weer vernieuwd</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>Hierna: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::ProgrammeTalkModel</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>when a talk ran: its start and its stop</comment>
+        <translation>van %1 tot %2</translation>
     </message>
 </context>
 <context>
