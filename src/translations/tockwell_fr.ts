@@ -398,7 +398,7 @@
     <message>
         <source>Overtime</source>
         <extracomment>Phase name in the header: the slot&apos;s time is used up and the clock counts up</extracomment>
-        <translation>Dépassement</translation>
+        <translation>Dépassé</translation>
     </message>
 </context>
 <context>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Overtime</source>
-        <translation>Dépassement</translation>
+        <translation>Dépassé</translation>
     </message>
     <message>
         <source>Previous talk</source>
