@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <source>Save as preset</source>
-        <translation>Speichern</translation>
+        <translation>Vorgabe speichern</translation>
     </message>
     <message>
         <source>v%1</source>

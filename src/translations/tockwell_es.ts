@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <source>Save as preset</source>
-        <translation>Guardar</translation>
+        <translation>Guardar preajuste</translation>
     </message>
     <message>
         <source>v%1</source>

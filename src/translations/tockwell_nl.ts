@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <source>Save as preset</source>
-        <translation>Opslaan</translation>
+        <translation>Voorkeuze opslaan</translation>
     </message>
     <message>
         <source>v%1</source>
