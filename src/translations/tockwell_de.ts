@@ -14,13 +14,6 @@
         <source>the card has no text</source>
         <translation>die Karte hat keinen Text</translation>
     </message>
-    <message numerus="yes">
-        <source>a card holds at most %n characters</source>
-        <translation>
-            <numerusform>eine Karte fasst höchstens %n Zeichen</numerusform>
-            <numerusform>eine Karte fasst höchstens %n Zeichen</numerusform>
-        </translation>
-    </message>
     <message>
         <source>the text is not UTF-8</source>
         <translation>der Text ist kein UTF-8</translation>
@@ -36,6 +29,13 @@
     <message>
         <source>bad card text</source>
         <translation>ungültiger Kartentext</translation>
+    </message>
+    <message numerus="yes">
+        <source>a card holds at most %n characters</source>
+        <translation>
+            <numerusform>eine Karte fasst höchstens %n Zeichen</numerusform>
+            <numerusform>eine Karte fasst höchstens %n Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -59,10 +59,6 @@
     <message>
         <source>moved</source>
         <translation>verschoben</translation>
-    </message>
-    <message>
-        <source>starting</source>
-        <translation>beginnt gleich</translation>
     </message>
     <message>
         <source>No more talks today</source>
@@ -410,126 +406,6 @@
     </message>
 </context>
 <context>
-    <name>ProgrammeLine</name>
-    <message>
-        <source>Next: %1 %2</source>
-        <extracomment>The programme line&apos;s next talk: %1 its start (time of day), %2 its title</extracomment>
-        <translation>Als Nächstes: %1 %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeTalkModel</name>
-    <message>
-        <source>%1 to %2</source>
-        <extracomment>When a finished talk ran: its start and stop times of day</extracomment>
-        <translation>von %1 bis %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProgrammeTime</name>
-    <message>
-        <source>starts %1</source>
-        <extracomment>The current talk starts on another day: %1 is its day and time</extracomment>
-        <translation>Beginn: %1</translation>
-    </message>
-    <message>
-        <source>starts in %1 h %2 min</source>
-        <extracomment>The current talk starts in %1 hours and %2 minutes (two digits)</extracomment>
-        <translation>beginnt in %1 Std. %2 Min.</translation>
-    </message>
-    <message>
-        <source>starts in %1</source>
-        <extracomment>The current talk starts in %1, a countdown like 2:30 (minutes:seconds)</extracomment>
-        <translation>beginnt in %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day ago</source>
-        <translation>
-            <numerusform>vor %n Tag</numerusform>
-            <numerusform>vor %n Tagen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days ago</source>
-        <translation>
-            <numerusform>vor %n Tag</numerusform>
-            <numerusform>vor %n Tagen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 h %2 min late</source>
-        <extracomment>The current talk should have started %1 hours and %2 minutes (two digits) ago</extracomment>
-        <translation>%1 Std. %2 Min. zu spät</translation>
-    </message>
-    <message>
-        <source>starts now</source>
-        <translation>beginnt jetzt</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min late</source>
-        <extracomment>The current talk should have started this many minutes ago</extracomment>
-        <translation>
-            <numerusform>%n Min. zu spät</numerusform>
-            <numerusform>%n Min. zu spät</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>on time</source>
-        <extracomment>The session&apos;s standing: it will end as scheduled (within a minute)</extracomment>
-        <translation>pünktlich</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day behind</source>
-        <translation>
-            <numerusform>%n Tag im Verzug</numerusform>
-            <numerusform>%n Tage im Verzug</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days behind</source>
-        <translation>
-            <numerusform>%n Tag im Verzug</numerusform>
-            <numerusform>%n Tage im Verzug</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day ahead</source>
-        <translation>
-            <numerusform>%n Tag voraus</numerusform>
-            <numerusform>%n Tage voraus</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days ahead</source>
-        <translation>
-            <numerusform>%n Tag voraus</numerusform>
-            <numerusform>%n Tage voraus</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 h %2 min behind</source>
-        <translation>%1 Std. %2 Min. im Verzug</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min ahead</source>
-        <translation>%1 Std. %2 Min. voraus</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min behind</source>
-        <translation>
-            <numerusform>%n Min. im Verzug</numerusform>
-            <numerusform>%n Min. im Verzug</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min ahead</source>
-        <translation>
-            <numerusform>%n Min. voraus</numerusform>
-            <numerusform>%n Min. voraus</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>Refusal</name>
     <message>
         <source>done</source>
@@ -843,6 +719,61 @@
         <source>its id changed: listed before under another</source>
         <translation>seine ID hat sich geändert: zuvor unter einer anderen aufgeführt</translation>
     </message>
+    <message>
+        <source>Moved: %1, %2 → %3</source>
+        <extracomment>A talk moved: %1 its title, %2 its old start, %3 its new start</extracomment>
+        <translation>Verschoben: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Longer: %1, %2 → %3</source>
+        <extracomment>A talk got longer: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>Länger: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Shorter: %1, %2 → %3</source>
+        <extracomment>A talk got shorter: %1 its title, %2 its old length, %3 its new length</extracomment>
+        <translation>Kürzer: %1, %2 → %3</translation>
+    </message>
+    <message>
+        <source>Moved in: %1, %2, from %3</source>
+        <extracomment>A talk moved into this room: %1 its title, %2 its start, %3 the room it left</extracomment>
+        <translation>Hierher verlegt: %1, %2, aus %3</translation>
+    </message>
+    <message>
+        <source>Moved out: %1, %2, to %3</source>
+        <extracomment>A talk moved out of this room: %1 its title, %2 its start, %3 its new room</extracomment>
+        <translation>Verlegt: %1, %2, nach %3</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 (%2)</source>
+        <extracomment>A talk was cancelled: %1 its title, %2 its start</extracomment>
+        <translation>Abgesagt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>New: %1 (%2)</source>
+        <extracomment>A talk was added: %1 its title, %2 its start</extracomment>
+        <translation>Neu: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Retitled: %1 → %2</source>
+        <extracomment>A talk got a new title: %1 the old title, %2 the new one</extracomment>
+        <translation>Umbenannt: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, none → %2</source>
+        <extracomment>A talk got speakers: %1 its title, %2 the new speakers</extracomment>
+        <translation>Sprecher: %1, keine → %2</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → none</source>
+        <extracomment>A talk lost its speakers: %1 its title, %2 the speakers it had</extracomment>
+        <translation>Sprecher: %1, %2 → keine</translation>
+    </message>
+    <message>
+        <source>Speakers: %1, %2 → %3</source>
+        <extracomment>A talk&apos;s speakers changed: %1 its title, %2 the old speakers, %3 the new ones</extracomment>
+        <translation>Sprecher: %1, %2 → %3</translation>
+    </message>
     <message numerus="yes">
         <source>%n moved</source>
         <extracomment>Counted changes of the schedule: this many talks moved to another time</extracomment>
@@ -916,61 +847,6 @@
             <numerusform>%n Sprecherwechsel</numerusform>
             <numerusform>%n Sprecherwechsel</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Moved: %1, %2 → %3</source>
-        <extracomment>A talk moved: %1 its title, %2 its old start, %3 its new start</extracomment>
-        <translation>Verschoben: %1, %2 → %3</translation>
-    </message>
-    <message>
-        <source>Longer: %1, %2 → %3</source>
-        <extracomment>A talk got longer: %1 its title, %2 its old length, %3 its new length</extracomment>
-        <translation>Länger: %1, %2 → %3</translation>
-    </message>
-    <message>
-        <source>Shorter: %1, %2 → %3</source>
-        <extracomment>A talk got shorter: %1 its title, %2 its old length, %3 its new length</extracomment>
-        <translation>Kürzer: %1, %2 → %3</translation>
-    </message>
-    <message>
-        <source>Moved in: %1, %2, from %3</source>
-        <extracomment>A talk moved into this room: %1 its title, %2 its start, %3 the room it left</extracomment>
-        <translation>Hierher verlegt: %1, %2, aus %3</translation>
-    </message>
-    <message>
-        <source>Moved out: %1, %2, to %3</source>
-        <extracomment>A talk moved out of this room: %1 its title, %2 its start, %3 its new room</extracomment>
-        <translation>Verlegt: %1, %2, nach %3</translation>
-    </message>
-    <message>
-        <source>Cancelled: %1 (%2)</source>
-        <extracomment>A talk was cancelled: %1 its title, %2 its start</extracomment>
-        <translation>Abgesagt: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>New: %1 (%2)</source>
-        <extracomment>A talk was added: %1 its title, %2 its start</extracomment>
-        <translation>Neu: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Retitled: %1 → %2</source>
-        <extracomment>A talk got a new title: %1 the old title, %2 the new one</extracomment>
-        <translation>Umbenannt: %1 → %2</translation>
-    </message>
-    <message>
-        <source>Speakers: %1, none → %2</source>
-        <extracomment>A talk got speakers: %1 its title, %2 the new speakers</extracomment>
-        <translation>Sprecher: %1, keine → %2</translation>
-    </message>
-    <message>
-        <source>Speakers: %1, %2 → none</source>
-        <extracomment>A talk lost its speakers: %1 its title, %2 the speakers it had</extracomment>
-        <translation>Sprecher: %1, %2 → keine</translation>
-    </message>
-    <message>
-        <source>Speakers: %1, %2 → %3</source>
-        <extracomment>A talk&apos;s speakers changed: %1 its title, %2 the old speakers, %3 the new ones</extracomment>
-        <translation>Sprecher: %1, %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -1079,10 +955,6 @@
         <source>Clear card</source>
         <translation>Karte entfernen</translation>
     </message>
-    <message>
-        <source>Rooms</source>
-        <translation>Räume</translation>
-    </message>
 </context>
 <context>
     <name>TockwellBoardTile</name>
@@ -1103,11 +975,6 @@
         <source>%1, %2</source>
         <extracomment>A room&apos;s tile read aloud: room name, its clock</extracomment>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3</source>
-        <extracomment>A room&apos;s tile on the organisers&apos; board read aloud: %1 the room, %2 its phase, %3 its time.</extracomment>
-        <translation>%1: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1402,13 +1269,6 @@
     <message>
         <source>Discussion minutes</source>
         <translation>Minuten für die Diskussion</translation>
-    </message>
-</context>
-<context>
-    <name>tockwell::BoardApp</name>
-    <message>
-        <source>Tockwell board</source>
-        <translation>Tockwell-Übersicht</translation>
     </message>
 </context>
 <context>
