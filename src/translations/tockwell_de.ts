@@ -1053,6 +1053,10 @@
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Conference fleet…</source>
+        <translation>Konferenzverbund…</translation>
+    </message>
 </context>
 <context>
     <name>TockwellCueBanner</name>
@@ -1124,6 +1128,77 @@
     <message>
         <source>This start follows --language. A choice here applies at once and from the next start.</source>
         <translation>Dieser Start folgt --language. Eine Auswahl hier gilt sofort und ab dem nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>TockwellFleetPanel</name>
+    <message>
+        <source>Conference fleet</source>
+        <translation>Konferenzverbund</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This room is in the fleet.</source>
+        <translation>Dieser Raum ist im Verbund.</translation>
+    </message>
+    <message>
+        <source>This room is in no fleet.</source>
+        <translation>Dieser Raum ist in keinem Verbund.</translation>
+    </message>
+    <message>
+        <source>Broker address</source>
+        <translation>Broker-Adresse</translation>
+    </message>
+    <message>
+        <source>mqtts://HOST[:PORT]/CONFERENCE</source>
+        <translation>mqtts://HOST[:PORT]/KONFERENZ</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Raumname</translation>
+    </message>
+    <message>
+        <source>Empty: the programme&apos;s room</source>
+        <translation>Leer: der Raum des Programms</translation>
+    </message>
+    <message>
+        <source>CA file (optional, mqtts:// only)</source>
+        <translation>CA-Datei (optional, nur mqtts://)</translation>
+    </message>
+    <message>
+        <source>Empty: the system&apos;s certificates</source>
+        <translation>Leer: die Zertifikate des Systems</translation>
+    </message>
+    <message>
+        <source>Credentials file (optional)</source>
+        <translation>Datei mit Zugangsdaten (optional)</translation>
+    </message>
+    <message>
+        <source>User name and password, readable by you only</source>
+        <translation>Benutzername und Passwort, nur für Sie lesbar</translation>
+    </message>
+    <message>
+        <source>Allow the board to start, stop and add minutes</source>
+        <translation>Der Übersicht erlauben, zu starten, zu stoppen und Minuten hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Remembered for the next start, without the password; a fleet given on the command line wins over it.</source>
+        <translation>Wird für den nächsten Start gespeichert, ohne das Passwort; ein in der Befehlszeile angegebener Verbund hat Vorrang.</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1439,41 @@
     <message>
         <source>CLOCK OFF BY %1 s</source>
         <translation>UHR WEICHT UM %1 s AB</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::FleetPanelController</name>
+    <message>
+        <source>This room has left the fleet.</source>
+        <translation>Dieser Raum hat den Verbund verlassen.</translation>
+    </message>
+    <message>
+        <source>The choice cannot be kept for the next start: %1</source>
+        <translation>Die Auswahl kann nicht für den nächsten Start gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Type the broker&apos;s address: mqtt://HOST/CONFERENCE or mqtts://HOST/CONFERENCE.</source>
+        <translation>Geben Sie die Adresse des Brokers ein: mqtt://HOST/KONFERENZ oder mqtts://HOST/KONFERENZ.</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s address is not valid: %1.</source>
+        <translation>Die Adresse des Brokers ist ungültig: %1.</translation>
+    </message>
+    <message>
+        <source>A CA file needs an mqtts:// address.</source>
+        <translation>Eine CA-Datei erfordert eine mqtts://-Adresse.</translation>
+    </message>
+    <message>
+        <source>The CA file cannot be read: %1</source>
+        <translation>Die CA-Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The credentials file is refused: %1.</source>
+        <translation>Die Datei mit Zugangsdaten wird abgelehnt: %1.</translation>
+    </message>
+    <message>
+        <source>This build has no conference fleet (no MQTT library).</source>
+        <translation>Diese Version hat keinen Konferenzverbund (keine MQTT-Bibliothek).</translation>
     </message>
 </context>
 <context>

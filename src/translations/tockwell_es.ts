@@ -1053,6 +1053,10 @@
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Conference fleet…</source>
+        <translation>Flota de la conferencia…</translation>
+    </message>
 </context>
 <context>
     <name>TockwellCueBanner</name>
@@ -1124,6 +1128,77 @@
     <message>
         <source>This start follows --language. A choice here applies at once and from the next start.</source>
         <translation>Este inicio sigue --language. Una elección aquí se aplica de inmediato y desde el próximo inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>TockwellFleetPanel</name>
+    <message>
+        <source>Conference fleet</source>
+        <translation>Flota de la conferencia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>This room is in the fleet.</source>
+        <translation>Esta sala forma parte de la flota.</translation>
+    </message>
+    <message>
+        <source>This room is in no fleet.</source>
+        <translation>Esta sala no forma parte de ninguna flota.</translation>
+    </message>
+    <message>
+        <source>Broker address</source>
+        <translation>Dirección del bróker</translation>
+    </message>
+    <message>
+        <source>mqtts://HOST[:PORT]/CONFERENCE</source>
+        <translation>mqtts://HOST[:PUERTO]/CONFERENCIA</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Nombre de la sala</translation>
+    </message>
+    <message>
+        <source>Empty: the programme&apos;s room</source>
+        <translation>Vacío: la sala del programa</translation>
+    </message>
+    <message>
+        <source>CA file (optional, mqtts:// only)</source>
+        <translation>Archivo CA (opcional, solo mqtts://)</translation>
+    </message>
+    <message>
+        <source>Empty: the system&apos;s certificates</source>
+        <translation>Vacío: los certificados del sistema</translation>
+    </message>
+    <message>
+        <source>Credentials file (optional)</source>
+        <translation>Archivo de credenciales (opcional)</translation>
+    </message>
+    <message>
+        <source>User name and password, readable by you only</source>
+        <translation>Nombre de usuario y contraseña, legible solo por usted</translation>
+    </message>
+    <message>
+        <source>Allow the board to start, stop and add minutes</source>
+        <translation>Permitir que el tablero inicie, detenga y añada minutos</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Remembered for the next start, without the password; a fleet given on the command line wins over it.</source>
+        <translation>Se recuerda para el próximo inicio, sin la contraseña; una flota indicada en la línea de órdenes tiene prioridad.</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1439,41 @@
     <message>
         <source>CLOCK OFF BY %1 s</source>
         <translation>RELOJ DESFASADO %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::FleetPanelController</name>
+    <message>
+        <source>This room has left the fleet.</source>
+        <translation>Esta sala ha salido de la flota.</translation>
+    </message>
+    <message>
+        <source>The choice cannot be kept for the next start: %1</source>
+        <translation>La elección no se puede guardar para el próximo inicio: %1</translation>
+    </message>
+    <message>
+        <source>Type the broker&apos;s address: mqtt://HOST/CONFERENCE or mqtts://HOST/CONFERENCE.</source>
+        <translation>Escriba la dirección del bróker: mqtt://HOST/CONFERENCIA o mqtts://HOST/CONFERENCIA.</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s address is not valid: %1.</source>
+        <translation>La dirección del bróker no es válida: %1.</translation>
+    </message>
+    <message>
+        <source>A CA file needs an mqtts:// address.</source>
+        <translation>Un archivo CA requiere una dirección mqtts://.</translation>
+    </message>
+    <message>
+        <source>The CA file cannot be read: %1</source>
+        <translation>No se puede leer el archivo CA: %1</translation>
+    </message>
+    <message>
+        <source>The credentials file is refused: %1.</source>
+        <translation>Se rechaza el archivo de credenciales: %1.</translation>
+    </message>
+    <message>
+        <source>This build has no conference fleet (no MQTT library).</source>
+        <translation>Esta versión no tiene flota de conferencia (sin biblioteca MQTT).</translation>
     </message>
 </context>
 <context>

@@ -1053,6 +1053,10 @@
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Conference fleet…</source>
+        <translation>Flotte de la conférence…</translation>
+    </message>
 </context>
 <context>
     <name>TockwellCueBanner</name>
@@ -1124,6 +1128,77 @@
     <message>
         <source>This start follows --language. A choice here applies at once and from the next start.</source>
         <translation>Ce démarrage suit --language. Un choix ici s’applique immédiatement et dès le prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>TockwellFleetPanel</name>
+    <message>
+        <source>Conference fleet</source>
+        <translation>Flotte de la conférence</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>This room is in the fleet.</source>
+        <translation>Cette salle fait partie de la flotte.</translation>
+    </message>
+    <message>
+        <source>This room is in no fleet.</source>
+        <translation>Cette salle ne fait partie d’aucune flotte.</translation>
+    </message>
+    <message>
+        <source>Broker address</source>
+        <translation>Adresse du broker</translation>
+    </message>
+    <message>
+        <source>mqtts://HOST[:PORT]/CONFERENCE</source>
+        <translation>mqtts://HÔTE[:PORT]/CONFÉRENCE</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Nom de la salle</translation>
+    </message>
+    <message>
+        <source>Empty: the programme&apos;s room</source>
+        <translation>Vide&#xa0;: la salle du programme</translation>
+    </message>
+    <message>
+        <source>CA file (optional, mqtts:// only)</source>
+        <translation>Fichier CA (facultatif, mqtts:// uniquement)</translation>
+    </message>
+    <message>
+        <source>Empty: the system&apos;s certificates</source>
+        <translation>Vide&#xa0;: les certificats du système</translation>
+    </message>
+    <message>
+        <source>Credentials file (optional)</source>
+        <translation>Fichier d’identifiants (facultatif)</translation>
+    </message>
+    <message>
+        <source>User name and password, readable by you only</source>
+        <translation>Nom d’utilisateur et mot de passe, lisible par vous seul</translation>
+    </message>
+    <message>
+        <source>Allow the board to start, stop and add minutes</source>
+        <translation>Autoriser le tableau à démarrer, arrêter et ajouter des minutes</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Remembered for the next start, without the password; a fleet given on the command line wins over it.</source>
+        <translation>Mémorisé pour le prochain démarrage, sans le mot de passe&#xa0;; une flotte donnée en ligne de commande l’emporte.</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1439,41 @@
     <message>
         <source>CLOCK OFF BY %1 s</source>
         <translation>HORLOGE DÉCALÉE DE %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::FleetPanelController</name>
+    <message>
+        <source>This room has left the fleet.</source>
+        <translation>Cette salle a quitté la flotte.</translation>
+    </message>
+    <message>
+        <source>The choice cannot be kept for the next start: %1</source>
+        <translation>Le choix ne peut pas être conservé pour le prochain démarrage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Type the broker&apos;s address: mqtt://HOST/CONFERENCE or mqtts://HOST/CONFERENCE.</source>
+        <translation>Saisissez l’adresse du broker&#xa0;: mqtt://HÔTE/CONFÉRENCE ou mqtts://HÔTE/CONFÉRENCE.</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s address is not valid: %1.</source>
+        <translation>L’adresse du broker n’est pas valide&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>A CA file needs an mqtts:// address.</source>
+        <translation>Un fichier CA nécessite une adresse mqtts://.</translation>
+    </message>
+    <message>
+        <source>The CA file cannot be read: %1</source>
+        <translation>Impossible de lire le fichier CA&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The credentials file is refused: %1.</source>
+        <translation>Le fichier d’identifiants est refusé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>This build has no conference fleet (no MQTT library).</source>
+        <translation>Cette version n’a pas de flotte de conférence (pas de bibliothèque MQTT).</translation>
     </message>
 </context>
 <context>

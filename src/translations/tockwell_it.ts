@@ -1053,6 +1053,10 @@
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Conference fleet…</source>
+        <translation>Flotta della conferenza…</translation>
+    </message>
 </context>
 <context>
     <name>TockwellCueBanner</name>
@@ -1124,6 +1128,77 @@
     <message>
         <source>This start follows --language. A choice here applies at once and from the next start.</source>
         <translation>Questo avvio segue --language. Una scelta qui si applica subito e dal prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>TockwellFleetPanel</name>
+    <message>
+        <source>Conference fleet</source>
+        <translation>Flotta della conferenza</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>This room is in the fleet.</source>
+        <translation>Questa sala fa parte della flotta.</translation>
+    </message>
+    <message>
+        <source>This room is in no fleet.</source>
+        <translation>Questa sala non fa parte di alcuna flotta.</translation>
+    </message>
+    <message>
+        <source>Broker address</source>
+        <translation>Indirizzo del broker</translation>
+    </message>
+    <message>
+        <source>mqtts://HOST[:PORT]/CONFERENCE</source>
+        <translation>mqtts://HOST[:PORTA]/CONFERENZA</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Nome della sala</translation>
+    </message>
+    <message>
+        <source>Empty: the programme&apos;s room</source>
+        <translation>Vuoto: la sala del programma</translation>
+    </message>
+    <message>
+        <source>CA file (optional, mqtts:// only)</source>
+        <translation>File CA (facoltativo, solo mqtts://)</translation>
+    </message>
+    <message>
+        <source>Empty: the system&apos;s certificates</source>
+        <translation>Vuoto: i certificati del sistema</translation>
+    </message>
+    <message>
+        <source>Credentials file (optional)</source>
+        <translation>File delle credenziali (facoltativo)</translation>
+    </message>
+    <message>
+        <source>User name and password, readable by you only</source>
+        <translation>Nome utente e password, leggibile solo da Lei</translation>
+    </message>
+    <message>
+        <source>Allow the board to start, stop and add minutes</source>
+        <translation>Consentire al tabellone di avviare, fermare e aggiungere minuti</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unisciti</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Remembered for the next start, without the password; a fleet given on the command line wins over it.</source>
+        <translation>Memorizzato per il prossimo avvio, senza la password; una flotta indicata sulla riga di comando ha la precedenza.</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1439,41 @@
     <message>
         <source>CLOCK OFF BY %1 s</source>
         <translation>OROLOGIO SFASATO DI %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::FleetPanelController</name>
+    <message>
+        <source>This room has left the fleet.</source>
+        <translation>Questa sala ha lasciato la flotta.</translation>
+    </message>
+    <message>
+        <source>The choice cannot be kept for the next start: %1</source>
+        <translation>La scelta non può essere conservata per il prossimo avvio: %1</translation>
+    </message>
+    <message>
+        <source>Type the broker&apos;s address: mqtt://HOST/CONFERENCE or mqtts://HOST/CONFERENCE.</source>
+        <translation>Digitare l’indirizzo del broker: mqtt://HOST/CONFERENZA o mqtts://HOST/CONFERENZA.</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s address is not valid: %1.</source>
+        <translation>L’indirizzo del broker non è valido: %1.</translation>
+    </message>
+    <message>
+        <source>A CA file needs an mqtts:// address.</source>
+        <translation>Un file CA richiede un indirizzo mqtts://.</translation>
+    </message>
+    <message>
+        <source>The CA file cannot be read: %1</source>
+        <translation>Impossibile leggere il file CA: %1</translation>
+    </message>
+    <message>
+        <source>The credentials file is refused: %1.</source>
+        <translation>Il file delle credenziali è rifiutato: %1.</translation>
+    </message>
+    <message>
+        <source>This build has no conference fleet (no MQTT library).</source>
+        <translation>Questa versione non ha la flotta della conferenza (nessuna libreria MQTT).</translation>
     </message>
 </context>
 <context>

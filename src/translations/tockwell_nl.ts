@@ -1053,6 +1053,10 @@
         <source>Quit</source>
         <translation>Afsluiten</translation>
     </message>
+    <message>
+        <source>Conference fleet…</source>
+        <translation>Conferentievloot…</translation>
+    </message>
 </context>
 <context>
     <name>TockwellCueBanner</name>
@@ -1124,6 +1128,77 @@
     <message>
         <source>This start follows --language. A choice here applies at once and from the next start.</source>
         <translation>Deze start volgt --language. Een keuze hier geldt direct en vanaf de volgende start.</translation>
+    </message>
+</context>
+<context>
+    <name>TockwellFleetPanel</name>
+    <message>
+        <source>Conference fleet</source>
+        <translation>Conferentievloot</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>This room is in the fleet.</source>
+        <translation>Deze zaal hoort bij de vloot.</translation>
+    </message>
+    <message>
+        <source>This room is in no fleet.</source>
+        <translation>Deze zaal hoort bij geen vloot.</translation>
+    </message>
+    <message>
+        <source>Broker address</source>
+        <translation>Brokeradres</translation>
+    </message>
+    <message>
+        <source>mqtts://HOST[:PORT]/CONFERENCE</source>
+        <translation>mqtts://HOST[:POORT]/CONFERENTIE</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Naam van de zaal</translation>
+    </message>
+    <message>
+        <source>Empty: the programme&apos;s room</source>
+        <translation>Leeg: de zaal van het programma</translation>
+    </message>
+    <message>
+        <source>CA file (optional, mqtts:// only)</source>
+        <translation>CA-bestand (optioneel, alleen mqtts://)</translation>
+    </message>
+    <message>
+        <source>Empty: the system&apos;s certificates</source>
+        <translation>Leeg: de certificaten van het systeem</translation>
+    </message>
+    <message>
+        <source>Credentials file (optional)</source>
+        <translation>Bestand met inloggegevens (optioneel)</translation>
+    </message>
+    <message>
+        <source>User name and password, readable by you only</source>
+        <translation>Gebruikersnaam en wachtwoord, alleen door u leesbaar</translation>
+    </message>
+    <message>
+        <source>Allow the board to start, stop and add minutes</source>
+        <translation>Het overzicht laten starten, stoppen en minuten toevoegen</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Remembered for the next start, without the password; a fleet given on the command line wins over it.</source>
+        <translation>Onthouden voor de volgende start, zonder het wachtwoord; een vloot op de opdrachtregel gaat voor.</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1439,41 @@
     <message>
         <source>CLOCK OFF BY %1 s</source>
         <translation>KLOK WIJKT %1 s AF</translation>
+    </message>
+</context>
+<context>
+    <name>tockwell::FleetPanelController</name>
+    <message>
+        <source>This room has left the fleet.</source>
+        <translation>Deze zaal heeft de vloot verlaten.</translation>
+    </message>
+    <message>
+        <source>The choice cannot be kept for the next start: %1</source>
+        <translation>De keuze kan niet worden bewaard voor de volgende start: %1</translation>
+    </message>
+    <message>
+        <source>Type the broker&apos;s address: mqtt://HOST/CONFERENCE or mqtts://HOST/CONFERENCE.</source>
+        <translation>Typ het adres van de broker: mqtt://HOST/CONFERENTIE of mqtts://HOST/CONFERENTIE.</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s address is not valid: %1.</source>
+        <translation>Het adres van de broker is ongeldig: %1.</translation>
+    </message>
+    <message>
+        <source>A CA file needs an mqtts:// address.</source>
+        <translation>Een CA-bestand vereist een mqtts://-adres.</translation>
+    </message>
+    <message>
+        <source>The CA file cannot be read: %1</source>
+        <translation>Het CA-bestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The credentials file is refused: %1.</source>
+        <translation>Het bestand met inloggegevens wordt geweigerd: %1.</translation>
+    </message>
+    <message>
+        <source>This build has no conference fleet (no MQTT library).</source>
+        <translation>Deze versie heeft geen conferentievloot (geen MQTT-bibliotheek).</translation>
     </message>
 </context>
 <context>
