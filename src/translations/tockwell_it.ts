@@ -1186,7 +1186,7 @@
     </message>
     <message>
         <source>Join</source>
-        <translation>Unisciti</translation>
+        <translation>Entra</translation>
     </message>
     <message>
         <source>Leave</source>
