@@ -1178,7 +1178,7 @@
     </message>
     <message>
         <source>User name and password, readable by you only</source>
-        <translation>Nome utente e password, leggibile solo da Lei</translation>
+        <translation>Nome utente e password, leggibili solo dal proprio utente</translation>
     </message>
     <message>
         <source>Allow the board to start, stop and add minutes</source>
