@@ -106,11 +106,20 @@ def check_file(ts_path, known=None):
             problem("no plural forms")
         for index, text in enumerate(texts):
             where = f"plural form {index + 1}: " if numerus else ""
+            expected = placeholders(source)
+            found_here = placeholders(text)
+            if numerus:
+                # A plural form may say its count in words ("دقيقتان", two minutes): %n is
+                # required in some form of the message, not in each.
+                expected = [p for p in expected if p != "%n"]
+                found_here = [p for p in found_here if p != "%n"]
             if not text.strip():
                 problem(f"{where}empty")
-            elif placeholders(text) != placeholders(source):
+            elif found_here != expected:
                 problem(f"{where}placeholders {placeholders(text)} instead of "
                         f"{placeholders(source)}")
+        if numerus and "%n" in source and texts and not any("%n" in t for t in texts):
+            problem("no plural form says the count (%n)")
     return found
 
 
