@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <source>Conference fleet…</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة قاعات المؤتمر…</translation>
     </message>
 </context>
 <context>
@@ -1206,71 +1206,71 @@
     <name>TockwellFleetPanel</name>
     <message>
         <source>Conference fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة قاعات المؤتمر</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>This room is in the fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه القاعة ضمن المجموعة.</translation>
     </message>
     <message>
         <source>This room is in no fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه القاعة ليست ضمن أي مجموعة.</translation>
     </message>
     <message>
         <source>Broker address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الوسيط</translation>
     </message>
     <message>
         <source>mqtts://HOST[:PORT]/CONFERENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>mqtts://HOST[:PORT]/CONFERENCE</translation>
     </message>
     <message>
         <source>Room name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم القاعة</translation>
     </message>
     <message>
         <source>Empty: the programme&apos;s room</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغ: قاعة البرنامج</translation>
     </message>
     <message>
         <source>CA file (optional, mqtts:// only)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف CA (اختياري، لـ mqtts:// فقط)</translation>
     </message>
     <message>
         <source>Empty: the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغ: شهادات النظام</translation>
     </message>
     <message>
         <source>Credentials file (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف بيانات الاعتماد (اختياري)</translation>
     </message>
     <message>
         <source>User name and password, readable by you only</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم وكلمة المرور، بصلاحية قراءة لك وحدك</translation>
     </message>
     <message>
         <source>Allow the board to start, stop and add minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح للوحة القاعات بالبدء والإيقاف وإضافة دقائق</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>انضمام</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>مغادرة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Remembered for the next start, without the password; a fleet given on the command line wins over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُحفظ للتشغيل التالي دون كلمة المرور؛ وتكون الأولوية لمجموعة محدَّدة في سطر الأوامر.</translation>
     </message>
 </context>
 <context>
@@ -1517,35 +1517,35 @@
     <name>tockwell::FleetPanelController</name>
     <message>
         <source>This room has left the fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>غادرت هذه القاعة المجموعة.</translation>
     </message>
     <message>
         <source>The choice cannot be kept for the next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الاختيار للتشغيل التالي: %1</translation>
     </message>
     <message>
         <source>Type the broker&apos;s address: mqtt://HOST/CONFERENCE or mqtts://HOST/CONFERENCE.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب عنوان الوسيط: mqtt://HOST/CONFERENCE أو mqtts://HOST/CONFERENCE.</translation>
     </message>
     <message>
         <source>The broker&apos;s address is not valid: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الوسيط غير صالح: %1.</translation>
     </message>
     <message>
         <source>A CA file needs an mqtts:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب ملف CA عنوان mqtts://.</translation>
     </message>
     <message>
         <source>The CA file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف CA: %1</translation>
     </message>
     <message>
         <source>The credentials file is refused: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>رُفض ملف بيانات الاعتماد: %1.</translation>
     </message>
     <message>
         <source>This build has no conference fleet (no MQTT library).</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الإصدار لا يتضمن مجموعة قاعات المؤتمر (لا توجد مكتبة MQTT).</translation>
     </message>
 </context>
 <context>

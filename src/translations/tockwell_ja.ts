@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>Conference fleet…</source>
-        <translation type="unfinished"></translation>
+        <translation>カンファレンス連携…</translation>
     </message>
 </context>
 <context>
@@ -1116,71 +1116,71 @@
     <name>TockwellFleetPanel</name>
     <message>
         <source>Conference fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>カンファレンス連携</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>This room is in the fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>この会場は連携に参加しています。</translation>
     </message>
     <message>
         <source>This room is in no fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>この会場はどの連携にも参加していません。</translation>
     </message>
     <message>
         <source>Broker address</source>
-        <translation type="unfinished"></translation>
+        <translation>ブローカーのアドレス</translation>
     </message>
     <message>
         <source>mqtts://HOST[:PORT]/CONFERENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>mqtts://HOST[:PORT]/CONFERENCE</translation>
     </message>
     <message>
         <source>Room name</source>
-        <translation type="unfinished"></translation>
+        <translation>会場名</translation>
     </message>
     <message>
         <source>Empty: the programme&apos;s room</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄：プログラムの会場</translation>
     </message>
     <message>
         <source>CA file (optional, mqtts:// only)</source>
-        <translation type="unfinished"></translation>
+        <translation>CA ファイル（任意、mqtts:// のみ）</translation>
     </message>
     <message>
         <source>Empty: the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄：システムの証明書</translation>
     </message>
     <message>
         <source>Credentials file (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>認証情報ファイル（任意）</translation>
     </message>
     <message>
         <source>User name and password, readable by you only</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名とパスワード（本人のみ読み取り可）</translation>
     </message>
     <message>
         <source>Allow the board to start, stop and add minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>ボードによる開始・停止・分の追加を許可</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>参加</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>離脱</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Remembered for the next start, without the password; a fleet given on the command line wins over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>次回の起動用に保存されます（パスワードは除く）。コマンドラインで指定した連携が優先されます。</translation>
     </message>
 </context>
 <context>
@@ -1427,35 +1427,35 @@
     <name>tockwell::FleetPanelController</name>
     <message>
         <source>This room has left the fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>この会場は連携から離脱しました。</translation>
     </message>
     <message>
         <source>The choice cannot be kept for the next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次回の起動用に選択を保存できません：%1</translation>
     </message>
     <message>
         <source>Type the broker&apos;s address: mqtt://HOST/CONFERENCE or mqtts://HOST/CONFERENCE.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブローカーのアドレスを入力してください：mqtt://HOST/CONFERENCE または mqtts://HOST/CONFERENCE。</translation>
     </message>
     <message>
         <source>The broker&apos;s address is not valid: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブローカーのアドレスが無効です：%1。</translation>
     </message>
     <message>
         <source>A CA file needs an mqtts:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>CA ファイルには mqtts:// のアドレスが必要です。</translation>
     </message>
     <message>
         <source>The CA file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CA ファイルを読み込めません：%1</translation>
     </message>
     <message>
         <source>The credentials file is refused: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>認証情報ファイルが拒否されました：%1。</translation>
     </message>
     <message>
         <source>This build has no conference fleet (no MQTT library).</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドにはカンファレンス連携がありません（MQTT ライブラリなし）。</translation>
     </message>
 </context>
 <context>

@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Conference fleet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa sal konferencji…</translation>
     </message>
 </context>
 <context>
@@ -1152,71 +1152,71 @@
     <name>TockwellFleetPanel</name>
     <message>
         <source>Conference fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa sal konferencji</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>This room is in the fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sala jest w grupie.</translation>
     </message>
     <message>
         <source>This room is in no fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sala nie należy do żadnej grupy.</translation>
     </message>
     <message>
         <source>Broker address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres brokera</translation>
     </message>
     <message>
         <source>mqtts://HOST[:PORT]/CONFERENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>mqtts://HOST[:PORT]/CONFERENCE</translation>
     </message>
     <message>
         <source>Room name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa sali</translation>
     </message>
     <message>
         <source>Empty: the programme&apos;s room</source>
-        <translation type="unfinished"></translation>
+        <translation>Puste: sala z programu</translation>
     </message>
     <message>
         <source>CA file (optional, mqtts:// only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik CA (opcjonalny, tylko mqtts://)</translation>
     </message>
     <message>
         <source>Empty: the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Puste: certyfikaty systemu</translation>
     </message>
     <message>
         <source>Credentials file (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych logowania (opcjonalny)</translation>
     </message>
     <message>
         <source>User name and password, readable by you only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika i hasło, odczyt tylko dla Ciebie</translation>
     </message>
     <message>
         <source>Allow the board to start, stop and add minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozwól tablicy uruchamiać, zatrzymywać i dodawać minuty</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuść</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Remembered for the next start, without the password; a fleet given on the command line wins over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamiętane na następne uruchomienie, bez hasła; grupa podana w wierszu poleceń ma pierwszeństwo.</translation>
     </message>
 </context>
 <context>
@@ -1463,35 +1463,35 @@
     <name>tockwell::FleetPanelController</name>
     <message>
         <source>This room has left the fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sala opuściła grupę.</translation>
     </message>
     <message>
         <source>The choice cannot be kept for the next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować wyboru na następne uruchomienie: %1</translation>
     </message>
     <message>
         <source>Type the broker&apos;s address: mqtt://HOST/CONFERENCE or mqtts://HOST/CONFERENCE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz adres brokera: mqtt://HOST/CONFERENCE lub mqtts://HOST/CONFERENCE.</translation>
     </message>
     <message>
         <source>The broker&apos;s address is not valid: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres brokera jest nieprawidłowy: %1.</translation>
     </message>
     <message>
         <source>A CA file needs an mqtts:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik CA wymaga adresu mqtts://.</translation>
     </message>
     <message>
         <source>The CA file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku CA: %1</translation>
     </message>
     <message>
         <source>The credentials file is refused: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych logowania został odrzucony: %1.</translation>
     </message>
     <message>
         <source>This build has no conference fleet (no MQTT library).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta wersja nie obsługuje grupy sal konferencji (brak biblioteki MQTT).</translation>
     </message>
 </context>
 <context>

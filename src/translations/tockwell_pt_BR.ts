@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>Conference fleet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo da conferência…</translation>
     </message>
 </context>
 <context>
@@ -1134,71 +1134,71 @@
     <name>TockwellFleetPanel</name>
     <message>
         <source>Conference fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo da conferência</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>This room is in the fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sala está no grupo.</translation>
     </message>
     <message>
         <source>This room is in no fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sala não está em nenhum grupo.</translation>
     </message>
     <message>
         <source>Broker address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do broker</translation>
     </message>
     <message>
         <source>mqtts://HOST[:PORT]/CONFERENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>mqtts://HOST[:PORT]/CONFERENCE</translation>
     </message>
     <message>
         <source>Room name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da sala</translation>
     </message>
     <message>
         <source>Empty: the programme&apos;s room</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazio: a sala da programação</translation>
     </message>
     <message>
         <source>CA file (optional, mqtts:// only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de CA (opcional, só mqtts://)</translation>
     </message>
     <message>
         <source>Empty: the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazio: os certificados do sistema</translation>
     </message>
     <message>
         <source>Credentials file (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de credenciais (opcional)</translation>
     </message>
     <message>
         <source>User name and password, readable by you only</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário e senha, legível só por você</translation>
     </message>
     <message>
         <source>Allow the board to start, stop and add minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que o quadro inicie, pare e acrescente minutos</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Remembered for the next start, without the password; a fleet given on the command line wins over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizado para a próxima inicialização, sem a senha; um grupo indicado na linha de comando tem prioridade.</translation>
     </message>
 </context>
 <context>
@@ -1445,35 +1445,35 @@
     <name>tockwell::FleetPanelController</name>
     <message>
         <source>This room has left the fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sala saiu do grupo.</translation>
     </message>
     <message>
         <source>The choice cannot be kept for the next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A escolha não pode ser guardada para a próxima inicialização: %1</translation>
     </message>
     <message>
         <source>Type the broker&apos;s address: mqtt://HOST/CONFERENCE or mqtts://HOST/CONFERENCE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o endereço do broker: mqtt://HOST/CONFERENCE ou mqtts://HOST/CONFERENCE.</translation>
     </message>
     <message>
         <source>The broker&apos;s address is not valid: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do broker não é válido: %1.</translation>
     </message>
     <message>
         <source>A CA file needs an mqtts:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de CA exige um endereço mqtts://.</translation>
     </message>
     <message>
         <source>The CA file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo de CA: %1</translation>
     </message>
     <message>
         <source>The credentials file is refused: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de credenciais foi recusado: %1.</translation>
     </message>
     <message>
         <source>This build has no conference fleet (no MQTT library).</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão não tem grupo da conferência (sem biblioteca MQTT).</translation>
     </message>
 </context>
 <context>
