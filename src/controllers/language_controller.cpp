@@ -18,6 +18,7 @@ QString languageOwnName(std::string_view code) {
         {"fr", "Français"},
         {"es", "Español"},
         {"it", "Italiano"},
+        // untranslated: each language by its own name, the same in every language
         {"pt_BR", "Português (Brasil)"},
         {"nl", "Nederlands"},
         {"pl", "Polski"},

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -391,7 +392,11 @@ void TockwellApp::makeLanguageChoice(const std::optional<std::filesystem::path>&
     LanguageController::Actions actions{
         .save =
             [dataFolder](const std::optional<std::string>& language) -> std::optional<std::string> {
-            if (!dataFolder) return std::string("no data folder");
+            if (!dataFolder) {
+                return QCoreApplication::translate("LanguageController",
+                                                   "this system gives the app no data folder")
+                    .toStdString();
+            }
             return writeChosenLanguage(*dataFolder, language);
         },
         .apply =

@@ -224,6 +224,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageController</name>
+    <message>
+        <source>this system gives the app no data folder</source>
+        <translation>لا يوفّر هذا النظام مجلد بيانات للتطبيق</translation>
+    </message>
+</context>
+<context>
     <name>LocalFormats</name>
     <message>
         <source>ddd d MMM yyyy</source>

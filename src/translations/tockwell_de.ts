@@ -220,6 +220,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageController</name>
+    <message>
+        <source>this system gives the app no data folder</source>
+        <translation>dieses System gibt der App keinen Datenordner</translation>
+    </message>
+</context>
+<context>
     <name>LocalFormats</name>
     <message>
         <source>ddd d MMM yyyy</source>

@@ -220,6 +220,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageController</name>
+    <message>
+        <source>this system gives the app no data folder</source>
+        <translation>este sistema no ofrece a la aplicación ninguna carpeta de datos</translation>
+    </message>
+</context>
+<context>
     <name>LocalFormats</name>
     <message>
         <source>ddd d MMM yyyy</source>

@@ -220,6 +220,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageController</name>
+    <message>
+        <source>this system gives the app no data folder</source>
+        <translation>ce système ne donne à l&apos;application aucun dossier de données</translation>
+    </message>
+</context>
+<context>
     <name>LocalFormats</name>
     <message>
         <source>ddd d MMM yyyy</source>

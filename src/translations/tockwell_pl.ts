@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageController</name>
+    <message>
+        <source>this system gives the app no data folder</source>
+        <translation>ten system nie udostępnia aplikacji folderu danych</translation>
+    </message>
+</context>
+<context>
     <name>LocalFormats</name>
     <message>
         <source>ddd d MMM yyyy</source>

@@ -88,7 +88,7 @@ ScreenTestCase {
             {tag: "drawer", open: Qt.Key_P, shown: "drawer",
              order: ["presetMenu", "deleteButton", "fieldTalk", "fieldDiscussion",
                      "fieldReminder@", "saveButton", "overtimeFlashSwitch",
-                     "colorBlindSafeSwitch", "presetMenu"]},
+                     "colorBlindSafeSwitch", "languageBox", "presetMenu"]},
             {tag: "programme panel", open: Qt.Key_L, shown: "programmePanel", first: "programmeSource",
              order: ["programmeBrowse", "programmeOpen", "programmeClose", "programmeSource"]},
         ]

@@ -111,8 +111,8 @@ def check_file(ts_path, known=None):
             if numerus:
                 # A plural form may say its count in words ("دقيقتان", two minutes): %n is
                 # required in some form of the message, not in each.
-                expected = [p for p in expected if p != "%n"]
-                found_here = [p for p in found_here if p != "%n"]
+                expected = [p for p in expected if p != "n"]
+                found_here = [p for p in found_here if p != "n"]
             if not text.strip():
                 problem(f"{where}empty")
             elif found_here != expected:
