@@ -226,6 +226,9 @@ ScreenTestCase {
             advanceSeconds(data.seconds)
             const clock = findChild(app, "primaryClock")
             texts[language] = app.home.primaryText
+            // The header reaches into the clock's box, and its phase name is translated:
+            // only the digits are compared.
+            findChild(app, "headerText").visible = false
             waitForRendering(clock)
             images[language] = grabImage(clock)
         }
