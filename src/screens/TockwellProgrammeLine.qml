@@ -34,9 +34,11 @@ Item {
             objectName: "programmeFirstTalk"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            // It gives way first: to the title, then to the countdown.
-            width: Math.max(0, Math.min(implicitWidth, parent.width - currentTalk.implicitWidth
-                                                       - countdown.implicitWidth))
+            // It gives way first, to the title and the countdown, and wholly: a cut
+            // "First talk at" says nothing.
+            width: parent.width - currentTalk.implicitWidth - countdown.implicitWidth
+                   >= implicitWidth ? implicitWidth : 0
+            visible: width > 0
             //: Ends "First talk at 09:30" before the current talk's title
             text: root.programme.firstTalkText.length > 0
                   ? qsTr("%1:").arg(root.programme.firstTalkText) + "  " : ""
