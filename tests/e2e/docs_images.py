@@ -394,6 +394,9 @@ def fleet_board_screen(options, display, shots, logs, tmp):
             shots.env = env
 
             def drawn():
+                # Without a window manager the last window mapped or raised is on top: a
+                # room's window may cover the board, and the covered part reads black.
+                run(["xdotool", "windowraise", window_id], env)
                 pixels = shots.pixels(window_id)
                 corners = (shots.at(pixels, MAIN[0], 2, 2),
                            shots.at(pixels, MAIN[0], MAIN[0] - 3, MAIN[1] - 3))
