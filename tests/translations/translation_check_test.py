@@ -47,10 +47,19 @@ FILE_CASES = [
     ("plural form empty", message("%n talks", "<translation><numerusform>%n Vortrag</numerusform>"
                                   "<numerusform></numerusform></translation>", True),
      "plural form 2: empty"),
-    ("plural form without %n", message("%n talks", "<translation><numerusform>ein Vortrag"
-                                       "</numerusform><numerusform>%n Vorträge</numerusform>"
+    # One form may say its count in words, as long as another says the number.
+    ("plural form in words", message("%n talks", "<translation><numerusform>ein Vortrag"
+                                     "</numerusform><numerusform>%n Vorträge</numerusform>"
+                                     "</translation>", True),
+     None),
+    ("no plural form with %n", message("%n talks", "<translation><numerusform>ein Vortrag"
+                                       "</numerusform><numerusform>Vorträge</numerusform>"
                                        "</translation>", True),
-     "plural form 1: placeholders [] instead of ['n']"),
+     "no plural form says the count (%n)"),
+    ("plural form without %1", message("%n talks in %1", "<translation><numerusform>%n Vortrag"
+                                       "</numerusform><numerusform>%n Vorträge in %1</numerusform>"
+                                       "</translation>", True),
+     "plural form 1: placeholders ['n'] instead of ['1', 'n']"),
     ("plural without forms", message("%n talks", "<translation></translation>", True),
      "no plural forms"),
     ("vanished text", message("Gone", '<translation type="vanished">Weg</translation>'), None),
