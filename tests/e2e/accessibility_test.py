@@ -51,6 +51,7 @@ DRAWER_ORDER = (
     (("push button",), re.compile(r"^Save as preset$")),
     (("check box",), re.compile(r"^Overtime flash$")),
     (("check box",), re.compile(r"^Colour-blind safe$")),
+    (("combo box",), re.compile(r"^Language ")),
 )
 
 # The programme panel's controls, without a schedule loaded, from the field that has
@@ -295,16 +296,17 @@ def main():
             # The drawer by its key; Tab walks its controls in order.
             key(env, window_id, "p")
             reader.wait_find("the open drawer", "push button", re.compile(r"^Save as preset$"))
-            walk_by_tab(reader, env, window_id, DRAWER_ORDER, "drawer")
+            # Up to the last switch, which comes just before the language.
+            walk_by_tab(reader, env, window_id, DRAWER_ORDER[:-1], "drawer")
             # The switch says whether it is on: Space switches it, the state follows.
             switch = reader.focused()[0]
             before = reader.checked(switch)
             key(env, window_id, "space")
             wait_for("the switch's new state",
-                     lambda: reader.checked(reader.find("check box", DRAWER_ORDER[-1][1]))
+                     lambda: reader.checked(reader.find("check box", DRAWER_ORDER[-2][1]))
                      != before, LIMIT)
-            # Tab goes round to the first control again.
-            walk_by_tab(reader, env, window_id, DRAWER_ORDER[:1], "drawer")
+            # Tab reaches the language, then goes round to the first control again.
+            walk_by_tab(reader, env, window_id, DRAWER_ORDER[-1:] + DRAWER_ORDER[:1], "drawer")
             # Escape closes the drawer; the keys are the clock's again: Space starts.
             key(env, window_id, "Escape")
             wait_for("the drawer closed",

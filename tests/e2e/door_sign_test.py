@@ -254,7 +254,8 @@ def check_page(tockwell, artifacts, tmp):
         wait_for("the sign's room and talks", lambda: text("room") == ROOM
                  and text("nowTitle") == TALKS[0][1]
                  and next_titles() == [TALKS[1][1], TALKS[2][1]], 30)
-        if not re.fullmatch(r"\d\d:\d\d", text("localTime") or ""):
+        # The time of day as the browser's locale writes it: "14:05" or "2:05 PM".
+        if not re.fullmatch(r"\d{1,2}:\d\d(\s?[AP]M)?", text("localTime") or ""):
             raise Failure(f"the conference's time reads {text('localTime')!r}")
         if text("nowSpeakers") != TALKS[0][2]:
             raise Failure(f"the talk now's speakers read {text('nowSpeakers')!r}")
