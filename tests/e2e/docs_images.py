@@ -269,10 +269,18 @@ def programme_screens(options, env, shots, logs, tmp):
             control = links[1]
             # The panel with the links and their QR codes (new each run) closes first.
             panel = window_of(env, "^Remote view")
-            key(env, panel, "Escape")
-            wait_for("the remote view's panel to close", lambda: subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--name", "^Remote view"],
-                env=env, capture_output=True).returncode != 0, 30)
+            def panel_closed():
+                if subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Remote view"],
+                                  env=env, capture_output=True).returncode != 0:
+                    return True
+                # An Escape that came before the panel could take the keys is lost: again.
+                subprocess.run(["xdotool", "windowfocus", "--sync", panel], env=env,
+                               capture_output=True)
+                subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], env=env,
+                               capture_output=True)
+                return False
+
+            wait_for("the remote view's panel to close", panel_closed, 30)
 
         window_id = window_of(env)
         sized(env, window_id, MAIN)
