@@ -201,11 +201,6 @@ QString ProgrammeController::remoteNextText() const {
     return QString::fromStdString(session_->nextLine().value_or(std::string()));
 }
 
-QString ProgrammeController::remoteStandingText() const {
-    if (!session_) return {};
-    return QString::fromStdString(session_->standingLine().value_or(std::string()));
-}
-
 std::optional<programme::ProgrammeSession::Standing> ProgrammeController::standing() const {
     if (!session_) return std::nullopt;
     return session_->standing();

@@ -144,10 +144,10 @@ public:
     QString changeNotice() const { return updates_.notice(); }
     // The notice as the remote page shows it: without the key that opens the list.
     QString remoteChangeNotice() const { return updates_.notice(false); }
-    // The next talk line and the standing as the remote pages and the fleet carry them:
-    // in English, with the schedule's 24-hour times (the screens' own are local).
+    // The next talk line as the remote pages and the fleet carry it: in English, with the
+    // schedule's 24-hour times (the screens' own are local). The standing comes with
+    // standing().
     QString remoteNextText() const;
-    QString remoteStandingText() const;
     QStringList changeLines() const { return updates_.lines(); }
     QString firstTalkText() const;
     QString widestStart() const;

@@ -28,13 +28,9 @@ TranslationCatalogue::TranslationCatalogue(const QString& language) : language_(
 }
 
 QString TranslationCatalogue::translate(const char* context, const char* source, int n) const {
-    if (app_) {
-        const QString text = app_->translate(context, source, nullptr, n);
-        if (!text.isEmpty())
-            return n >= 0 ? QString(text).replace(QLatin1String("%n"), QString::number(n)) : text;
-    }
-    const QString text = QString::fromUtf8(source);
-    return n >= 0 ? QString(text).replace(QLatin1String("%n"), QString::number(n)) : text;
+    QString text = app_ ? app_->translate(context, source, nullptr, n) : QString();
+    if (text.isEmpty()) text = QString::fromUtf8(source);
+    return n >= 0 ? text.replace(QLatin1String("%n"), QString::number(n)) : text;
 }
 
 const std::vector<QTranslator*> TranslationCatalogue::translators() const {
